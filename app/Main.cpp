@@ -1,0 +1,19 @@
+// tobrel: the game's executable. Plays in a window, or runs the frame loop headless.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/GameApp.h"
+
+int main(int argc, char** argv) {
+    CLI::App cli{"tobrel: a side-view arcade fighting game"};
+    AppOptions options;
+    cli.add_flag("--headless", options.headless, "Run the frame loop with no window");
+    cli.add_option("--frames", options.frames, "Run this many frames, then exit (0: until quit)")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--seed", options.seed, "Seed of the random source");
+    cli.add_flag("--verbose", options.verbose, "Also print informational log lines");
+    CLI11_PARSE(cli, argc, argv);
+    return RunGame(options);
+}

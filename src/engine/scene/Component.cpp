@@ -1,0 +1,61 @@
+#include "engine/scene/Component.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+
+namespace eng {
+
+Component::Component() = default;
+Component::~Component() = default;
+
+World& Component::world() const { return owner_->world(); }
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (!owner_ || !owner_->activeInHierarchy() || !awoken_) return;
+    if (enabled) OnEnable();
+    else OnDisable();
+}
+
+Coroutine Component::StartCoroutine(Task task) {
+    if (!owner_ || !owner_->activeInHierarchy()) return {};  // an inactive owner runs nothing
+    return world().coroutines().Start(std::move(task), this);
+}
+
+void Component::StopAllCoroutines() {
+    if (owner_) world().coroutines().StopOwnedBy(this);
+}
+
+void Component::BindMessage(std::string name, MessageHandler handler) {
+    for (auto& [n, h] : handlers_)
+        if (n == name) {
+            h = std::move(handler);
+            return;
+        }
+    handlers_.emplace_back(std::move(name), std::move(handler));
+}
+
+void Component::BindMessage(std::string name, std::function<void()> handler) {
+    BindMessage(std::move(name), MessageHandler([h = std::move(handler)](const MessageArg&) { h(); }));
+}
+
+bool Component::ReceiveMessage(std::string_view name, const MessageArg& arg) {
+    for (auto& [n, h] : handlers_)
+        if (n == name) {
+            auto handler = h;  // the handler may rebind itself
+            handler(arg);
+            return true;
+        }
+    return false;
+}
+
+void Component::Load(const nlohmann::json&) {}
+
+}  // namespace eng

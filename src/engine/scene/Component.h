@@ -1,0 +1,85 @@
+#pragma once
+// A behaviour attached to a GameObject. The frame loop calls its lifecycle hooks:
+// Awake once when its object first becomes active, OnEnable when it becomes active and enabled
+// (synchronously inside SetActive(true)), Start before its first Update, Update and LateUpdate
+// every frame while active and enabled, OnDisable when that ends, OnDestroy when destroyed.
+#include <nlohmann/json_fwd.hpp>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/Message.h"
+#include "engine/scene/Object.h"
+#include "engine/time/Coroutine.h"
+
+namespace eng {
+
+class GameObject;
+class World;
+class Collider;
+struct Collision;
+
+class Component : public Object {
+public:
+    Component();
+    ~Component() override;
+
+    GameObject& gameObject() const { return *owner_; }
+    World& world() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // Timed sequences owned by this component.
+    Coroutine StartCoroutine(Task task);
+    void StopCoroutine(Coroutine& c) { c.Stop(); }
+    void StopAllCoroutines();
+
+    // Named handlers for SendMessage, clip events and button listeners.
+    using MessageHandler = std::function<void(const MessageArg&)>;
+    void BindMessage(std::string name, MessageHandler handler);
+    void BindMessage(std::string name, std::function<void()> handler);
+    // Calls the handler bound under the name; false when there is none.
+    bool ReceiveMessage(std::string_view name, const MessageArg& arg);
+
+    // Reads this component's values from a template's JSON (before Awake).
+    virtual void Load(const nlohmann::json& values);
+
+    // Lifecycle hooks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    // Physics reports, dispatched after the step that produced them.
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+
+    // Frame-loop bookkeeping.
+    bool awoken() const { return awoken_; }
+    bool started() const { return started_; }
+
+private:
+    friend class GameObject;
+    friend class World;
+    void Expire() { ExpireHandles(); }
+
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool destroyed_ = false;
+    std::vector<std::pair<std::string, MessageHandler>> handlers_;
+};
+
+}  // namespace eng

@@ -1,0 +1,199 @@
+#include "engine/scene/Templates.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <unordered_map>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/util/Log.h"
+
+namespace eng {
+namespace {
+
+std::map<std::string, ComponentRegistry::Factory, std::less<>>& Factories() {
+    static std::map<std::string, ComponentRegistry::Factory, std::less<>> f;
+    return f;
+}
+
+std::unordered_map<std::string, std::shared_ptr<nlohmann::json>>& Cache() {
+    static std::unordered_map<std::string, std::shared_ptr<nlohmann::json>> c;
+    return c;
+}
+
+Vec3 ReadVec3(const nlohmann::json& j, Vec3 fallback) {
+    if (!j.is_array() || j.size() < 2) return fallback;
+    return {j[0].get<float>(), j[1].get<float>(), j.size() > 2 ? j[2].get<float>() : fallback.z};
+}
+
+void Build(World& world, const nlohmann::json& node, GameObject* parent, GameObject*& out);
+
+void ApplyNode(World& world, const nlohmann::json& node, GameObject& g) {
+    if (auto it = node.find("name"); it != node.end()) g.SetName(it->get<std::string>());
+    if (auto it = node.find("tag"); it != node.end()) g.SetTag(it->get<std::string>());
+    if (auto it = node.find("layer"); it != node.end())
+        g.SetLayer(it->is_number() ? it->get<int>() : Templates::LayerFromName(it->get<std::string>()));
+    if (auto it = node.find("position"); it != node.end()) g.SetLocalPosition(ReadVec3(*it, g.localPosition()));
+    if (auto it = node.find("scale"); it != node.end()) g.SetLocalScale(ReadVec3(*it, g.localScale()));
+    if (auto it = node.find("rotation"); it != node.end()) g.SetLocalRotation(it->get<float>());
+    if (auto it = node.find("components"); it != node.end()) {
+        for (const auto& cj : *it) {
+            const std::string type = cj.value("type", "");
+            auto c = ComponentRegistry::Create(type);
+            if (!c) {
+                Log::Error(fmt::format("template object {}: unknown component type \"{}\"", g.name(), type));
+                continue;
+            }
+            Component* raw = g.AddComponent(std::move(c));
+            raw->Load(cj);
+            if (cj.contains("enabled")) raw->SetEnabled(cj["enabled"].get<bool>());
+        }
+    }
+    if (auto it = node.find("children"); it != node.end()) {
+        for (const auto& child : *it) {
+            GameObject* made = nullptr;
+            Build(world, child, &g, made);
+        }
+    }
+    if (auto it = node.find("active"); it != node.end()) g.SetActive(it->get<bool>());
+}
+
+void Build(World& world, const nlohmann::json& node, GameObject* parent, GameObject*& out) {
+    if (auto it = node.find("template"); it != node.end()) {
+        const nlohmann::json* base = Templates::Find(it->get<std::string>());
+        if (!base) return;
+        Build(world, *base, parent, out);
+        if (!out) return;
+        nlohmann::json overrides = node;
+        overrides.erase("template");
+        ApplyNode(world, overrides, *out);
+        return;
+    }
+    out = world.CreateObject(node.value("name", "GameObject"), parent);
+    ApplyNode(world, node, *out);
+}
+
+std::vector<std::string>& LayerNames() {
+    static std::vector<std::string> names;
+    static bool loaded = false;
+    if (!loaded) {
+        loaded = true;
+        bool ok = false;
+        auto j = LoadContentJson("layers.json", &ok);
+        if (ok && j.is_array())
+            for (auto& n : j) names.push_back(n.get<std::string>());
+        if (names.empty()) names.push_back("Default");
+    }
+    return names;
+}
+
+}  // namespace
+
+void ComponentRegistry::Add(std::string typeName, Factory factory) { Factories()[std::move(typeName)] = std::move(factory); }
+
+std::unique_ptr<Component> ComponentRegistry::Create(std::string_view typeName) {
+    auto it = Factories().find(typeName);
+    return it == Factories().end() ? nullptr : it->second();
+}
+
+bool ComponentRegistry::Has(std::string_view typeName) { return Factories().find(typeName) != Factories().end(); }
+
+std::string ContentPath(std::string_view relative) {
+    const char* env = std::getenv("TOBREL_CONTENT_DIR");
+    std::string base = env && *env ? env : TOBREL_CONTENT_DIR;
+    return base + "/" + std::string(relative);
+}
+
+nlohmann::json LoadContentJson(std::string_view relative, bool* ok) {
+    if (ok) *ok = false;
+    std::ifstream in(ContentPath(relative));
+    if (!in) return nullptr;
+    auto j = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
+    if (j.is_discarded()) {
+        Log::Error(fmt::format("content file {} is not valid JSON", relative));
+        return nullptr;
+    }
+    if (ok) *ok = true;
+    return j;
+}
+
+const nlohmann::json* Templates::Find(std::string_view path) {
+    std::string key(path);
+    auto it = Cache().find(key);
+    if (it != Cache().end()) return it->second.get();
+    bool ok = false;
+    auto j = LoadContentJson("templates/" + key + ".json", &ok);
+    if (!ok) {
+        Log::Error(fmt::format("template \"{}\" not found", key));
+        return nullptr;
+    }
+    auto shared = std::make_shared<nlohmann::json>(std::move(j));
+    Cache()[key] = shared;
+    return shared.get();
+}
+
+GameObject* Templates::InstantiateJson(World& world, const nlohmann::json& node, GameObject* parent) {
+    GameObject* out = nullptr;
+    world.BeginBuild();
+    try {
+        Build(world, node, parent, out);
+    } catch (const nlohmann::json::exception& e) {
+        Log::Error(fmt::format("template has a bad value: {}", e.what()));
+    }
+    if (out) out->SetTemplateSource(std::make_shared<const nlohmann::json>(node));
+    world.EndBuild(out);
+    return out;
+}
+
+GameObject* Templates::Instantiate(World& world, std::string_view path, GameObject* parent) {
+    const nlohmann::json* node = Find(path);
+    if (!node) return nullptr;
+    return InstantiateJson(world, *node, parent);
+}
+
+GameObject* Templates::Clone(World& world, const GameObject& original, GameObject* parent) {
+    auto source = original.templateSource();
+    if (!source) {
+        Log::Error(fmt::format("Clone: {} was not made from a template", original.name()));
+        return nullptr;
+    }
+    GameObject* copy = InstantiateJson(world, *source, parent);
+    if (copy) copy->SetName(original.name());
+    return copy;
+}
+
+std::vector<std::string> Templates::ScreenNames() {
+    std::vector<std::string> names;
+    bool ok = false;
+    auto j = LoadContentJson("screens/screens.json", &ok);
+    if (ok && j.is_array())
+        for (auto& n : j) names.push_back(n.get<std::string>());
+    return names;
+}
+
+bool Templates::InstantiateScreen(World& world, std::string_view name) {
+    bool ok = false;
+    auto j = LoadContentJson("screens/" + std::string(name) + ".json", &ok);
+    if (!ok) {
+        Log::Error(fmt::format("screen \"{}\" not found", name));
+        return false;
+    }
+    if (!j.is_array()) j = nlohmann::json::array({j});
+    for (auto& node : j) InstantiateJson(world, node);
+    return true;
+}
+
+int Templates::LayerFromName(std::string_view name) {
+    auto& names = LayerNames();
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+std::string Templates::LayerName(int layer) {
+    auto& names = LayerNames();
+    return layer >= 0 && layer < static_cast<int>(names.size()) ? names[static_cast<size_t>(layer)] : "";
+}
+
+}  // namespace eng

@@ -1,0 +1,64 @@
+#pragma once
+// Templates: object trees described in JSON under content/, instantiated by resource path.
+//
+//   { "name": "Hit", "tag": "Untagged", "layer": "Default", "active": true,
+//     "position": [0, 0, 0], "scale": [1, 1, 1], "rotation": 0,
+//     "components": [ { "type": "SpriteRenderer", "sprite": "hit" } ],
+//     "children": [ { "template": "effects/Spark", "name": "Spark" } ] }
+//
+// A child given as { "template": path, ... } instantiates that template with the other keys
+// overriding its root. Components are made by type name from the registry and read their values
+// in Load() before Awake. Instantiate keeps the template's name.
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+class Component;
+class GameObject;
+class World;
+
+class ComponentRegistry {
+public:
+    using Factory = std::function<std::unique_ptr<Component>()>;
+    template <class T>
+    static void Register(std::string typeName) {
+        Add(std::move(typeName), [] { return std::unique_ptr<Component>(new T()); });
+    }
+    static void Add(std::string typeName, Factory factory);
+    static std::unique_ptr<Component> Create(std::string_view typeName);
+    static bool Has(std::string_view typeName);
+};
+
+class Templates {
+public:
+    // content/templates/<path>.json, parsed once and cached.
+    static const nlohmann::json* Find(std::string_view path);
+    // Instantiates a template under the parent (or as a root). Null, with a log line, if missing.
+    static GameObject* Instantiate(World& world, std::string_view path, GameObject* parent = nullptr);
+    // Instantiates an object tree from JSON directly.
+    static GameObject* InstantiateJson(World& world, const nlohmann::json& node, GameObject* parent = nullptr);
+    // A fresh copy of an object made from a template (the template's values, not its state).
+    static GameObject* Clone(World& world, const GameObject& original, GameObject* parent = nullptr);
+
+    // Screens: content/screens/screens.json lists names; content/screens/<name>.json holds the
+    // screen's root objects (an array of nodes).
+    static std::vector<std::string> ScreenNames();
+    static bool InstantiateScreen(World& world, std::string_view name);
+
+    // Named layers ("Default" is 0); content/layers.json lists them in order.
+    static int LayerFromName(std::string_view name);
+    static std::string LayerName(int layer);
+};
+
+// Absolute path of a file under content/ ($TOBREL_CONTENT_DIR overrides the built-in one).
+std::string ContentPath(std::string_view relative);
+// Reads and parses a JSON file under content/; null json and a log line when it is missing or bad.
+nlohmann::json LoadContentJson(std::string_view relative, bool* ok = nullptr);
+
+}  // namespace eng

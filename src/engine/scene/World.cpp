@@ -1,0 +1,287 @@
+#include "engine/scene/World.h"
+
+#include <algorithm>
+
+#include "engine/scene/Templates.h"
+#include "engine/util/Log.h"
+
+namespace eng {
+namespace {
+World* g_current = nullptr;
+constexpr double kStep = 1.0 / 60.0;
+}  // namespace
+
+World::World() : clock_(std::make_unique<SystemWallClock>()), previous_(g_current) { g_current = this; }
+
+World::~World() {
+    // Tear down every object with its OnDisable and OnDestroy, as a screen unload would.
+    for (size_t i = roots_.size(); i-- > 0;) DestroyImmediate(roots_[i].get());
+    FlushDestroys();
+    g_current = previous_;
+}
+
+World& World::Current() {
+    if (!g_current) {
+        // Game code always runs inside a world; reaching here is a programming error.
+        Log::Error("no world is running");
+        std::abort();
+    }
+    return *g_current;
+}
+
+bool World::HasCurrent() { return g_current != nullptr; }
+
+GameObject* World::CreateObject(std::string name, GameObject* parent) {
+    std::unique_ptr<GameObject> g(new GameObject(*this, std::move(name)));
+    GameObject* raw = g.get();
+    if (parent) {
+        raw->parent_ = parent;
+        raw->activeInHierarchy_ = parent->activeInHierarchy_;
+        parent->children_.push_back(std::move(g));
+    } else {
+        roots_.push_back(std::move(g));
+    }
+    return raw;
+}
+
+void World::Register(Component& c) {
+    live_.push_back(&c);
+    if (building_ == 0 && c.owner_->activeInHierarchy()) Activate(c);
+}
+
+void World::EndBuild(GameObject* root) {
+    if (--building_ > 0 || !root) return;
+    // Wake the new tree in order: each object's components, then its children.
+    std::function<void(GameObject&)> wake = [&](GameObject& g) {
+        if (!g.activeInHierarchy()) return;
+        for (size_t i = 0; i < g.components_.size(); ++i) Activate(*g.components_[i]);
+        for (size_t i = 0; i < g.children_.size(); ++i) wake(*g.children_[i]);
+    };
+    wake(*root);
+}
+
+void World::Activate(Component& c) {
+    if (c.destroyed_ || building_ > 0) return;
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+    }
+    if (c.enabled_ && c.owner_->activeInHierarchy() && !c.destroyed_) c.OnEnable();
+}
+
+void World::Deactivate(Component& c) {
+    if (c.destroyed_) return;
+    if (c.awoken_ && c.enabled_) c.OnDisable();
+    coroutines_.StopOwnedBy(&c);  // sequences stop with their owner
+}
+
+std::unique_ptr<GameObject> World::Detach(GameObject& g) {
+    auto& list = g.parent_ ? g.parent_->children_ : roots_;
+    for (auto it = list.begin(); it != list.end(); ++it)
+        if (it->get() == &g) {
+            auto owned = std::move(*it);
+            list.erase(it);
+            return owned;
+        }
+    return nullptr;
+}
+
+void World::AdoptRoot(std::unique_ptr<GameObject> g) { roots_.push_back(std::move(g)); }
+
+void World::Destroy(GameObject* object) {
+    if (!object || object->destroyed_) return;
+    if (std::find(pendingObjectDestroys_.begin(), pendingObjectDestroys_.end(), object) ==
+        pendingObjectDestroys_.end())
+        pendingObjectDestroys_.push_back(object);
+}
+
+void World::Destroy(Component* component) {
+    if (component && !component->destroyed_) pendingComponentDestroys_.push_back(component);
+}
+
+void World::DestroyImmediate(GameObject* object) {
+    if (!object || object->destroyed_) return;
+    DestroyTree(*object);
+    std::erase(pendingObjectDestroys_, object);
+    graveyard_.push_back(object);
+}
+
+void World::DestroyTree(GameObject& g) {
+    g.destroyed_ = true;
+    for (size_t i = 0; i < g.components_.size(); ++i) DestroyComponentNow(*g.components_[i]);
+    for (size_t i = 0; i < g.children_.size(); ++i) DestroyTree(*g.children_[i]);
+    g.Expire();
+}
+
+void World::DestroyComponentNow(Component& c) {
+    if (c.destroyed_) return;
+    const bool wasActive = c.awoken_ && c.enabled_ && c.owner_->activeInHierarchy_;
+    c.destroyed_ = true;
+    if (wasActive) c.OnDisable();
+    coroutines_.StopOwnedBy(&c);
+    if (c.awoken_) c.OnDestroy();
+    for (auto* s : systems_) s->OnComponentDestroyed(c);
+    for (auto& p : live_)
+        if (p == &c) p = nullptr;
+    c.Expire();
+}
+
+void World::FlushDestroys() {
+    while (!pendingComponentDestroys_.empty()) {
+        auto pending = std::move(pendingComponentDestroys_);
+        pendingComponentDestroys_.clear();
+        for (Component* c : pending) {
+            if (c->destroyed_) continue;
+            GameObject* owner = c->owner_;
+            DestroyComponentNow(*c);
+            if (!owner->destroyed_)
+                std::erase_if(owner->components_, [c](const auto& p) { return p.get() == c; });
+        }
+    }
+    while (!pendingObjectDestroys_.empty()) {
+        auto pending = std::move(pendingObjectDestroys_);
+        pendingObjectDestroys_.clear();
+        for (GameObject* g : pending) DestroyImmediate(g);
+    }
+    FreeGraveyard();
+    std::erase(live_, nullptr);
+}
+
+void World::FreeGraveyard() {
+    auto dead = std::move(graveyard_);
+    graveyard_.clear();
+    // A freed parent takes its children with it, so free only the topmost of the batch.
+    for (GameObject* g : dead) {
+        bool ancestorDead = false;
+        for (GameObject* other : dead)
+            if (other != g && g->IsChildOf(other)) ancestorDead = true;
+        if (!ancestorDead) auto owned = Detach(*g);
+    }
+}
+
+void World::KeepAcrossLoads(GameObject* object) {
+    if (object) object->root()->keepAcrossLoads_ = true;
+}
+
+GameObject* World::Find(std::string_view nameOrPath) const {
+    const auto slash = nameOrPath.find('/');
+    for (auto& r : roots_) {
+        if (r->destroyed_ || !r->activeInHierarchy_) continue;
+        if (slash != std::string_view::npos) {
+            if (r->name_ == nameOrPath.substr(0, slash))
+                if (auto* g = r->FindChild(nameOrPath.substr(slash + 1)); g && g->activeInHierarchy_) return g;
+            continue;
+        }
+        if (r->name_ == nameOrPath) return r.get();
+        if (auto* g = r->FindChild(nameOrPath); g && g->activeInHierarchy_) return g;
+    }
+    return nullptr;
+}
+
+bool World::LoadScreen(int index) {
+    const auto names = Templates::ScreenNames();
+    if (index < 0 || index >= static_cast<int>(names.size())) {
+        Log::Error(fmt::format("LoadScreen: no screen {}", index));
+        return false;
+    }
+    const bool ok = LoadScreen(names[static_cast<size_t>(index)]);
+    if (ok) currentScreen_ = index;
+    return ok;
+}
+
+bool World::LoadScreen(std::string_view name) {
+    for (size_t i = roots_.size(); i-- > 0;)
+        if (!roots_[i]->keepAcrossLoads_) DestroyImmediate(roots_[i].get());
+    currentScreenName_ = std::string(name);
+    const auto names = Templates::ScreenNames();
+    auto it = std::find(names.begin(), names.end(), currentScreenName_);
+    currentScreen_ = it == names.end() ? -1 : static_cast<int>(it - names.begin());
+    return Templates::InstantiateScreen(*this, name);
+}
+
+void World::Step() {
+    time_.BeginFrame();
+
+    physicsDebt_ += static_cast<double>(kFrameSeconds) * time_.timeScale();
+    while (physicsDebt_ + 1e-9 >= kStep) {
+        physicsDebt_ -= kStep;
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(static_cast<float>(kStep));
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->DispatchReports();
+    }
+
+    const size_t count = live_.size();  // components added during Update wait for the next frame
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = live_[i];
+        if (!c || !c->isActiveAndEnabled()) continue;
+        if (!c->started_) {
+            c->started_ = true;
+            c->Start();
+            if (!live_[i] || !c->isActiveAndEnabled()) continue;
+        }
+        c->Update();
+    }
+
+    coroutines_.StepFrame(time_.frameCount(), time_.deltaTime(), time_.unscaledDeltaTime());
+
+    const size_t lateCount = live_.size();
+    for (size_t i = 0; i < lateCount; ++i) {
+        Component* c = live_[i];
+        if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+    }
+
+    coroutines_.StepEndOfFrame(time_.frameCount());
+    if (!endOfFrame_.empty()) {
+        auto callbacks = std::move(endOfFrame_);
+        endOfFrame_.clear();
+        for (auto& cb : callbacks) cb();
+    }
+    FlushDestroys();
+}
+
+void World::RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i) Step();
+}
+
+void World::AddSystem(FrameSystem* system) {
+    if (std::find(systems_.begin(), systems_.end(), system) == systems_.end()) systems_.push_back(system);
+}
+
+void World::RemoveSystem(FrameSystem* system) { std::erase(systems_, system); }
+
+void World::AtEndOfFrame(std::function<void()> callback) { endOfFrame_.push_back(std::move(callback)); }
+
+void World::SetClock(std::unique_ptr<WallClock> clock) {
+    if (clock) clock_ = std::move(clock);
+}
+
+void World::SetApplicationPaused(bool paused) {
+    const size_t count = live_.size();
+    for (size_t i = 0; i < count; ++i)
+        if (live_[i] && live_[i]->awoken_) live_[i]->OnApplicationPause(paused);
+}
+
+void World::Quit() {
+    if (quitting_) return;
+    const size_t count = live_.size();
+    for (size_t i = 0; i < count; ++i)
+        if (live_[i] && live_[i]->awoken_) live_[i]->OnApplicationQuit();
+    quitting_ = true;
+}
+
+Component* World::RegisteredSingleton(std::type_index type) const {
+    auto it = singletons_.find(type);
+    return it == singletons_.end() ? nullptr : it->second.get();
+}
+
+void World::RegisterSingleton(std::type_index type, Component* c) { singletons_[type] = WeakRef<Component>(c); }
+
+void World::UnregisterSingleton(std::type_index type, const Component* c) {
+    auto it = singletons_.find(type);
+    if (it != singletons_.end() && (c == nullptr || it->second.get() == c || !it->second)) singletons_.erase(it);
+}
+
+size_t World::liveComponentCount() const {
+    return static_cast<size_t>(std::count_if(live_.begin(), live_.end(), [](auto* c) { return c != nullptr; }));
+}
+
+}  // namespace eng

@@ -1,0 +1,142 @@
+#include "engine/time/Coroutine.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/scene/World.h"
+#include "engine/util/Log.h"
+
+namespace eng {
+namespace {
+CoroutineRunner* g_current = nullptr;
+// Elapsed time within this much of the wait counts as done: sums of 1/60 never land exactly.
+constexpr double kWaitEpsilon = 1e-7;
+}  // namespace
+
+void Task::promise_type::unhandled_exception() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Error(fmt::format("timed sequence stopped by an error: {}", e.what()));
+    } catch (...) {
+        Log::Error("timed sequence stopped by an unknown error");
+    }
+    done = true;
+}
+
+void WaitAwaiter::await_suspend(std::coroutine_handle<> h) {
+    CoroutineRunner* r = CoroutineRunner::Current();
+    if (!r) return;  // awaited outside a sequence: it simply never resumes
+    condition.setFrame = World::Current().time().frameCount();
+    r->Condition() = std::move(condition);
+    r->SetLeaf(h);
+}
+
+WaitAwaiter Wait(float seconds) {
+    return {WaitCondition{WaitCondition::Kind::Scaled, seconds, 0, {}, 0}};
+}
+WaitAwaiter WaitRealtime(float seconds) {
+    return {WaitCondition{WaitCondition::Kind::Realtime, seconds, 0, {}, 0}};
+}
+WaitAwaiter NextFrame() { return {WaitCondition{WaitCondition::Kind::NextFrame, 0, 0, {}, 0}}; }
+WaitAwaiter EndOfFrame() { return {WaitCondition{WaitCondition::Kind::EndOfFrame, 0, 0, {}, 0}}; }
+WaitAwaiter Until(std::function<bool()> predicate) {
+    return {WaitCondition{WaitCondition::Kind::Until, 0, 0, std::move(predicate), 0}};
+}
+
+CoroutineRunner::CoroutineRunner(Task task, Component* owner) : root_(std::move(task)), owner_(owner) {
+    leaf_ = root_.h_;
+}
+
+CoroutineRunner::~CoroutineRunner() = default;
+
+CoroutineRunner* CoroutineRunner::Current() { return g_current; }
+
+void CoroutineRunner::Resume() {
+    if (finished_ || !leaf_) return;
+    CoroutineRunner* previous = g_current;
+    g_current = this;
+    running_ = true;
+    condition_ = WaitCondition{};
+    auto leaf = std::exchange(leaf_, {});
+    leaf.resume();
+    running_ = false;
+    g_current = previous;
+    if (root_.Done() || stopRequested_ || condition_.kind == WaitCondition::Kind::None) Release();
+}
+
+void CoroutineRunner::Stop() {
+    if (finished_) return;
+    if (running_) {
+        stopRequested_ = true;  // released once it suspends
+        return;
+    }
+    Release();
+}
+
+void CoroutineRunner::Release() {
+    finished_ = true;
+    leaf_ = {};
+    root_ = Task();  // destroys the frames, inner tasks included
+}
+
+Coroutine CoroutineScheduler::Start(Task task, Component* owner) {
+    auto runner = std::make_shared<CoroutineRunner>(std::move(task), owner);
+    runners_.push_back(runner);
+    runner->Resume();  // runs synchronously up to its first wait
+    return Coroutine(runner);
+}
+
+void CoroutineScheduler::StepFrame(int64_t frame, double scaledDelta, double unscaledDelta) {
+    frame_ = frame;
+    stepping_ = true;
+    // New sequences started while stepping are appended and wait for the next frame.
+    for (size_t i = 0; i < runners_.size(); ++i) {
+        CoroutineRunner* r = runners_[i].get();
+        if (r->Finished()) continue;
+        WaitCondition& c = r->Condition();
+        if (c.setFrame >= frame) continue;
+        bool ready = false;
+        switch (c.kind) {
+            case WaitCondition::Kind::Scaled:
+                c.elapsed += scaledDelta;
+                ready = c.elapsed + kWaitEpsilon >= c.seconds;
+                break;
+            case WaitCondition::Kind::Realtime:
+                c.elapsed += unscaledDelta;
+                ready = c.elapsed + kWaitEpsilon >= c.seconds;
+                break;
+            case WaitCondition::Kind::NextFrame: ready = true; break;
+            case WaitCondition::Kind::Until: ready = !c.predicate || c.predicate(); break;
+            case WaitCondition::Kind::EndOfFrame:
+            case WaitCondition::Kind::None: break;
+        }
+        if (ready) r->Resume();
+    }
+    stepping_ = false;
+    Compact();
+}
+
+void CoroutineScheduler::StepEndOfFrame(int64_t frame) {
+    stepping_ = true;
+    for (size_t i = 0; i < runners_.size(); ++i) {
+        CoroutineRunner* r = runners_[i].get();
+        if (!r->Finished() && r->Condition().kind == WaitCondition::Kind::EndOfFrame &&
+            r->Condition().setFrame <= frame)
+            r->Resume();
+    }
+    stepping_ = false;
+    Compact();
+}
+
+void CoroutineScheduler::StopOwnedBy(const Component* owner) {
+    for (auto& r : runners_)
+        if (r->Owner() == owner) r->Stop();
+    if (!stepping_) Compact();
+}
+
+void CoroutineScheduler::Compact() {
+    std::erase_if(runners_, [](const auto& r) { return r->Finished(); });
+}
+
+}  // namespace eng

@@ -1,0 +1,28 @@
+#pragma once
+// A headless world for tests: fake wall clock, seeded random source, frames stepped by hand.
+#include <memory>
+
+#include "engine/scene/World.h"
+#include "engine/time/WallClock.h"
+
+struct TestWorld {
+    TestWorld(uint64_t seed = 7) {
+        auto c = std::make_unique<eng::FakeWallClock>();
+        clock = c.get();
+        world.SetClock(std::move(c));
+        world.random().Seed(seed);
+    }
+    eng::World world;
+    eng::FakeWallClock* clock;
+
+    void Frames(int n) { world.RunFrames(n); }
+    // Steps frames until the condition holds or the limit is reached; true when it held.
+    template <class F>
+    bool StepUntil(F&& condition, int limit = 60 * 600) {
+        for (int i = 0; i < limit; ++i) {
+            if (condition()) return true;
+            world.Step();
+        }
+        return condition();
+    }
+};
