@@ -10,15 +10,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "core/Immortal.h"
+#include "data/CSVRow.h"
 #include "data/CSVValue.h"
 
 class CSVReader : public Immortal<CSVReader> {
 public:
-    using Row = std::unordered_map<std::string, CSVValue>;
+    using Row = CSVRow;
     using Rows = std::vector<Row>;
     // Called with the rows, or with null when the source could not be read or decoded.
     using Callback = std::function<void(const Rows* rows)>;
