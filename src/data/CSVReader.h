@@ -31,7 +31,7 @@ public:
     // The CSV rules over a whole text.
     static Rows ParseData(std::string_view text);
 
-    // The pieces of the rules, for callers that need one step.
+    // The single steps of the rules.
     static std::vector<std::string_view> SplitLines(std::string_view text);
     static std::vector<std::string_view> SplitCells(std::string_view line);
     static std::string CleanCell(std::string_view cell);
