@@ -72,6 +72,16 @@ protected:
 TEST_F(ShippedContentTest, EveryTableLoadsCompletely) {
     EXPECT_TRUE(tm->LoadResult().complete()) << tm->LoadResult().Summary();
     EXPECT_EQ(tm->LoadResult().tablesLoaded, TableData::kTableCount);
+    // A repeated number in a one-row-per-number table would hide its later row.
+    const TableData d = TableData::LoadFromContent();
+    EXPECT_EQ(d.characterTable.size(), tm->CharacterList.size());
+    EXPECT_EQ(d.chestShopTable.size(), tm->ChestShopProductList.size());
+    EXPECT_EQ(d.tagMatchRewardTable.size(), tm->TagMatchRewardList.size());
+    EXPECT_EQ(d.chestTable.size(), tm->ChestList.size());
+    EXPECT_EQ(d.rotationAdsRewardTable.size(), tm->RotationAdRewardList.size());
+    EXPECT_EQ(d.languageTable.size(), tm->LanguageList.size());
+    EXPECT_EQ(d.worldTourTable.size(), tm->WorldTourList.size());
+    EXPECT_EQ(d.lobbyStageTrainingTable.size(), tm->lobbyTraiingInfo.size());
 }
 
 TEST_F(ShippedContentTest, CharactersHaveTheirOwnWeaponsOfEveryKind) {
