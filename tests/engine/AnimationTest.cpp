@@ -77,6 +77,21 @@ TEST(AnimationTest, HandlerThatReplaysTheClipRestartsItWithoutFiringStaleEvents)
     EXPECT_EQ(ends, 1);  // the first pass was cut short by the restart
 }
 
+TEST(AnimationTest, PlayFromKeepsALoopingPoseInStepAndPlayRestarts) {
+    TestWorld t;
+    auto* g = t.world.CreateObject("Model");
+    auto* rec = g->AddComponent<Recorder>();
+    rec->Listen("OnMid");
+    auto* anim = g->AddComponent<eng::Animation>();
+    anim->AddClip(Clip("stand", 1, eng::WrapMode::Loop, {{0.5f, "OnMid"}}), "stand");
+    ASSERT_TRUE(anim->PlayFrom("stand", 0.45f));
+    t.Frames(6);  // 0.1 s later the mid-pose event has passed
+    EXPECT_EQ(rec->calls.size(), 1u);
+    EXPECT_NEAR(anim->state("stand")->time, 0.55f, 1e-4f);
+    anim->Play("stand");
+    EXPECT_EQ(anim->state("stand")->time, 0);
+}
+
 TEST(AnimationTest, SpeedZeroHoldsAndUnknownClipIsRefused) {
     TestWorld t;
     auto* anim = t.world.CreateObject("Model")->AddComponent<eng::Animation>();
