@@ -14,6 +14,11 @@
 #include "engine/store/MemoryPrefsStore.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/SqlitePrefsStore.h"
+#include "core/CoreServiceComponents.h"
+#include "engine/anim/AnimComponents.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioComponents.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/util/Log.h"
 
 namespace {
@@ -38,12 +43,21 @@ UserDataManager* LoadSavedData() {
     return data;
 }
 
+// Every component type templates and screens may name.
+void RegisterComponents() {
+    eng::RegisterUiComponents();
+    eng::RegisterAnimComponents();
+    eng::RegisterAudioComponents();
+    RegisterCoreServiceComponents();
+}
+
 }  // namespace
 
 int RunGame(const AppOptions& options) {
     eng::Log::SetVerbose(options.verbose);
     auto prefs = OpenPrefs();  // outlives the world, which may still save as it closes
     eng::Prefs::Scope prefsScope(*prefs);
+    RegisterComponents();
     eng::World world;
     if (options.seed != 0) world.random().Seed(options.seed);
 
@@ -55,6 +69,9 @@ int RunGame(const AppOptions& options) {
             std::printf("The game window is not built yet: running headless.\n");
         headless = true;
     }
+    // Headless runs stay silent; a window plays through the sound device when there is one.
+    if (headless) eng::Audio::UseSilence();
+    else eng::Audio::UseDevice();
 
     TimeManager::instance();
     UserDataManager* data = LoadSavedData();
