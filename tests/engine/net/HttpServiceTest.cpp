@@ -8,6 +8,7 @@
 #include "support/FakeHttpTransport.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/NetworkSteps.h"
+#include "support/RawReplyServer.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -86,6 +87,18 @@ TEST(HttpServiceTest, RefusedConnectionEndsOnceAsNetworkError) {
     EXPECT_TRUE(request.isNetworkError());
     EXPECT_FALSE(request.error().empty());
     EXPECT_EQ(calls, 1);
+}
+
+TEST(HttpServiceTest, EmptyOrGarbledReplyFromARealSocketIsANetworkError) {
+    for (const char* reply : {"", "\x16\x03\x01 not http at all\r\n\r\n"}) {
+        RawReplyServer server(reply);
+        TestWorld t;
+        auto request = eng::HttpRequest::Post(server.BaseUrl() + "/sheet", eng::HttpForm());
+        ASSERT_TRUE(StepUntilAnswered(t, [&] { return request.IsDone(); }));
+        EXPECT_TRUE(request.isNetworkError()) << request.status();
+        EXPECT_FALSE(request.error().empty());
+        EXPECT_EQ(request.text(), "");
+    }
 }
 
 TEST(HttpServiceTest, ServerThatNeverAnswersTimesOutAfterTwentySeconds) {
