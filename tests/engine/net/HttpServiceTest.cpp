@@ -153,6 +153,20 @@ TEST(HttpServiceTest, CallbackMaySendTheNextRequest) {
     EXPECT_EQ(second.text(), "two");
 }
 
+TEST(HttpServiceTest, RequestsAdvanceAndTimeOutWhileTheGameIsPaused) {
+    TestWorld t;
+    FakeHttpTransport& fake = UseFake(t);
+    fake.Reply("http://x/ok", 200, "ok");
+    fake.Fail("http://x/slow", FakeHttpTransport::Fault::NoAnswer);
+    t.world.time().SetTimeScale(0);
+    auto ok = eng::HttpRequest::Get("http://x/ok");
+    auto slow = eng::HttpRequest::Get("http://x/slow");
+    t.Frames(2);
+    EXPECT_EQ(ok.text(), "ok");
+    t.Frames(kTimeoutFrames);
+    EXPECT_EQ(slow.error(), "Request timeout");
+}
+
 TEST(HttpServiceTest, DestroyedServiceEndsPendingRequestsWithoutCallbacks) {
     TestWorld t;
     FakeHttpTransport& fake = UseFake(t);
