@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
+#include <memory>
 
 #include "engine/scene/Templates.h"
 #include "engine/util/Log.h"
@@ -82,7 +82,14 @@ std::optional<CSVReader::Rows> CSVReader::ReadFile(std::string_view name) {
         eng::Log::Error(fmt::format("no file {}", name));
         return std::nullopt;
     }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.seekg(0, std::ios::end);
+    std::string bytes(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())), '\0');
+    in.seekg(0, std::ios::beg);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!in) {
+        eng::Log::Error(fmt::format("CSVReader {}: read failed", name));
+        return std::nullopt;
+    }
     auto text = DecodeBytes(bytes, name);
     if (!text) return std::nullopt;
     return ParseData(*text);
@@ -141,6 +148,7 @@ std::vector<std::string_view> CSVReader::SplitCells(std::string_view line) {
 }
 
 std::string CSVReader::CleanCell(std::string_view cell) {
+    if (cell.find_first_of("\"\\") == std::string_view::npos) return std::string(cell);
     const auto trim = [](std::string_view s) {
         while (!s.empty() && s.front() == kTrimChar) s.remove_prefix(1);
         while (!s.empty() && s.back() == kTrimChar) s.remove_suffix(1);
@@ -170,14 +178,17 @@ CSVReader::Rows CSVReader::ParseData(std::string_view text) {
     const auto lines = SplitLines(text);
     if (lines.size() < 2) return rows;
     const auto headerCells = SplitCells(lines[0]);
-    const std::vector<std::string> header(headerCells.begin(), headerCells.end());
+    auto header = std::make_shared<CSVRow::Header>();
+    for (size_t j = 0; j < headerCells.size(); ++j) (*header)[std::string(headerCells[j])].push_back(j);
+    const std::shared_ptr<const CSVRow::Header> shared = header;
     for (size_t l = 1; l < lines.size(); ++l) {
         const auto cells = SplitCells(lines[l]);
         if (cells.empty() || cells[0].empty()) break;  // a blank line ends the table
-        Row row;
-        const size_t n = std::min(header.size(), cells.size());
-        for (size_t j = 0; j < n; ++j) row[header[j]] = CSVValue::FromCell(CleanCell(cells[j]));
-        rows.push_back(std::move(row));
+        std::vector<CSVValue> values;
+        const size_t n = std::min(headerCells.size(), cells.size());
+        values.reserve(n);
+        for (size_t j = 0; j < n; ++j) values.push_back(CSVValue::FromCell(CleanCell(cells[j])));
+        rows.emplace_back(shared, std::move(values));
     }
     return rows;
 }

@@ -10,15 +10,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "core/Immortal.h"
+#include "data/CSVRow.h"
 #include "data/CSVValue.h"
 
 class CSVReader : public Immortal<CSVReader> {
 public:
-    using Row = std::unordered_map<std::string, CSVValue>;
+    using Row = CSVRow;
     using Rows = std::vector<Row>;
     // Called with the rows, or with null when the source could not be read or decoded.
     using Callback = std::function<void(const Rows* rows)>;
@@ -31,7 +31,7 @@ public:
     // The CSV rules over a whole text.
     static Rows ParseData(std::string_view text);
 
-    // The pieces of the rules, for callers that need one step.
+    // The single steps of the rules.
     static std::vector<std::string_view> SplitLines(std::string_view text);
     static std::vector<std::string_view> SplitCells(std::string_view line);
     static std::string CleanCell(std::string_view cell);

@@ -6,12 +6,9 @@ TableRowReader::TableRowReader(std::string_view table, int rowIndex, const CSVRe
     : table_(table), rowIndex_(rowIndex), row_(row) {}
 
 const CSVValue* TableRowReader::Cell(const std::string& column) {
-    auto it = row_.find(column);
-    if (it == row_.end()) {
-        Fail(column, "is missing");
-        return nullptr;
-    }
-    return &it->second;
+    const CSVValue* cell = row_.Find(column);
+    if (!cell) Fail(column, "is missing");
+    return cell;
 }
 
 void TableRowReader::Fail(const std::string& column, std::string_view problem) {
@@ -48,8 +45,8 @@ std::string TableRowReader::Text(const std::string& column) {
 }
 
 int TableRowReader::OptionalInt(const std::string& column, int fallback) {
-    auto it = row_.find(column);
+    const CSVValue* cell = row_.Find(column);
     int value = 0;
-    if (it == row_.end() || !ParseInt32(it->second.text, value)) return fallback;
+    if (!cell || !ParseInt32(cell->text, value)) return fallback;
     return value;
 }

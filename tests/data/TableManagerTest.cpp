@@ -87,14 +87,17 @@ struct LoadedFixture {
 
 }  // namespace
 
-TEST(TableManagerTest, FinishRunsOnceBeforeLoadReturns) {
+TEST(TableManagerTest, GivenAssetLoadsWithoutReadingFilesAndFinishesBeforeReturning) {
     TestWorld t;
+    eng::LogCapture log;
     auto* tm = TableManager::instance();
     tm->SetTableData(Fixture());
     int finished = 0;
     tm->LoadGameTable([&] { ++finished; });
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(tm->LoadResult().complete());
+    EXPECT_FALSE(log.Contains("no file"));
+    EXPECT_EQ(tm->CharacterList.size(), 3u);
 }
 
 TEST(TableManagerTest, FirstRowTablesKeepTheEarlierDuplicate) {
