@@ -1,6 +1,8 @@
 #include "data/GameConfigDownloader.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 
 #include "data/CSVReader.h"
