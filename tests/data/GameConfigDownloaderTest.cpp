@@ -45,8 +45,7 @@ double At(int minutes) { return 1798279200.0 + 60.0 * minutes; }
 
 struct GameConfigDownloaderTest : ::testing::Test {
     LoopbackHttpServer server;
-    eng::MemoryPrefsStore store;
-    eng::Prefs::Scope scope{store};
+    eng::MemoryPrefsStore store;  // kept across starts, as the device keeps it
     std::string base = server.BaseUrl();
     std::function<void(TestWorld&)> arrange;  // a test's own set-up of each start's world
 
@@ -54,6 +53,7 @@ struct GameConfigDownloaderTest : ::testing::Test {
     // was asked for, is awaited.
     Seen Start(double unixSeconds, bool expectFetch = true) {
         TestWorld t;
+        eng::Prefs::Scope kept(store);
         t.clock->SetUnix(unixSeconds);
         GoogleSheetLoader& loader = *GoogleSheetLoader::instance();
         loader.baseAddress = base;
