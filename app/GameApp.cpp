@@ -3,8 +3,17 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <memory>
+
 #include "core/TimeManager.h"
+#include "data/CountryCode.h"
+#include "data/GenerateUserIndex.h"
+#include "data/UserDataManager.h"
 #include "engine/scene/World.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/MemoryPrefsStore.h"
+#include "engine/store/Prefs.h"
+#include "engine/store/SqlitePrefsStore.h"
 #include "engine/util/Log.h"
 
 namespace {
@@ -15,10 +24,26 @@ bool HasDisplay() {
     return (x && *x) || (w && *w);
 }
 
+std::unique_ptr<eng::PrefsStore> OpenPrefs() {
+    if (auto store = eng::SqlitePrefsStore::Open(eng::PrefsFile())) return store;
+    eng::Log::Error("The saved data cannot be kept: this run plays from memory only");
+    return std::make_unique<eng::MemoryPrefsStore>();
+}
+
+// Stands in for the game flow's start-up until it exists: the saved data, and a user key.
+UserDataManager* LoadSavedData() {
+    UserDataManager* data = UserDataManager::instance();
+    data->Load();
+    if (data->GetUserKey().empty()) data->SetUserKey(GenerateUserIndex::GenRandomUserKey() + LookUpCountryCode());
+    return data;
+}
+
 }  // namespace
 
 int RunGame(const AppOptions& options) {
     eng::Log::SetVerbose(options.verbose);
+    auto prefs = OpenPrefs();  // outlives the world, which may still save as it closes
+    eng::Prefs::Scope prefsScope(*prefs);
     eng::World world;
     if (options.seed != 0) world.random().Seed(options.seed);
 
@@ -32,8 +57,10 @@ int RunGame(const AppOptions& options) {
     }
 
     TimeManager::instance();
+    UserDataManager* data = LoadSavedData();
     const int frames = options.frames > 0 ? options.frames : 600;
     world.RunFrames(frames);
+    data->Save();
     world.Quit();
     std::printf("tobrel: ran %d frames headless\n", frames);
     return EXIT_SUCCESS;
