@@ -1,0 +1,18 @@
+#include "engine/render/NullRenderer.h"
+
+namespace eng {
+
+void NullRenderer::BeginFrame(Color background) {
+    background_ = background;
+    items_.clear();
+}
+
+void NullRenderer::DrawSprite(const SpriteDraw& d) {
+    items_.push_back({false, std::string(d.sprite), d.rect, d.color, d.grey, d.fill});
+}
+
+void NullRenderer::DrawText(const TextDraw& d) {
+    items_.push_back({true, std::string(d.text), d.rect, d.color, false, 1});
+}
+
+}  // namespace eng

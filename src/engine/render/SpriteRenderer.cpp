@@ -1,0 +1,29 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/render/JsonValues.h"
+#include "engine/render/SpriteFiles.h"
+#include "engine/scene/Templates.h"
+
+namespace eng {
+namespace {
+const bool kRegistered = (ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer"), true);
+constexpr float kPixelsPerUnit = 100.0f;
+}  // namespace
+
+Vec2 SpriteRenderer::DrawSize() const {
+    if (size_.x > 0 && size_.y > 0) return size_;
+    if (auto px = SpriteFiles::PixelSize(sprite_)) return Vec2{px->x, px->y} / kPixelsPerUnit;
+    return {1, 1};
+}
+
+void SpriteRenderer::Load(const nlohmann::json& values) {
+    sprite_ = ReadString(values, "sprite", sprite_);
+    color_ = ReadColor(values, "color", color_);
+    sortingOrder_ = ReadInt(values, "sortingOrder", sortingOrder_);
+    sortingLayerName_ = ReadString(values, "sortingLayer", sortingLayerName_);
+    flipX_ = ReadBool(values, "flipX", flipX_);
+    flipY_ = ReadBool(values, "flipY", flipY_);
+    size_ = ReadVec2(values, "size", size_);
+}
+
+}  // namespace eng

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/render/Camera.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/util/Log.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+// $TOBREL_SCREENSHOT_OUT keeps the picture for people to look at; otherwise it goes to /tmp.
+std::string OutPath(const std::string& name) {
+    if (const char* keep = std::getenv("TOBREL_SCREENSHOT_OUT"); keep && *keep) return keep;
+    return (std::filesystem::temp_directory_path() / ("tobrel_" + name + ".png")).string();
+}
+
+eng::SpriteRenderer* Fighter(TestWorld& t, const char* name, eng::Vec3 at) {
+    auto* g = t.world.CreateObject(name);
+    g->SetLocalPosition(at);
+    g->SetLocalScale({2, 3, 1});
+    auto* s = g->AddComponent<eng::SpriteRenderer>();
+    s->SetSprite(name);
+    return s;
+}
+
+bool SameColour(eng::Rgba a, eng::Rgba b) { return a == b; }
+
+TEST(Screenshot, SavesANonBlankPictureOfTheScene) {
+    TestWorld t;
+    auto* cam = t.world.CreateObject("Camera_Default");
+    cam->SetLocalPosition({0, 0, -10});
+    cam->AddComponent<eng::Camera>()->SetBackgroundColor({0.1f, 0.1f, 0.2f, 1});
+    Fighter(t, "fighter_blue", {-3, 0, 0});
+    Fighter(t, "fighter_red", {3, 0, 0})->SetFlipX(true);
+    t.Frames(2);
+
+    const std::string path = OutPath("screenshot_test");
+    std::filesystem::remove(path);
+    ASSERT_TRUE(eng::Screenshot::Save(t.world, path));
+    auto img = eng::PixelImage::Load(path);
+    ASSERT_TRUE(img);
+    EXPECT_EQ(img->width(), 1280);
+    EXPECT_EQ(img->height(), 720);
+    EXPECT_GT(img->DistinctColours(), 3);
+    // The placeholders cover their spots (3 units = 216 px left and right of the centre),
+    // away from their labels, and the names give them different colours.
+    const eng::Rgba background = img->At(10, 10), blue = img->At(640 - 216, 300), red = img->At(640 + 216, 300);
+    EXPECT_FALSE(SameColour(blue, background));
+    EXPECT_FALSE(SameColour(red, background));
+    EXPECT_FALSE(SameColour(blue, red));
+    EXPECT_TRUE(SameColour(img->At(640, 300), background));
+}
+
+TEST(Screenshot, UnwritablePathFailsWithALogLine) {
+    TestWorld t;
+    eng::LogCapture log;
+    EXPECT_FALSE(eng::Screenshot::Save(t.world, "/nonexistent-dir/shot.png"));
+    EXPECT_EQ(log.Count("could not be written"), 1);
+}
+
+TEST(SdlRenderer, GreyMaterialAndFillAmountsShowInThePicture) {
+    auto r = eng::SdlRenderer::CreateSoftware(200, 100);
+    ASSERT_TRUE(r);
+    r->BeginFrame({0, 0, 0, 1});
+    eng::SpriteDraw grey;
+    grey.sprite = "cooldown_icon";
+    grey.rect = {0, 0, 100, 100};
+    grey.grey = true;
+    r->DrawSprite(grey);
+    eng::SpriteDraw half = grey;
+    half.grey = false;
+    half.rect = {100, 0, 100, 100};
+    half.fill = 0.5f;
+    r->DrawSprite(half);
+    r->EndFrame();
+    const std::string path = OutPath("fill_test");
+    ASSERT_TRUE(r->SavePng(path));
+    auto img = eng::PixelImage::Load(path);
+    ASSERT_TRUE(img);
+    const eng::Rgba g = img->At(50, 10);
+    EXPECT_TRUE(g.r == g.g && g.g == g.b && g.r > 0);
+    const eng::Rgba shown = img->At(120, 10), hidden = img->At(180, 10);
+    EXPECT_FALSE(shown.r == shown.g && shown.g == shown.b);  // the placeholder's own colour
+    EXPECT_TRUE(SameColour(hidden, (eng::Rgba{0, 0, 0, 255})));
+}
+
+}  // namespace
