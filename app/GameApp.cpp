@@ -1,4 +1,5 @@
 #include "app/GameApp.h"
+#include "app/WindowLoop.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,16 +23,14 @@ int RunGame(const AppOptions& options) {
     eng::World world;
     if (options.seed != 0) world.random().Seed(options.seed);
 
-    bool headless = options.headless;
-    if (!headless) {
-        if (!HasDisplay())
-            std::printf("No display found: running headless.\n");
-        else
-            std::printf("The game window is not built yet: running headless.\n");
-        headless = true;
+    TimeManager::instance();
+    if (!options.screenshot.empty())
+        return RunScreenshot(world, options.screenshot, options.frames > 0 ? options.frames : 1);
+    if (!options.headless) {
+        if (HasDisplay() && RunWindow(world, options.frames)) return EXIT_SUCCESS;
+        std::printf("No display found: running headless.\n");
     }
 
-    TimeManager::instance();
     const int frames = options.frames > 0 ? options.frames : 600;
     world.RunFrames(frames);
     world.Quit();
