@@ -16,7 +16,7 @@ struct PixelRect {
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 struct SpriteDraw {
-    std::string_view sprite;  // content/sprites/NAME.png, or a labelled placeholder
+    std::string_view sprite;  // content/sprites/NAME.png, a labelled placeholder, or "": plain colour
     PixelRect rect;
     float rotation = 0;       // degrees, counter-clockwise as seen on screen, about the centre
     bool flipX = false;

@@ -87,6 +87,14 @@ SDL_Color SdlSpriteCache::ColorOf(std::string_view name) {
 
 SdlSpriteCache::Sprite SdlSpriteCache::Load(std::string_view name) {
     Sprite s;
+    if (name.empty()) {
+        // No sprite: a plain rectangle in the draw's colour, as UI panels use.
+        s.pixels = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+        if (s.pixels) SDL_FillRect(s.pixels, nullptr, SDL_MapRGBA(s.pixels->format, 255, 255, 255, 255));
+        if (s.pixels) s.texture = SDL_CreateTextureFromSurface(renderer_, s.pixels);
+        if (s.texture) SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
+        return s;
+    }
     const std::string path = SpriteFiles::PathOf(name);
     std::error_code ec;
     if (!path.empty() && std::filesystem::is_regular_file(path, ec)) {

@@ -65,8 +65,8 @@ TEST(Screenshot, UnwritablePathFailsWithALogLine) {
     EXPECT_EQ(log.Count("could not be written"), 1);
 }
 
-TEST(SdlRenderer, GreyMaterialAndFillAmountsShowInThePicture) {
-    auto r = eng::SdlRenderer::CreateSoftware(200, 100);
+TEST(SdlRenderer, GreyMaterialFillAmountAndPlainPanelsShowInThePicture) {
+    auto r = eng::SdlRenderer::CreateSoftware(300, 100);
     ASSERT_TRUE(r);
     r->BeginFrame({0, 0, 0, 1});
     eng::SpriteDraw grey;
@@ -79,6 +79,10 @@ TEST(SdlRenderer, GreyMaterialAndFillAmountsShowInThePicture) {
     half.rect = {100, 0, 100, 100};
     half.fill = 0.5f;
     r->DrawSprite(half);
+    eng::SpriteDraw panel;
+    panel.rect = {200, 0, 100, 100};
+    panel.color = {0, 1, 0, 1};
+    r->DrawSprite(panel);
     r->EndFrame();
     const std::string path = OutPath("fill_test");
     ASSERT_TRUE(r->SavePng(path));
@@ -89,6 +93,7 @@ TEST(SdlRenderer, GreyMaterialAndFillAmountsShowInThePicture) {
     const eng::Rgba shown = img->At(120, 10), hidden = img->At(180, 10);
     EXPECT_FALSE(shown.r == shown.g && shown.g == shown.b);  // the placeholder's own colour
     EXPECT_TRUE(SameColour(hidden, (eng::Rgba{0, 0, 0, 255})));
+    EXPECT_TRUE(SameColour(img->At(250, 50), (eng::Rgba{0, 255, 0, 255})));  // no sprite: no label either
 }
 
 }  // namespace
