@@ -64,11 +64,11 @@ Camera* Camera::Main(const World& world) {
 void Camera::Load(const nlohmann::json& values) {
     if (auto it = values.find("orthographicSize"); it != values.end() && it->is_number())
         SetOrthographicSize(it->get<float>());
-    depth_ = ReadFloat(values, "depth", depth_);
-    clears_ = ReadBool(values, "clear", clears_);
-    background_ = ReadColor(values, "background", background_);
+    depth_ = JsonFloat(values, "depth", depth_);
+    clears_ = JsonBool(values, "clear", clears_);
+    background_ = JsonColor(values, "background", background_);
     if (auto it = values.find("cullingMask"); it != values.end()) cullingMask_ = ReadMask(*it, cullingMask_);
-    drawsUI_ = ReadBool(values, "ui", drawsUI_);
+    drawsUI_ = JsonBool(values, "ui", drawsUI_);
 }
 
 }  // namespace eng

@@ -20,33 +20,33 @@ bool ReadNumbers(const nlohmann::json* v, float* out, size_t minCount, size_t ma
 
 }  // namespace
 
-float ReadFloat(const nlohmann::json& j, std::string_view key, float fallback) {
+float JsonFloat(const nlohmann::json& j, std::string_view key, float fallback) {
     const auto* v = Member(j, key);
     return v && v->is_number() ? v->get<float>() : fallback;
 }
 
-int ReadInt(const nlohmann::json& j, std::string_view key, int fallback) {
+int JsonInt(const nlohmann::json& j, std::string_view key, int fallback) {
     const auto* v = Member(j, key);
     return v && v->is_number_integer() ? v->get<int>() : fallback;
 }
 
-bool ReadBool(const nlohmann::json& j, std::string_view key, bool fallback) {
+bool JsonBool(const nlohmann::json& j, std::string_view key, bool fallback) {
     const auto* v = Member(j, key);
     return v && v->is_boolean() ? v->get<bool>() : fallback;
 }
 
-std::string ReadString(const nlohmann::json& j, std::string_view key, std::string fallback) {
+std::string JsonString(const nlohmann::json& j, std::string_view key, std::string fallback) {
     const auto* v = Member(j, key);
     return v && v->is_string() ? v->get<std::string>() : fallback;
 }
 
-Color ReadColor(const nlohmann::json& j, std::string_view key, Color fallback) {
+Color JsonColor(const nlohmann::json& j, std::string_view key, Color fallback) {
     float c[4] = {fallback.r, fallback.g, fallback.b, 1.0f};
     if (!ReadNumbers(Member(j, key), c, 3, 4)) return fallback;
     return {Clamp01(c[0]), Clamp01(c[1]), Clamp01(c[2]), Clamp01(c[3])};
 }
 
-Vec2 ReadVec2(const nlohmann::json& j, std::string_view key, Vec2 fallback) {
+Vec2 JsonVec2(const nlohmann::json& j, std::string_view key, Vec2 fallback) {
     float v[2] = {};
     return ReadNumbers(Member(j, key), v, 2, 2) ? Vec2{v[0], v[1]} : fallback;
 }

@@ -10,13 +10,13 @@
 
 namespace eng {
 
-float ReadFloat(const nlohmann::json& j, std::string_view key, float fallback);
-int ReadInt(const nlohmann::json& j, std::string_view key, int fallback);
-bool ReadBool(const nlohmann::json& j, std::string_view key, bool fallback);
-std::string ReadString(const nlohmann::json& j, std::string_view key, std::string fallback);
+float JsonFloat(const nlohmann::json& j, std::string_view key, float fallback);
+int JsonInt(const nlohmann::json& j, std::string_view key, int fallback);
+bool JsonBool(const nlohmann::json& j, std::string_view key, bool fallback);
+std::string JsonString(const nlohmann::json& j, std::string_view key, std::string fallback);
 // [r, g, b] or [r, g, b, a], components 0..1.
-Color ReadColor(const nlohmann::json& j, std::string_view key, Color fallback);
+Color JsonColor(const nlohmann::json& j, std::string_view key, Color fallback);
 // [x, y]
-Vec2 ReadVec2(const nlohmann::json& j, std::string_view key, Vec2 fallback);
+Vec2 JsonVec2(const nlohmann::json& j, std::string_view key, Vec2 fallback);
 
 }  // namespace eng

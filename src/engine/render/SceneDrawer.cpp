@@ -44,6 +44,7 @@ bool OffScreen(const PixelRect& r) {
     // The half diagonal bounds the picture under any rotation.
     const float reach = 0.5f * std::sqrt(r.w * r.w + r.h * r.h);
     const float cx = r.x + r.w * 0.5f, cy = r.y + r.h * 0.5f;
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(reach)) return true;
     return cx + reach < 0 || cy + reach < 0 || cx - reach > static_cast<float>(Screen::width()) ||
            cy - reach > static_cast<float>(Screen::height());
 }

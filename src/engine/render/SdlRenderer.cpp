@@ -142,7 +142,7 @@ void SdlRenderer::Impl::Blit(SDL_Texture* tex, const SpriteDraw& d, SDL_Color ti
 void SdlRenderer::Impl::Label(const SpriteDraw& d, SDL_Color placeholder) {
     if (d.rect.w < 16 || d.rect.h < 10) return;
     const int size = std::clamp(static_cast<int>(d.rect.h * 0.22f), 9, 18);
-    const SdlTextCache::Line* line = texts->Get(d.sprite, size, static_cast<int>(d.rect.w) - 4);
+    const SdlTextCache::Line* line = texts->Get(d.sprite, size, static_cast<int>(std::min(d.rect.w, 8192.0f)) - 4);
     if (!line) return;
     const float luminance = 0.299f * placeholder.r + 0.587f * placeholder.g + 0.114f * placeholder.b;
     const Uint8 ink = luminance > 140 ? 20 : 245;
@@ -155,7 +155,7 @@ void SdlRenderer::Impl::Label(const SpriteDraw& d, SDL_Color placeholder) {
 }
 
 void SdlRenderer::DrawText(const TextDraw& d) {
-    const int wrap = d.rect.w > 0 ? static_cast<int>(d.rect.w) : 0;
+    const int wrap = d.rect.w >= 1 ? static_cast<int>(std::min(d.rect.w, 8192.0f)) : 0;
     const SdlTextCache::Line* line = impl_->texts->Get(d.text, d.fontSize, wrap);
     if (!line) return;
     const SDL_Color c = ToSdl(d.color);

@@ -17,13 +17,13 @@ Vec2 SpriteRenderer::DrawSize() const {
 }
 
 void SpriteRenderer::Load(const nlohmann::json& values) {
-    sprite_ = ReadString(values, "sprite", sprite_);
-    color_ = ReadColor(values, "color", color_);
-    sortingOrder_ = ReadInt(values, "sortingOrder", sortingOrder_);
-    sortingLayerName_ = ReadString(values, "sortingLayer", sortingLayerName_);
-    flipX_ = ReadBool(values, "flipX", flipX_);
-    flipY_ = ReadBool(values, "flipY", flipY_);
-    size_ = ReadVec2(values, "size", size_);
+    sprite_ = JsonString(values, "sprite", sprite_);
+    color_ = JsonColor(values, "color", color_);
+    sortingOrder_ = JsonInt(values, "sortingOrder", sortingOrder_);
+    sortingLayerName_ = JsonString(values, "sortingLayer", sortingLayerName_);
+    flipX_ = JsonBool(values, "flipX", flipX_);
+    flipY_ = JsonBool(values, "flipY", flipY_);
+    size_ = JsonVec2(values, "size", size_);
 }
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,7 @@ TEST(SceneDrawer, DrawsOnlyWhatEachCameraSees) {
     s.Sprite("hidden")->gameObject().SetActive(false);
     s.Sprite("switched_off")->SetEnabled(false);
     s.Sprite("far_away", {100, 0, 0});
+    s.Sprite("lost", {std::nanf(""), 0, 0});  // a broken position is skipped, not handed to the backend
     EXPECT_EQ(s.Drawn(), (Names{"arena", "posed_fighter"}));
 }
 
