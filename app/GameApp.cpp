@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/TimeManager.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/scene/World.h"
 #include "engine/util/Log.h"
 
@@ -20,6 +21,7 @@ bool HasDisplay() {
 
 int RunGame(const AppOptions& options) {
     eng::Log::SetVerbose(options.verbose);
+    eng::RegisterRenderComponents();
     eng::World world;
     if (options.seed != 0) world.random().Seed(options.seed);
 

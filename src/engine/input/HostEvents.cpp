@@ -1,9 +1,14 @@
 #include "engine/input/HostEvents.h"
 
 #include "engine/input/Input.h"
+#include "engine/render/UiView.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiInput.h"
 
 namespace eng {
+
+HostEvents::HostEvents() = default;
+HostEvents::~HostEvents() = default;
 
 bool HostEvents::Apply(World& world, const HostEvent& e) {
     using Kind = HostEvent::Kind;
@@ -23,10 +28,27 @@ bool HostEvents::Apply(World& world, const HostEvent& e) {
             else
                 Input::PressKey(e.key);
             break;
-        default:
+        case Kind::PointerDown:
+        case Kind::PointerUp:
+        case Kind::PointerMove:
+            Pointer(world, e);
             break;
     }
     return true;
+}
+
+void HostEvents::Pointer(World& world, const HostEvent& e) {
+    if (!ui_ || uiWorld_ != &world) {
+        ui_ = std::make_unique<UiInput>(world);
+        uiWorld_ = &world;
+    }
+    const Vec2 at = UiView::Of(world).FromScreen(e.screen);
+    if (e.kind == HostEvent::Kind::PointerDown)
+        ui_->Press(at);
+    else if (e.kind == HostEvent::Kind::PointerUp)
+        ui_->Release(at);
+    else
+        ui_->Move(at);
 }
 
 void HostEvents::SetPaused(World& world, bool paused) {

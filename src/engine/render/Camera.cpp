@@ -12,8 +12,6 @@
 namespace eng {
 namespace {
 
-const bool kRegistered = (ComponentRegistry::Register<Camera>("Camera"), true);
-
 uint32_t ReadMask(const nlohmann::json& j, uint32_t fallback) {
     if (j.is_number_unsigned() || j.is_number_integer()) return static_cast<uint32_t>(j.get<int64_t>());
     if (!j.is_array()) return fallback;

@@ -9,17 +9,27 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/UiDrawer.h"
+#include "engine/render/UiView.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiRoot.h"
 
 namespace eng {
 namespace {
 
+// UI roots sort with the sprites on this layer, by their sort order: a fighter shown on a popup
+// raises its sorting order above the popup's root to be seen over it.
+constexpr const char* kUiSortingLayer = "ui";
+
+// One thing a camera draws: a sprite, or a whole UI root.
 struct Entry {
-    SpriteRenderer* sprite;
-    int layer;     // the object's layer, for culling
-    int sorting;   // the sorting layer's index
-    float z;
+    const SpriteRenderer* sprite = nullptr;
+    const UiRoot* root = nullptr;
+    int layer = 0;    // the object's layer, for culling
+    int sorting = 0;  // the sorting layer's index
+    int order = 0;
+    float z = 0;
 };
 
 std::vector<Camera*> ActiveCameras(const World& world) {
@@ -35,8 +45,17 @@ std::vector<Entry> CollectSprites(const World& world) {
     for (SpriteRenderer* s : world.FindObjectsOfType<SpriteRenderer>()) {
         if (!s->enabled()) continue;
         const GameObject& g = s->gameObject();
-        out.push_back({s, g.layer(), SortingLayers::IndexOf(s->sortingLayerName()), g.position().z});
+        out.push_back({s, nullptr, g.layer(), SortingLayers::IndexOf(s->sortingLayerName()), s->sortingOrder(),
+                       g.position().z});
     }
+    return out;
+}
+
+std::vector<Entry> CollectRoots(const World& world) {
+    std::vector<Entry> out;
+    const int sorting = SortingLayers::IndexOf(kUiSortingLayer);
+    for (const UiRoot* r : UiRoot::RootsInDrawOrder(world))
+        out.push_back({nullptr, r, r->gameObject().layer(), sorting, r->sortOrder, 0.0f});
     return out;
 }
 
@@ -67,18 +86,25 @@ void DrawSprite(const Camera& cam, const SpriteRenderer& s, Renderer& r) {
     r.DrawSprite(d);
 }
 
-void DrawCamera(const Camera& cam, const std::vector<Entry>& all, Renderer& r) {
+void DrawEntries(const Camera& cam, const std::vector<Entry>& sprites, const std::vector<Entry>& roots,
+                 const UiView* ui, Renderer& r) {
     std::vector<const Entry*> seen;
-    seen.reserve(all.size());
-    for (const Entry& e : all)
+    seen.reserve(sprites.size() + roots.size());
+    if (ui)
+        for (const Entry& e : roots) seen.push_back(&e);  // roots first: a sprite on a tie shows over them
+    for (const Entry& e : sprites)
         if (cam.Sees(e.layer)) seen.push_back(&e);
     std::stable_sort(seen.begin(), seen.end(), [](const Entry* a, const Entry* b) {
         if (a->sorting != b->sorting) return a->sorting < b->sorting;
-        if (a->sprite->sortingOrder() != b->sprite->sortingOrder())
-            return a->sprite->sortingOrder() < b->sprite->sortingOrder();
+        if (a->order != b->order) return a->order < b->order;
         return a->z > b->z;  // the camera looks down +z: larger z is farther away
     });
-    for (const Entry* e : seen) DrawSprite(cam, *e->sprite, r);
+    for (const Entry* e : seen) {
+        if (e->sprite)
+            DrawSprite(cam, *e->sprite, r);
+        else
+            UiDrawer::Draw(*e->root, *ui, r);
+    }
 }
 
 }  // namespace
@@ -93,7 +119,11 @@ void SceneDrawer::Draw(const World& world, Renderer& renderer) {
         }
     renderer.BeginFrame(background);
     const auto sprites = CollectSprites(world);
-    for (Camera* c : cameras) DrawCamera(*c, sprites, renderer);
+    const auto roots = CollectRoots(world);
+    const UiView ui = UiView::Of(world);
+    for (Camera* c : cameras) DrawEntries(*c, sprites, roots, c == ui.camera() ? &ui : nullptr, renderer);
+    if (!ui.camera())  // no UI camera: the UI goes over everything, in root order
+        for (const Entry& e : roots) UiDrawer::Draw(*e.root, ui, renderer);
     renderer.EndFrame();
 }
 

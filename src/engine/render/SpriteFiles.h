@@ -1,6 +1,6 @@
 #pragma once
-// Where sprite pictures live and how big they are, read from the PNG header without decoding,
-// so layouts are the same with the null renderer as in the window.
+// Where sprite pictures live and how big they are (from the PNG header, without decoding), so
+// layouts are the same with the null renderer as in the window.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,8 +16,6 @@ public:
     static std::string PathOf(std::string_view name);
     // Width and height in pixels of the sprite's PNG; empty when there is none or it is not a PNG.
     static std::optional<Vec2> PixelSize(std::string_view name);
-    // Forgets what was read (tests that add pictures).
-    static void ClearCache();
 };
 
 }  // namespace eng

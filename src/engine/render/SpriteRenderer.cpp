@@ -6,7 +6,6 @@
 
 namespace eng {
 namespace {
-const bool kRegistered = (ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer"), true);
 constexpr float kPixelsPerUnit = 100.0f;
 }  // namespace
 

@@ -4,17 +4,18 @@
 // (a shape in a colour made from the name, labelled with the name).
 #include <string>
 
+#include "engine/scene/Colored.h"
 #include "engine/scene/Component.h"
 #include "engine/util/Math.h"
 
 namespace eng {
 
-class SpriteRenderer : public Component {
+class SpriteRenderer : public Component, public Colored {
 public:
     const std::string& sprite() const { return sprite_; }
     void SetSprite(std::string name) { sprite_ = std::move(name); }
-    Color color() const { return color_; }
-    void SetColor(Color c) { color_ = c; }
+    Color color() const override { return color_; }
+    void SetColor(Color c) override { color_ = c; }
     // Within a sorting layer, higher orders draw over lower ones.
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }

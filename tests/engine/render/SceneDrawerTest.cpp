@@ -9,6 +9,7 @@
 #include "engine/render/SceneDrawer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/scene/Templates.h"
 #include "support/TestWorld.h"
 
@@ -96,6 +97,7 @@ TEST(SceneDrawer, BackgroundIsTheFirstClearingCamerasColour) {
 }
 
 TEST(SceneDrawer, TemplateValuesReachTheComponents) {
+    eng::RegisterRenderComponents();
     TestWorld t;
     const auto node = nlohmann::json::parse(R"({"name": "Hit", "components": [
         {"type": "SpriteRenderer", "sprite": "spark", "sortingOrder": 4, "sortingLayer": "ui",

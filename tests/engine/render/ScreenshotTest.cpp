@@ -11,6 +11,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/util/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRoot.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -32,6 +36,34 @@ eng::SpriteRenderer* Fighter(TestWorld& t, const char* name, eng::Vec3 at) {
 
 bool SameColour(eng::Rgba a, eng::Rgba b) { return a == b; }
 
+eng::GameObject* UiElement(TestWorld& t, eng::GameObject* root, eng::Vec2 at, eng::Vec2 size) {
+    auto* g = t.world.CreateObject("Element", root);
+    auto* rt = g->AddComponent<eng::RectTransform>();
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(at);
+    return g;
+}
+
+// An HP bar (a plain red panel filled to 60 %) and a banner text, 200 px above the centre.
+void AddUi(TestWorld& t) {
+    auto* root = t.world.CreateObject("PlayUI");
+    root->AddComponent<eng::UiRoot>();
+    auto* bar = UiElement(t, root, {0, 200}, {400, 30})->AddComponent<eng::Image>();
+    bar->SetColor({1, 0, 0, 1});
+    bar->SetFillAmount(0.6f);
+    auto* text = UiElement(t, root, {0, -250}, {600, 80})->AddComponent<eng::Text>();
+    text->SetText("READY");
+    text->SetFontSize(48);
+}
+
+int CountDifferent(const eng::PixelImage& img, int x0, int y0, int x1, int y1, eng::Rgba from) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (!(img.At(x, y) == from)) ++n;
+    return n;
+}
+
 TEST(Screenshot, SavesANonBlankPictureOfTheScene) {
     TestWorld t;
     auto* cam = t.world.CreateObject("Camera_Default");
@@ -39,6 +71,7 @@ TEST(Screenshot, SavesANonBlankPictureOfTheScene) {
     cam->AddComponent<eng::Camera>()->SetBackgroundColor({0.1f, 0.1f, 0.2f, 1});
     Fighter(t, "fighter_blue", {-3, 0, 0});
     Fighter(t, "fighter_red", {3, 0, 0})->SetFlipX(true);
+    AddUi(t);
     t.Frames(2);
 
     const std::string path = OutPath("screenshot_test");
@@ -56,6 +89,11 @@ TEST(Screenshot, SavesANonBlankPictureOfTheScene) {
     EXPECT_FALSE(SameColour(red, background));
     EXPECT_FALSE(SameColour(blue, red));
     EXPECT_TRUE(SameColour(img->At(640, 300), background));
+    // The bar spans x 440..840 at y 160 (from the top); 60 % of it is filled.
+    EXPECT_TRUE(SameColour(img->At(450, 160), (eng::Rgba{255, 0, 0, 255})));
+    EXPECT_TRUE(SameColour(img->At(830, 160), background));
+    // The banner text leaves ink around y 610.
+    EXPECT_GT(CountDifferent(*img, 440, 570, 840, 650, background), 200);
 }
 
 TEST(Screenshot, UnwritablePathFailsWithALogLine) {
