@@ -25,7 +25,7 @@ bool RunWindow(eng::World& world, int frames) {
     auto next = Clock::now();
     for (int frame = 0; frames <= 0 || frame < frames; ++frame) {
         if (!window->HandleEvents(world) || world.quitting()) break;
-        world.Step();
+        if (!window->paused()) world.Step();  // a paused application does not advance
         window->Draw(world);
         next += kFrame;
         const auto now = Clock::now();

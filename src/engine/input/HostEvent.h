@@ -7,9 +7,9 @@
 namespace eng {
 
 struct HostEvent {
-    enum class Kind { Quit, FocusLost, FocusGained, KeyDown, PointerDown, PointerUp, PointerMove };
+    enum class Kind { Quit, FocusLost, FocusGained, KeyDown, TextInput, PointerDown, PointerUp, PointerMove };
     Kind kind = Kind::Quit;
-    std::string key;  // KeyDown: the key's name; "Escape" is the back key
+    std::string key;  // KeyDown: the key's name ("Escape" is the back key); TextInput: UTF-8 typed
     Vec2 screen;      // pointer events: screen point, pixels from the bottom-left
 };
 

@@ -23,10 +23,16 @@ bool HostEvents::Apply(World& world, const HostEvent& e) {
             SetPaused(world, false);
             break;
         case Kind::KeyDown:
-            if (e.key == "Escape")
+            if (e.key == "Escape") {
                 Input::PressBack();
-            else
-                Input::PressKey(e.key);
+                break;
+            }
+            if (e.key == "Backspace") Ui(world).Backspace();
+            if (e.key == "Return") Ui(world).Submit();
+            Input::PressKey(e.key);
+            break;
+        case Kind::TextInput:
+            Ui(world).Type(e.key);
             break;
         case Kind::PointerDown:
         case Kind::PointerUp:
@@ -37,18 +43,22 @@ bool HostEvents::Apply(World& world, const HostEvent& e) {
     return true;
 }
 
-void HostEvents::Pointer(World& world, const HostEvent& e) {
+UiInput& HostEvents::Ui(World& world) {
     if (!ui_ || uiWorld_ != &world) {
         ui_ = std::make_unique<UiInput>(world);
         uiWorld_ = &world;
     }
+    return *ui_;
+}
+
+void HostEvents::Pointer(World& world, const HostEvent& e) {
     const Vec2 at = UiView::Of(world).FromScreen(e.screen);
     if (e.kind == HostEvent::Kind::PointerDown)
-        ui_->Press(at);
+        Ui(world).Press(at);
     else if (e.kind == HostEvent::Kind::PointerUp)
-        ui_->Release(at);
+        Ui(world).Release(at);
     else
-        ui_->Move(at);
+        Ui(world).Move(at);
 }
 
 void HostEvents::SetPaused(World& world, bool paused) {

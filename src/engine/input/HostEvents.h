@@ -1,7 +1,8 @@
 #pragma once
 // Turns host events into the game's: quit ends the run, Escape is the back key, other keys are
 // key presses, losing focus pauses the application once and getting it back resumes it, and the
-// pointer (the mouse acting as a touch) goes to the UI's top-most element under it.
+// pointer (the mouse acting as a touch) goes to the UI's top-most element under it, and typing
+// (with Backspace and Return) goes to the focused input field.
 #include <memory>
 
 #include "engine/input/HostEvent.h"
@@ -23,6 +24,7 @@ public:
 private:
     void SetPaused(World& world, bool paused);
     void Pointer(World& world, const HostEvent& e);
+    UiInput& Ui(World& world);
 
     bool paused_ = false;
     std::unique_ptr<UiInput> ui_;

@@ -29,6 +29,10 @@ bool Translate(const SDL_Event& e, HostEvent& out) {
             out.kind = Kind::KeyDown;
             out.key = SDL_GetKeyName(e.key.keysym.sym);
             return true;
+        case SDL_TEXTINPUT:
+            out.kind = Kind::TextInput;
+            out.key = e.text.text;
+            return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.button != SDL_BUTTON_LEFT) return false;
@@ -93,6 +97,8 @@ bool GameWindow::HandleEvents(World& world) {
     }
     return open;
 }
+
+bool GameWindow::paused() const { return impl_->events.paused(); }
 
 void GameWindow::Draw(const World& world) { SceneDrawer::Draw(world, *impl_->renderer); }
 

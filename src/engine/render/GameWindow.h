@@ -17,6 +17,8 @@ public:
 
     // Handles the pending events; false once the window has been closed.
     bool HandleEvents(World& world);
+    // The application is paused while the window is out of focus.
+    bool paused() const;
     void Draw(const World& world);
 
 private:

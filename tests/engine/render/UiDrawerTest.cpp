@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRoot.h"
@@ -127,6 +128,25 @@ TEST(UiDrawer, MousePressesReachTheTopMostButtonThroughTheUiCamera) {
     host.Apply(s.t.world, {Kind::PointerUp, {}, {640 + 200, 360}});
     EXPECT_EQ(over, 1);
     EXPECT_EQ(under, 0);
+}
+
+TEST(UiDrawer, TypingGoesToTheClickedInputField) {
+    UiScene s;
+    auto* img = s.Picture("name_box", {0, 0}, {300, 60});
+    auto* field = img->gameObject().AddComponent<eng::InputField>();
+    std::string ended;
+    field->AddEndEdit([&](const std::string& t) { ended = t; });
+    eng::HostEvents host;
+    using Kind = eng::HostEvent::Kind;
+    host.Apply(s.t.world, {Kind::TextInput, "lost", {}});  // nothing focused yet
+    host.Apply(s.t.world, {Kind::PointerDown, {}, {640, 360}});
+    host.Apply(s.t.world, {Kind::PointerUp, {}, {640, 360}});
+    host.Apply(s.t.world, {Kind::TextInput, "Kai", {}});
+    host.Apply(s.t.world, {Kind::TextInput, "x", {}});
+    host.Apply(s.t.world, {Kind::KeyDown, "Backspace", {}});
+    host.Apply(s.t.world, {Kind::KeyDown, "Return", {}});
+    EXPECT_EQ(field->text(), "Kai");
+    EXPECT_EQ(ended, "Kai");
 }
 
 }  // namespace
