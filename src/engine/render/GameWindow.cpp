@@ -72,13 +72,13 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title) {
     auto impl = std::make_unique<Impl>();
     impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::width(),
                                     Screen::height(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // read when textures are made
     if (impl->window) impl->sdl = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED);
     if (impl->window && !impl->sdl) impl->sdl = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl->sdl) {
         Log::Warning(fmt::format("no window: {}", SDL_GetError()));
         return nullptr;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // The logical size letter-boxes the screen and maps mouse positions back into it.
     SDL_RenderSetLogicalSize(impl->sdl, Screen::width(), Screen::height());
     impl->renderer = SdlRenderer::ForWindow(impl->sdl);

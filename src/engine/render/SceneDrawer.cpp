@@ -32,31 +32,36 @@ struct Entry {
     float z = 0;
 };
 
-std::vector<Camera*> ActiveCameras(const World& world) {
-    std::vector<Camera*> cams;
-    for (Camera* c : world.FindObjectsOfType<Camera>())
-        if (c->enabled()) cams.push_back(c);
-    std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
-    return cams;
-}
+// Everything drawn this frame, found in one walk of the tree (in tree order).
+struct Found {
+    std::vector<Camera*> cameras;
+    std::vector<Entry> sprites;
+    std::vector<Entry> roots;
+};
 
-std::vector<Entry> CollectSprites(const World& world) {
-    std::vector<Entry> out;
-    for (SpriteRenderer* s : world.FindObjectsOfType<SpriteRenderer>()) {
-        if (!s->enabled()) continue;
-        const GameObject& g = s->gameObject();
-        out.push_back({s, nullptr, g.layer(), SortingLayers::IndexOf(s->sortingLayerName()), s->sortingOrder(),
-                       g.position().z});
+void Collect(const GameObject& g, Found& f) {
+    if (!g.activeInHierarchy() || g.destroyed()) return;
+    for (auto& c : g.components()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get()))
+            f.sprites.push_back({s, nullptr, g.layer(), SortingLayers::IndexOf(s->sortingLayerName()),
+                                 s->sortingOrder(), g.position().z});
+        else if (auto* cam = dynamic_cast<Camera*>(c.get()))
+            f.cameras.push_back(cam);
+        else if (auto* root = dynamic_cast<const UiRoot*>(c.get()))
+            f.roots.push_back({nullptr, root, g.layer(), 0, root->sortOrder, 0.0f});
     }
-    return out;
+    for (auto& ch : g.children()) Collect(*ch, f);
 }
 
-std::vector<Entry> CollectRoots(const World& world) {
-    std::vector<Entry> out;
-    const int sorting = SortingLayers::IndexOf(kUiSortingLayer);
-    for (const UiRoot* r : UiRoot::RootsInDrawOrder(world))
-        out.push_back({nullptr, r, r->gameObject().layer(), sorting, r->sortOrder, 0.0f});
-    return out;
+Found CollectAll(const World& world) {
+    Found f;
+    for (auto& r : world.roots()) Collect(*r, f);
+    std::stable_sort(f.cameras.begin(), f.cameras.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+    std::stable_sort(f.roots.begin(), f.roots.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
+    const int uiSorting = SortingLayers::IndexOf(kUiSortingLayer);
+    for (Entry& e : f.roots) e.sorting = uiSorting;
+    return f;
 }
 
 bool OffScreen(const PixelRect& r) {
@@ -110,20 +115,19 @@ void DrawEntries(const Camera& cam, const std::vector<Entry>& sprites, const std
 }  // namespace
 
 void SceneDrawer::Draw(const World& world, Renderer& renderer) {
-    const auto cameras = ActiveCameras(world);
+    const Found found = CollectAll(world);
     Color background{0, 0, 0, 1};
-    for (Camera* c : cameras)
+    for (Camera* c : found.cameras)
         if (c->clearsBackground()) {
             background = c->backgroundColor();
             break;
         }
     renderer.BeginFrame(background);
-    const auto sprites = CollectSprites(world);
-    const auto roots = CollectRoots(world);
-    const UiView ui = UiView::Of(world);
-    for (Camera* c : cameras) DrawEntries(*c, sprites, roots, c == ui.camera() ? &ui : nullptr, renderer);
+    const UiView ui = UiView::Through(found.cameras);
+    for (Camera* c : found.cameras)
+        DrawEntries(*c, found.sprites, found.roots, c == ui.camera() ? &ui : nullptr, renderer);
     if (!ui.camera())  // no UI camera: the UI goes over everything, in root order
-        for (const Entry& e : roots) UiDrawer::Draw(*e.root, ui, renderer);
+        for (const Entry& e : found.roots) UiDrawer::Draw(*e.root, ui, renderer);
     renderer.EndFrame();
 }
 

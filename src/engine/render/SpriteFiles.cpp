@@ -5,16 +5,21 @@
 
 namespace eng {
 
+namespace {
+
+bool StaysInFolder(std::string_view name) {
+    return !name.empty() && name.front() != '/' && name.find("..") == std::string_view::npos &&
+           name.find('\\') == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
+
+}  // namespace
+
 std::string SpriteFiles::PathOf(std::string_view name) {
-    if (name.empty() || name.front() == '/' || name.find("..") != std::string_view::npos ||
-        name.find('\\') != std::string_view::npos || name.find('\0') != std::string_view::npos)
-        return {};
-    return ContentPath("sprites/" + std::string(name) + ".png");
+    return StaysInFolder(name) ? ContentPath("sprites/" + std::string(name) + ".png") : std::string();
 }
 
 std::optional<Vec2> SpriteFiles::PixelSize(std::string_view name) {
-    if (PathOf(name).empty()) return std::nullopt;
-    return SpriteNativeSize(name);
+    return StaysInFolder(name) ? SpriteNativeSize(name) : std::nullopt;  // cached by name
 }
 
 }  // namespace eng

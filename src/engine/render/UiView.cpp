@@ -7,9 +7,11 @@
 
 namespace eng {
 
-UiView UiView::Of(const World& world) {
+UiView UiView::Of(const World& world) { return Through(world.FindObjectsOfType<Camera>()); }
+
+UiView UiView::Through(const std::vector<Camera*>& cameras) {
     UiView v;
-    for (Camera* c : world.FindObjectsOfType<Camera>())
+    for (Camera* c : cameras)
         if (c->enabled() && c->drawsUI()) {
             v.camera_ = c;
             v.eye_ = c->gameObject().position().xy();
