@@ -12,9 +12,6 @@ struct PixelRect {
     float x = 0, y = 0, w = 0, h = 0;
 };
 
-// Which part of an image is shown for a fill amount below 1.
-enum class FillMethod { Horizontal, Vertical, Radial360 };
-
 struct SpriteDraw {
     std::string_view sprite;  // content/sprites/NAME.png, a labelled placeholder, or "": plain colour
     PixelRect rect;
@@ -23,8 +20,7 @@ struct SpriteDraw {
     bool flipY = false;
     Color color{};
     bool grey = false;        // the grey-scale material
-    float fill = 1;           // fraction shown, 0..1
-    FillMethod fillMethod = FillMethod::Horizontal;
+    float fill = 1;           // fraction shown from the left, 0..1
 };
 
 enum class TextAlign { Start, Middle, End };

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "engine/render/SdlSpriteCache.h"
 #include "engine/render/SdlTextCache.h"
@@ -17,37 +16,6 @@ namespace {
 Uint8 Byte(float f) { return static_cast<Uint8>(Clamp01(f) * 255.0f + 0.5f); }
 
 SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
-
-// Point on the rectangle's edge in the direction of the angle (0 = up, clockwise), as 0..1 coords.
-SDL_FPoint EdgePoint(float degrees) {
-    const float a = degrees * kDeg2Rad;
-    const float dx = std::sin(a), dy = -std::cos(a);
-    const float t = 0.5f / std::max(std::fabs(dx), std::fabs(dy));
-    return {0.5f + dx * t, 0.5f + dy * t};
-}
-
-// The clockwise sweep from the top over fill x 360 degrees, as a triangle fan.
-void DrawRadial(SDL_Renderer* r, SDL_Texture* tex, const PixelRect& rect, SDL_Color tint, float fill) {
-    std::vector<float> angles;
-    const float end = 360.0f * fill;
-    for (float a = 0; a < end; a += 360.0f / 64.0f) angles.push_back(a);
-    for (float corner : {45.0f, 135.0f, 225.0f, 315.0f})
-        if (corner < end) angles.push_back(corner);
-    angles.push_back(end);
-    std::sort(angles.begin(), angles.end());
-    auto vertex = [&](SDL_FPoint uv) {
-        return SDL_Vertex{{rect.x + uv.x * rect.w, rect.y + uv.y * rect.h}, tint, uv};
-    };
-    std::vector<SDL_Vertex> tris;
-    for (size_t i = 0; i + 1 < angles.size(); ++i) {
-        tris.push_back(vertex({0.5f, 0.5f}));
-        tris.push_back(vertex(EdgePoint(angles[i])));
-        tris.push_back(vertex(EdgePoint(angles[i + 1])));
-    }
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
-    SDL_RenderGeometry(r, tex, tris.data(), static_cast<int>(tris.size()), nullptr, 0);
-}
 
 }  // namespace
 
@@ -119,19 +87,13 @@ void SdlRenderer::Impl::Blit(SDL_Texture* tex, const SpriteDraw& d, SDL_Color ti
     int tw = 0, th = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
     const float fill = Clamp01(d.fill);
-    if (fill < 1 && d.fillMethod == FillMethod::Radial360) return DrawRadial(renderer, tex, d.rect, tint, fill);
     SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(tex, tint.a);
     SDL_Rect src{0, 0, tw, th};
     SDL_FRect dst{d.rect.x, d.rect.y, d.rect.w, d.rect.h};
-    if (fill < 1 && d.fillMethod == FillMethod::Horizontal) {
+    if (fill < 1) {  // the left part of the picture, not squeezed
         src.w = std::max(1, static_cast<int>(std::lround(tw * fill)));
         dst.w = d.rect.w * fill;
-    } else if (fill < 1) {  // vertical, from the bottom up
-        src.h = std::max(1, static_cast<int>(std::lround(th * fill)));
-        src.y = th - src.h;
-        dst.h = d.rect.h * fill;
-        dst.y = d.rect.y + d.rect.h - dst.h;
     }
     const SDL_FPoint centre{d.rect.x + d.rect.w * 0.5f - dst.x, d.rect.y + d.rect.h * 0.5f - dst.y};
     const int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);

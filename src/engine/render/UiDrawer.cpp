@@ -25,7 +25,6 @@ void DrawImage(const Image& img, const PixelRect& rect, Renderer& r) {
     d.color = img.color();
     d.grey = img.material() == UiMaterial::Grey;
     d.fill = img.fillAmount();
-    d.fillMethod = FillMethod::Horizontal;
     r.DrawSprite(d);
 }
 
