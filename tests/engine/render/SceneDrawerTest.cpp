@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/Templates.h"
+#include "engine/util/Log.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -53,7 +54,11 @@ TEST(SceneDrawer, SortsByLayerThenOrderThenFarthestFirst) {
     s.Sprite("near", {0, 0, -2}, 1);
     s.Sprite("sky", {}, 50, "Background");
     s.Sprite("also_near", {0, 0, -2}, 1);  // ties keep tree order
-    EXPECT_EQ(s.Drawn(), (Names{"sky", "far", "near", "also_near", "front", "ui_top"}));
+    s.Sprite("typo", {}, 2, "Efects");       // an unknown layer sorts as Default, with a warning
+    eng::LogCapture log;
+    EXPECT_EQ(s.Drawn(), (Names{"sky", "far", "near", "also_near", "typo", "front", "ui_top"}));
+    s.Drawn();
+    EXPECT_EQ(log.Count("unknown sorting layer \"Efects\""), 1);
 }
 
 TEST(SceneDrawer, DrawsOnlyWhatEachCameraSees) {
