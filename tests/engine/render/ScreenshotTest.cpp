@@ -96,6 +96,48 @@ TEST(Screenshot, SavesANonBlankPictureOfTheScene) {
     EXPECT_GT(CountDifferent(*img, 440, 570, 840, 650, background), 200);
 }
 
+// Points content/ elsewhere for one test, and back.
+struct ContentDir {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "tobrel_render_content";
+    std::string previous;
+    ContentDir() {
+        if (const char* p = std::getenv("TOBREL_CONTENT_DIR")) previous = p;
+        std::filesystem::create_directories(dir / "sprites");
+        setenv("TOBREL_CONTENT_DIR", dir.c_str(), 1);
+    }
+    ~ContentDir() {
+        if (previous.empty())
+            unsetenv("TOBREL_CONTENT_DIR");
+        else
+            setenv("TOBREL_CONTENT_DIR", previous.c_str(), 1);
+    }
+};
+
+TEST(Screenshot, APictureInTheSpritesFolderIsDrawnAtItsOwnSizeWithoutALabel) {
+    ContentDir content;
+    {
+        auto painter = eng::SdlRenderer::CreateSoftware(8, 4);
+        ASSERT_TRUE(painter);
+        painter->BeginFrame({0, 1, 0, 1});
+        painter->EndFrame();
+        ASSERT_TRUE(painter->SavePng((content.dir / "sprites" / "green_block.png").string()));
+    }
+    TestWorld t;
+    t.world.CreateObject("Camera")->AddComponent<eng::Camera>()->SetBackgroundColor({0, 0, 0, 1});
+    auto* block = t.world.CreateObject("Block");
+    block->SetLocalScale({50, 50, 1});  // 8 x 4 pixels at 100 per unit: 4 x 2 units, 288 x 144 on screen
+    block->AddComponent<eng::SpriteRenderer>()->SetSprite("green_block");
+    const std::string path = OutPath("sprite_file_test");
+    ASSERT_TRUE(eng::Screenshot::Save(t.world, path));
+    auto img = eng::PixelImage::Load(path);
+    ASSERT_TRUE(img);
+    const eng::Rgba green{0, 255, 0, 255}, black{0, 0, 0, 255};
+    EXPECT_TRUE(SameColour(img->At(640, 360), green));  // no name printed over a real picture
+    EXPECT_TRUE(SameColour(img->At(640 - 140, 360 - 70), green));
+    EXPECT_TRUE(SameColour(img->At(640 - 150, 360), black));
+    EXPECT_TRUE(SameColour(img->At(640, 360 - 76), black));
+}
+
 TEST(Screenshot, UnwritablePathFailsWithALogLine) {
     TestWorld t;
     eng::LogCapture log;
