@@ -4,9 +4,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/CoreServiceComponents.h"
 #include "core/TimeManager.h"
+#include "engine/anim/AnimComponents.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/util/Log.h"
 
 namespace {
@@ -17,21 +22,35 @@ bool HasDisplay() {
     return (x && *x) || (w && *w);
 }
 
+// Every component type templates and screens may name.
+void RegisterComponents() {
+    eng::RegisterRenderComponents();
+    eng::RegisterUiComponents();
+    eng::RegisterAnimComponents();
+    eng::RegisterAudioComponents();
+    RegisterCoreServiceComponents();
+}
+
 }  // namespace
 
 int RunGame(const AppOptions& options) {
     eng::Log::SetVerbose(options.verbose);
-    eng::RegisterRenderComponents();
+    RegisterComponents();
     eng::World world;
     if (options.seed != 0) world.random().Seed(options.seed);
 
     TimeManager::instance();
-    if (!options.screenshot.empty())
+    // Headless runs stay silent; a window plays through the sound device when there is one.
+    if (!options.screenshot.empty()) {
+        eng::Audio::UseSilence();
         return RunScreenshot(world, options.screenshot, options.frames > 0 ? options.frames : 1);
-    if (!options.headless) {
-        if (HasDisplay() && RunWindow(world, options.frames)) return EXIT_SUCCESS;
-        std::printf("No display found: running headless.\n");
     }
+    if (!options.headless && HasDisplay()) {
+        eng::Audio::UseDevice();
+        if (RunWindow(world, options.frames)) return EXIT_SUCCESS;
+    }
+    if (!options.headless) std::printf("No window could be opened: running headless.\n");
+    eng::Audio::UseSilence();
 
     const int frames = options.frames > 0 ? options.frames : 600;
     world.RunFrames(frames);
