@@ -16,11 +16,14 @@ public:
         Color color;
         bool grey = false;
         float fill = 1;
+        bool clipped = false;
+        PixelRect clip;
     };
 
     void BeginFrame(Color background) override;
     void DrawSprite(const SpriteDraw& draw) override;
     void DrawText(const TextDraw& draw) override;
+    void SetClip(const PixelRect* clip) override;
     void EndFrame() override { ++frames_; }
 
     // The draws of the current (or last finished) frame, in draw order.
@@ -31,6 +34,8 @@ public:
 private:
     std::vector<Item> items_;
     Color background_{};
+    bool clipped_ = false;
+    PixelRect clip_;
     int frames_ = 0;
 };
 

@@ -40,6 +40,8 @@ public:
     virtual void BeginFrame(Color background) = 0;
     virtual void DrawSprite(const SpriteDraw& draw) = 0;
     virtual void DrawText(const TextDraw& draw) = 0;
+    // Later draws show only inside the rectangle; a null rectangle shows everything again.
+    virtual void SetClip(const PixelRect* clip) = 0;
     virtual void EndFrame() = 0;
 };
 

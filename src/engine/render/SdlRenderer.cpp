@@ -69,6 +69,7 @@ SdlRenderer::~SdlRenderer() = default;
 bool SdlRenderer::hasFont() const { return impl_->texts->hasFont(); }
 
 void SdlRenderer::BeginFrame(Color background) {
+    SDL_RenderSetClipRect(impl_->renderer, nullptr);
     const SDL_Color c = ToSdl(background);
     SDL_SetRenderDrawColor(impl_->renderer, c.r, c.g, c.b, 255);
     SDL_RenderClear(impl_->renderer);
@@ -131,6 +132,25 @@ void SdlRenderer::DrawText(const TextDraw& d) {
     const auto w = static_cast<float>(line->w), h = static_cast<float>(line->h);
     SDL_FRect dst{place(d.horizontal, d.rect.x, d.rect.w, w), place(d.vertical, d.rect.y, d.rect.h, h), w, h};
     SDL_RenderCopyF(impl_->renderer, line->texture, nullptr, &dst);
+}
+
+void SdlRenderer::SetClip(const PixelRect* clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(impl_->renderer, nullptr);
+        return;
+    }
+    // Whole pixels inside the clip; an empty clip still clips (everything away).
+    const int x0 = static_cast<int>(std::ceil(std::clamp(clip->x, -1e6f, 1e6f)));
+    const int y0 = static_cast<int>(std::ceil(std::clamp(clip->y, -1e6f, 1e6f)));
+    const int x1 = static_cast<int>(std::floor(std::clamp(clip->x + clip->w, -1e6f, 1e6f)));
+    const int y1 = static_cast<int>(std::floor(std::clamp(clip->y + clip->h, -1e6f, 1e6f)));
+    const SDL_Rect r{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+    if (r.w == 0 || r.h == 0) {
+        const SDL_Rect nowhere{-10, -10, 1, 1};  // SDL reads an empty rectangle as "no clip"
+        SDL_RenderSetClipRect(impl_->renderer, &nowhere);
+        return;
+    }
+    SDL_RenderSetClipRect(impl_->renderer, &r);
 }
 
 void SdlRenderer::EndFrame() {

@@ -22,6 +22,7 @@ public:
     void BeginFrame(Color background) override;
     void DrawSprite(const SpriteDraw& draw) override;
     void DrawText(const TextDraw& draw) override;
+    void SetClip(const PixelRect* clip) override;
     void EndFrame() override;
 
     // Saves the off-screen surface as PNG; false (and a log line) for a window or on failure.

@@ -1,10 +1,14 @@
 #include "engine/render/UiDrawer.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/UiView.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRoot.h"
@@ -37,8 +41,16 @@ void DrawText(const Text& text, const PixelRect& rect, const UiView& view, Rende
     r.DrawText(d);
 }
 
-void DrawTree(const GameObject& g, const UiView& view, Renderer& r) {
+PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f)};
+}
+
+// clip: the masks' rectangle that this object's drawing is inside, or null.
+void DrawTree(const GameObject& g, const UiView& view, Renderer& r, const PixelRect* clip) {
     if (!g.activeInHierarchy()) return;
+    std::optional<PixelRect> childClip;
     if (auto* rt = g.GetComponent<RectTransform>()) {
         const PixelRect rect = ToPixels(rt->WorldRect(), view);
         for (auto& c : g.components()) {
@@ -48,14 +60,19 @@ void DrawTree(const GameObject& g, const UiView& view, Renderer& r) {
             else if (auto* text = dynamic_cast<const Text*>(c.get()))
                 DrawText(*text, rect, view, r);
         }
+        if (auto* mask = g.GetComponent<RectMask>(); mask && mask->isActiveAndEnabled())
+            childClip = clip ? Intersect(*clip, rect) : rect;
     }
-    for (auto& ch : g.children()) DrawTree(*ch, view, r);
+    if (childClip) r.SetClip(&*childClip);
+    const PixelRect* inner = childClip ? &*childClip : clip;
+    for (auto& ch : g.children()) DrawTree(*ch, view, r, inner);
+    if (childClip) r.SetClip(clip);  // back to the enclosing mask's clip
 }
 
 }  // namespace
 
 void UiDrawer::Draw(const UiRoot& root, const UiView& view, Renderer& renderer) {
-    DrawTree(root.gameObject(), view, renderer);
+    DrawTree(root.gameObject(), view, renderer, nullptr);
 }
 
 }  // namespace eng

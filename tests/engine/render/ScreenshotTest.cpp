@@ -145,6 +145,37 @@ TEST(Screenshot, UnwritablePathFailsWithALogLine) {
     EXPECT_EQ(log.Count("could not be written"), 1);
 }
 
+TEST(SdlRenderer, ClipsDrawsToTheGivenRectangleUntilCleared) {
+    auto r = eng::SdlRenderer::CreateSoftware(100, 100);
+    ASSERT_TRUE(r);
+    r->BeginFrame({0, 0, 0, 1});
+    eng::SpriteDraw panel;
+    panel.rect = {0, 0, 100, 50};
+    panel.color = {1, 1, 1, 1};
+    const eng::PixelRect clip{20, 10, 30, 20};
+    r->SetClip(&clip);
+    r->DrawSprite(panel);
+    const eng::PixelRect empty{60, 60, 0, 0};
+    r->SetClip(&empty);
+    panel.rect = {0, 50, 100, 50};
+    r->DrawSprite(panel);  // an empty clip shows nothing
+    r->SetClip(nullptr);
+    panel.rect = {0, 90, 100, 10};
+    r->DrawSprite(panel);
+    r->EndFrame();
+    const std::string path = OutPath("clip_test");
+    ASSERT_TRUE(r->SavePng(path));
+    auto img = eng::PixelImage::Load(path);
+    ASSERT_TRUE(img);
+    const eng::Rgba white{255, 255, 255, 255}, black{0, 0, 0, 255};
+    EXPECT_TRUE(SameColour(img->At(25, 15), white));
+    EXPECT_TRUE(SameColour(img->At(10, 15), black));
+    EXPECT_TRUE(SameColour(img->At(55, 15), black));
+    EXPECT_TRUE(SameColour(img->At(25, 35), black));
+    EXPECT_TRUE(SameColour(img->At(50, 70), black));
+    EXPECT_TRUE(SameColour(img->At(50, 95), white));
+}
+
 TEST(SdlRenderer, GreyMaterialFillAmountAndPlainPanelsShowInThePicture) {
     auto r = eng::SdlRenderer::CreateSoftware(300, 100);
     ASSERT_TRUE(r);

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRoot.h"
@@ -79,6 +80,29 @@ TEST(UiDrawer, DrawsRootsInSiblingOrderWithTheirValues) {
     EXPECT_FALSE(s.Item("hp_back").grey);
     EXPECT_TRUE(s.Item("3").isText);
     EXPECT_EQ(s.Item("3").color, (eng::Color{1, 1, 0, 1}));
+}
+
+TEST(UiDrawer, MasksClipTheirDescendantsOnly) {
+    UiScene s;
+    auto* view = s.Picture("viewport", {0, 0}, {200, 100});  // pixels 540..740 x 310..410
+    view->gameObject().AddComponent<eng::RectMask>();
+    auto* inner = s.Picture("inner_view", {50, 0}, {200, 40}, &view->gameObject());  // 590..790 x 340..380
+    inner->gameObject().AddComponent<eng::RectMask>();
+    s.Picture("row", {0, 0}, {400, 20}, &inner->gameObject());
+    s.Picture("after", {0, 0}, {10, 10});
+    s.Drawn();
+    EXPECT_FALSE(s.Item("viewport").clipped);  // a mask's own picture is not clipped
+    const auto& innerItem = s.Item("inner_view");
+    EXPECT_TRUE(innerItem.clipped);
+    EXPECT_FLOAT_EQ(innerItem.clip.x, 540);
+    EXPECT_FLOAT_EQ(innerItem.clip.w, 200);
+    const auto& row = s.Item("row");  // inside both: the overlap of the two masks
+    EXPECT_TRUE(row.clipped);
+    EXPECT_FLOAT_EQ(row.clip.x, 590);
+    EXPECT_FLOAT_EQ(row.clip.w, 150);
+    EXPECT_FLOAT_EQ(row.clip.y, 340);
+    EXPECT_FLOAT_EQ(row.clip.h, 40);
+    EXPECT_FALSE(s.Item("after").clipped);
 }
 
 TEST(UiDrawer, HigherRootsDrawOverLowerAndRaisedSpritesOverTheirRoot) {
