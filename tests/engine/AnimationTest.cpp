@@ -122,3 +122,22 @@ TEST(AnimationTest, TemplateClipsPlayAutomaticallyAndMoveAChild) {
     EXPECT_NEAR(blade->localRotation(), 90, 1e-3f);
     EXPECT_FALSE(anim->isPlaying());
 }
+
+TEST(AnimationTest, EventHandlerThatRebuildsTheClipSetEndsTheStepSafely) {
+    TestWorld t;
+    auto* g = t.world.CreateObject("Model");
+    auto* anim = g->AddComponent<eng::Animation>();
+    auto* rec = g->AddComponent<Recorder>();
+    int after = 0;
+    rec->BindMessage("OnRebuild", [&] {
+        anim->RemoveClip("old");  // the playing state goes away under the step
+        anim->AddClip(Clip("new", 1, eng::WrapMode::Once, {}), "new");
+    });
+    rec->BindMessage("OnAfter", [&] { ++after; });
+    anim->AddClip(Clip("old", 0.5f, eng::WrapMode::Once, {{0, "OnRebuild"}, {0, "OnAfter"}}), "old");
+    anim->Play("old");
+    t.Frames(40);
+    EXPECT_EQ(after, 0);
+    EXPECT_EQ(anim->GetClipCount(), 1);
+    EXPECT_FALSE(anim->isPlaying());
+}

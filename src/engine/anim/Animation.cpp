@@ -28,6 +28,7 @@ void Animation::AddClip(std::shared_ptr<const AnimationClip> clip, std::string n
 }
 
 void Animation::RemoveClip(std::string_view name) {
+    ++generation_;  // a step in progress must not touch a removed state
     std::erase_if(states_, [&](const auto& s) { return s->name == name; });
 }
 
