@@ -9,11 +9,11 @@ void NullRenderer::BeginFrame(Color background) {
 }
 
 void NullRenderer::DrawSprite(const SpriteDraw& d) {
-    items_.push_back({false, std::string(d.sprite), d.rect, d.color, d.grey, d.fill, clipped_, clip_});
+    items_.push_back({false, std::string(d.sprite), d.rect, d.color, d.grey, d.fill, 0, clipped_, clip_});
 }
 
 void NullRenderer::DrawText(const TextDraw& d) {
-    items_.push_back({true, std::string(d.text), d.rect, d.color, false, 1, clipped_, clip_});
+    items_.push_back({true, std::string(d.text), d.rect, d.color, false, 1, d.fontSize, clipped_, clip_});
 }
 
 void NullRenderer::SetClip(const PixelRect* clip) {

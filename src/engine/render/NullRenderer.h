@@ -16,6 +16,7 @@ public:
         Color color;
         bool grey = false;
         float fill = 1;
+        int fontSize = 0;  // texts
         bool clipped = false;
         PixelRect clip;
     };

@@ -1,6 +1,7 @@
 #include "engine/render/UiDrawer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/render/Renderer.h"
@@ -36,7 +37,11 @@ void DrawText(const Text& text, const PixelRect& rect, const UiView& view, Rende
     TextDraw d;
     d.text = text.text();
     d.rect = rect;
-    d.fontSize = static_cast<int>(static_cast<float>(text.fontSize()) * view.pixelsPerUnit() + 0.5f);
+    // Glyphs grow with the object's scale, as scale tweens on damage numbers expect.
+    const float size = static_cast<float>(text.fontSize()) * std::fabs(text.gameObject().lossyScale().y) *
+                       view.pixelsPerUnit();
+    if (!(size >= 1.0f) || size > 1000.0f) return;
+    d.fontSize = static_cast<int>(size + 0.5f);
     d.color = text.color();
     r.DrawText(d);
 }

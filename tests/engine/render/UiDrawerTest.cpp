@@ -68,6 +68,11 @@ TEST(UiDrawer, DrawsRootsInSiblingOrderWithTheirValues) {
     auto* label = s.Element("Count", {0, 0}, {200, 50})->AddComponent<eng::Text>();
     label->SetText("3");
     label->SetColor({1, 1, 0, 1});
+    label->SetFontSize(30);
+    label->gameObject().SetLocalScale({1.5f, 1.5f, 1});  // a damage number's pop
+    auto* gone = s.Element("Shrunk", {0, 0}, {10, 10})->AddComponent<eng::Text>();
+    gone->SetText("0");
+    gone->gameObject().SetLocalScale({0, 0, 1});  // scaled to nothing: not drawn
     s.Picture("hidden", {}, {10, 10})->gameObject().SetActive(false);
     EXPECT_EQ(s.Drawn(), (Names{"hp_back", "hp_fill", "skill_icon", "3"}));
 
@@ -79,6 +84,7 @@ TEST(UiDrawer, DrawsRootsInSiblingOrderWithTheirValues) {
     EXPECT_TRUE(s.Item("skill_icon").grey);
     EXPECT_FALSE(s.Item("hp_back").grey);
     EXPECT_TRUE(s.Item("3").isText);
+    EXPECT_EQ(s.Item("3").fontSize, 45);
     EXPECT_EQ(s.Item("3").color, (eng::Color{1, 1, 0, 1}));
 }
 
