@@ -30,6 +30,7 @@ void DrawImage(const Image& img, const PixelRect& rect, Renderer& r) {
     d.color = img.color();
     d.grey = img.material() == UiMaterial::Grey;
     d.fill = img.fillAmount();
+    d.rotation = img.gameObject().rotation();  // about the rectangle's centre
     r.DrawSprite(d);
 }
 
