@@ -1,4 +1,5 @@
 #include "app/GameApp.h"
+#include "app/WindowLoop.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioComponents.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/util/Log.h"
 
@@ -45,6 +47,7 @@ UserDataManager* LoadSavedData() {
 
 // Every component type templates and screens may name.
 void RegisterComponents() {
+    eng::RegisterRenderComponents();
     eng::RegisterUiComponents();
     eng::RegisterAnimComponents();
     eng::RegisterAudioComponents();
@@ -61,20 +64,20 @@ int RunGame(const AppOptions& options) {
     eng::World world;
     if (options.seed != 0) world.random().Seed(options.seed);
 
-    bool headless = options.headless;
-    if (!headless) {
-        if (!HasDisplay())
-            std::printf("No display found: running headless.\n");
-        else
-            std::printf("The game window is not built yet: running headless.\n");
-        headless = true;
-    }
-    // Headless runs stay silent; a window plays through the sound device when there is one.
-    if (headless) eng::Audio::UseSilence();
-    else eng::Audio::UseDevice();
-
     TimeManager::instance();
     UserDataManager* data = LoadSavedData();
+    // Headless runs stay silent; a window plays through the sound device when there is one.
+    if (!options.screenshot.empty()) {
+        eng::Audio::UseSilence();
+        return RunScreenshot(world, options.screenshot, options.frames > 0 ? options.frames : 1);
+    }
+    if (!options.headless && HasDisplay()) {
+        eng::Audio::UseDevice();
+        if (RunWindow(world, options.frames)) return EXIT_SUCCESS;
+    }
+    if (!options.headless) std::printf("No window could be opened: running headless.\n");
+    eng::Audio::UseSilence();
+
     const int frames = options.frames > 0 ? options.frames : 600;
     world.RunFrames(frames);
     data->Save();
