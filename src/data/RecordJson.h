@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace record_json {
@@ -38,6 +39,13 @@ inline void Write(std::string& out, bool v) { out += v ? "true" : "false"; }
 inline void Write(std::string& out, const std::string& v) {
     // Text that is not valid UTF-8 is written with replacement characters rather than failing.
     out += nlohmann::json(v).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// Enumerations as their numbers.
+template <class E>
+    requires std::is_enum_v<E>
+void Write(std::string& out, E v) {
+    Write(out, static_cast<int>(v));
 }
 
 template <Record R>
@@ -98,6 +106,15 @@ inline bool Read(const nlohmann::json& j, bool& out) {
 inline bool Read(const nlohmann::json& j, std::string& out) {
     if (!j.is_string()) return false;
     out = j.get<std::string>();
+    return true;
+}
+
+template <class E>
+    requires std::is_enum_v<E>
+bool Read(const nlohmann::json& j, E& out) {
+    int v = 0;
+    if (!Read(j, v)) return false;
+    out = static_cast<E>(v);
     return true;
 }
 

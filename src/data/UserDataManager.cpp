@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 
 #include "core/TimeManager.h"
 #include "data/AES256Cipher.h"
@@ -63,7 +64,7 @@ void UserDataManager::Load() {
     RecomputeMaxLevels();
     LoadEtcInfo();
     if (userData.tutorialFinish) {
-        ++userEtcInfo.gameRunCount;
+        if (userEtcInfo.gameRunCount < INT_MAX) ++userEtcInfo.gameRunCount;  // stored text is outside input
         SaveEtcInfo();
     }
     if (userEtcInfo.soundState == 1 && AudioPauseHook()) AudioPauseHook()(true);

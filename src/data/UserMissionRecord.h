@@ -1,9 +1,10 @@
 #pragma once
 // One daily mission: its row, kind and target, the progress, and 0 open / 1 claimed.
+#include "data/DailyMissionType.h"
 
 struct UserMissionRecord {
     int MissionNo = 0;
-    int MissionType = 0;
+    DailyMissionType MissionType{};
     int MissionTarget = 0;
     int MissionRecord = 0;
     int State = 0;

@@ -46,6 +46,8 @@ TEST(RecordJsonTest, FullRecordRoundTripsByteForByte) {
     EXPECT_EQ(nlohmann::ordered_json::parse(json).dump(), json) << "the text a JSON library writes";
     EXPECT_EQ(back->characterList.at(19).weaponAmount, 40);
     EXPECT_EQ(back->dailyMissionInfo->missionInfo.at(1).State, 1);
+    EXPECT_EQ(back->dailyMissionInfo->missionInfo.at(1).MissionType, DailyMissionType::upgrade);
+    EXPECT_NE(json.find(R"({"MissionNo":5,"MissionType":3,)"), std::string::npos) << "enumerations as numbers";
     EXPECT_EQ(back->modeBattleNewData.battleModeCharacterList, (std::vector<int>{1, 5, 7}));
     EXPECT_TRUE(back->tutorialGameModeNewFinish);
 }

@@ -33,7 +33,9 @@ UserData SeasonedPlayer() {
     for (int i = 1; i <= 20; ++i) d.characterList.push_back({i, 1 + i % 9, i % 9, 0, i * 3, 1 + i % 7, i * 2});
     for (int i = 1; i <= 9; ++i) d.skillList.push_back({i, 1 + i % 5, i * 4});
     d.rotateAdInfo = UserRotateAdInfo{3, 250000000};
-    d.dailyMissionInfo = UserDailyMissionInfo{2900, 7, 0, {{1, 2, 10, 4, 0}, {5, 3, 3, 3, 1}, {9, 6, 20, 0, 0}}};
+    d.dailyMissionInfo = UserDailyMissionInfo{2900, 7, 0, {{1, DailyMissionType::doBattle, 10, 4, 0},
+                                                              {5, DailyMissionType::upgrade, 3, 3, 1},
+                                                              {9, DailyMissionType::getHPItem, 20, 0, 0}}};
     for (int i = 1; i <= 10; ++i) d.chestList.push_back({i, i % 4});
     for (int i = 1; i <= 6; ++i) d.shopCardList.push_back({100 + i, i % 2});
     d.shopChestRefreshTime = 250000100;
