@@ -2,6 +2,8 @@
 // only logged and left out: the game starts on the values that are right.
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+
 #include "data/GameConfig.h"
 #include "engine/util/Log.h"
 

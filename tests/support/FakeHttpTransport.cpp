@@ -44,7 +44,7 @@ void FakeHttpTransport::Poll(const Finished& finished) {
 const char* FakeHttpTransport::ErrorText(Fault fault) {
     switch (fault) {
         case Fault::EmptyReply: return "Server returned nothing (no headers, no data)";
-        case Fault::Garbage: return "Weird server reply";
+        case Fault::Garbage: return "Unsupported protocol";
         case Fault::NoAnswer: return "Timeout was reached";
         case Fault::Refused: return "Couldn't connect to server";
     }

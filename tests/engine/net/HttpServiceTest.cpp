@@ -8,6 +8,7 @@
 #include "support/FakeHttpTransport.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/NetworkSteps.h"
+#include "support/RawReplyServer.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -88,6 +89,18 @@ TEST(HttpServiceTest, RefusedConnectionEndsOnceAsNetworkError) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST(HttpServiceTest, EmptyOrGarbledReplyFromARealSocketIsANetworkError) {
+    for (const char* reply : {"", "\x16\x03\x01 not http at all\r\n\r\n"}) {
+        RawReplyServer server(reply);
+        TestWorld t;
+        auto request = eng::HttpRequest::Post(server.BaseUrl() + "/sheet", eng::HttpForm());
+        ASSERT_TRUE(StepUntilAnswered(t, [&] { return request.IsDone(); }));
+        EXPECT_TRUE(request.isNetworkError()) << request.status();
+        EXPECT_FALSE(request.error().empty());
+        EXPECT_EQ(request.text(), "");
+    }
+}
+
 TEST(HttpServiceTest, ServerThatNeverAnswersTimesOutAfterTwentySeconds) {
     LoopbackHttpServer server;
     server.Hang("/slow");
@@ -138,6 +151,20 @@ TEST(HttpServiceTest, CallbackMaySendTheNextRequest) {
     t.Frames(3);
     EXPECT_EQ(first.text(), "one");
     EXPECT_EQ(second.text(), "two");
+}
+
+TEST(HttpServiceTest, RequestsAdvanceAndTimeOutWhileTheGameIsPaused) {
+    TestWorld t;
+    FakeHttpTransport& fake = UseFake(t);
+    fake.Reply("http://x/ok", 200, "ok");
+    fake.Fail("http://x/slow", FakeHttpTransport::Fault::NoAnswer);
+    t.world.time().SetTimeScale(0);
+    auto ok = eng::HttpRequest::Get("http://x/ok");
+    auto slow = eng::HttpRequest::Get("http://x/slow");
+    t.Frames(2);
+    EXPECT_EQ(ok.text(), "ok");
+    t.Frames(kTimeoutFrames);
+    EXPECT_EQ(slow.error(), "Request timeout");
 }
 
 TEST(HttpServiceTest, DestroyedServiceEndsPendingRequestsWithoutCallbacks) {
