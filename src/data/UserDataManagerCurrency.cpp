@@ -1,12 +1,15 @@
 // Gold and gems, owned characters with their weapons, owned skills and held chests.
 #include <algorithm>
+#include <climits>
 #include <cstdint>
+#include <optional>
+#include <string>
 
+#include "core/TimeManager.h"
 #include "data/CheckedAmount.h"
 #include "data/GameConfig.h"
 #include "data/UpgradeAmounts.h"
 #include "data/UserDataManager.h"
-#include "core/TimeManager.h"
 #include "engine/scene/World.h"
 #include "engine/util/Log.h"
 

@@ -1,4 +1,6 @@
 // The saved state of the three league modes and the league profile built from the team.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "core/TimeManager.h"

@@ -35,7 +35,7 @@ void DrawStepMissions(std::vector<UserMissionRecord>& missions) {
         if (candidates.empty()) continue;
         const TableDailyMissionInfo* row = TakeRandom(candidates);
         mission.MissionNo = row->MissionNo;
-        mission.MissionType = static_cast<int>(row->MissionType);
+        mission.MissionType = row->MissionType;
         mission.MissionTarget = row->MissionTarget;
     }
 }
@@ -96,7 +96,7 @@ bool UserDataManager::CheckNewDailyMission() {
 void UserDataManager::UpdateDailyMissionRecord(DailyMissionType type, int n) {
     if (!userData.dailyMissionInfo) return;
     for (auto& mission : userData.dailyMissionInfo->missionInfo) {
-        if (mission.MissionType == static_cast<int>(type)) mission.MissionRecord = CheckedAmount::Saturate(mission.MissionRecord, n);
+        if (mission.MissionType == type) mission.MissionRecord = CheckedAmount::Saturate(mission.MissionRecord, n);
     }
     Save();
 }

@@ -1,5 +1,6 @@
 // Chest-shop card offers and timers, the countdown reward, the daily rotation characters,
 // starter goals, tutorial flags, the world-tour round, training slots and the logout time.
+#include <algorithm>
 #include <string>
 #include <vector>
 

@@ -138,7 +138,8 @@ TEST_F(LeagueTest, ChangedFlagsFollowTheTeamsAndAreNeverStored) {
     udm->CheckBattleModeSkillChange(1);  // character 1 carries skill 1
     EXPECT_TRUE(udm->updateBattleModeNewData);
     udm->SetLogoutTime(3);
-    const std::string json = *AES256Cipher::AES_decrypt(StoredText(), AES256Cipher::LocalSaveKey());
+    const std::string json = StoredPlayerJson(store).value_or("");
+    ASSERT_FALSE(json.empty());
     EXPECT_EQ(json.find("update"), std::string::npos);
     udm->ResetUpdateBattleModeData(k3VS3);
     EXPECT_FALSE(udm->updateBattleMode3VS3Data);

@@ -57,7 +57,7 @@ TEST_F(MissionsTest, RecordsAdvanceEveryMatchingMissionClaimedOrNot) {
     InstallTables();
     udm->CheckNewDailyMission();
     for (int i = 0; i < 3; ++i) {
-        if (udm->GetDailyMissionInfo().missionInfo[i].MissionType == int(DailyMissionType::doBattle)) {
+        if (udm->GetDailyMissionInfo().missionInfo[i].MissionType == DailyMissionType::doBattle) {
             udm->finishStepMission(i);
             break;
         }
@@ -66,7 +66,7 @@ TEST_F(MissionsTest, RecordsAdvanceEveryMatchingMissionClaimedOrNot) {
     int battles = 0;
     const UserData stored = Stored();
     for (const auto& m : stored.dailyMissionInfo->missionInfo) {
-        if (m.MissionType != int(DailyMissionType::doBattle)) continue;
+        if (m.MissionType != DailyMissionType::doBattle) continue;
         EXPECT_EQ(m.MissionRecord, 2);
         ++battles;
     }
@@ -77,7 +77,7 @@ TEST_F(MissionsTest, ClaimableWhileAStepIsDoneAndUntilTheCompletionIsClaimed) {
     EXPECT_FALSE(udm->IsClaimEnableMission());
     udm->CheckNewDailyMission();
     EXPECT_FALSE(udm->IsClaimEnableMission());
-    const auto type = static_cast<DailyMissionType>(udm->GetDailyMissionInfo().missionInfo[0].MissionType);
+    const DailyMissionType type = udm->GetDailyMissionInfo().missionInfo[0].MissionType;
     udm->UpdateDailyMissionRecord(type, 2);
     EXPECT_TRUE(udm->IsClaimEnableMission());
     for (int i = 0; i < 3; ++i) udm->finishStepMission(i);

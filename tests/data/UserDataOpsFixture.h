@@ -17,6 +17,7 @@
 #include "data/UserDataManager.h"
 #include "engine/store/MemoryPrefsStore.h"
 #include "engine/store/Prefs.h"
+#include "support/SavedRecords.h"
 #include "support/TestWorld.h"
 
 // Stands in for the game-services client: remembers every reported key.
@@ -54,10 +55,7 @@ protected:
 
     // The player record as stored now.
     UserData Stored() const {
-        auto json = AES256Cipher::AES_decrypt(store.GetString(UserDataManager::kUserDataKey),
-                                              AES256Cipher::LocalSaveKey());
-        EXPECT_TRUE(json.has_value());
-        auto record = RecordFromJson<UserData>(json.value_or(""));
+        auto record = StoredPlayerRecord(store);
         EXPECT_TRUE(record.has_value());
         return record.value_or(UserData{});
     }
