@@ -82,6 +82,27 @@ TEST(NinjaAnimation, ChangeAnimationResumesAtTheGivenTimeAndSpeedActsOnIt) {
     EXPECT_NEAR(f.anim->GetAnimCurrentTime(dance), 0.6f, 1e-4f);
 }
 
+// Answers the clip event that closes a clip.
+struct FinishCounter : eng::Component {
+    int count = 0;
+    void Awake() override { BindMessage("OnAnimFinish", [this] { ++count; }); }
+};
+
+TEST(NinjaAnimation, AnEventOnTheLastFrameOfAClipFiresOnce) {
+    RegisterBattleBaseTypes();
+    TestWorld t;
+    auto node = *eng::Templates::Find("fighters/Ninja01");
+    auto& die = node["components"][1]["animation"][4];
+    die["events"] = nlohmann::json::parse(R"([{"time": 1.0, "function": "OnAnimFinish"}])");
+    eng::GameObject* model = eng::Templates::InstantiateJson(t.world, node);
+    auto* counter = model->AddComponent<FinishCounter>();
+    model->GetComponent<NinjaAnimation>()->Play(static_cast<int>(Character::NinjaAnimType::die));
+    t.Frames(59);
+    EXPECT_EQ(counter->count, 0);
+    t.Frames(30);
+    EXPECT_EQ(counter->count, 1);
+}
+
 TEST(NinjaProperty, TrailColourErasesTheDrawnTrailAndNoTrailIsHarmless) {
     ModelFixture f;
     auto* prop = f.model->GetComponent<NinjaProperty>();
