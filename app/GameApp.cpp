@@ -72,6 +72,8 @@ int RunGame(const AppOptions& options) {
     // Headless runs stay silent; a window plays through the sound device when there is one.
     if (headless) eng::Audio::UseSilence();
     else eng::Audio::UseDevice();
+    // The player's sound setting holds every sound through the global audio pause.
+    UserDataManager::SetAudioPause([](bool paused) { eng::Audio::SetPaused(paused); });
 
     TimeManager::instance();
     UserDataManager* data = LoadSavedData();
