@@ -1,5 +1,5 @@
 #pragma once
-// The languages of the game's texts, as indices into each language row.
+// The index of a display language; also the column order of the language table.
 enum class LanguageType : int {
     KOR = 0,
     ENG = 1,
@@ -19,4 +19,5 @@ enum class LanguageType : int {
     NONE = 15,
 };
 
-inline constexpr int kLanguageCount = 15;  // every language but NONE
+// Number of real languages (NONE excluded).
+inline constexpr int kLanguageCount = 15;
