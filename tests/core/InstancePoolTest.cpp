@@ -88,3 +88,18 @@ TEST(InstancePoolTest, SecondReturnOfOneObjectAndDestroyedStoredObjectsAreHarmle
     pool->ReturnItem(nullptr);
     EXPECT_EQ(pool->GetItem(nullptr), nullptr);
 }
+
+TEST(InstancePoolTest, ObjectPlacedInsideAScreenTreeServesAsATemplate) {
+    TestWorld t;
+    auto* lobby = eng::Templates::InstantiateJson(t.world, nlohmann::json::parse(R"({"name": "Lobby",
+        "children": [{"name": "Roulette", "children": [{"name": "RouletteItem", "active": false,
+                      "children": [{"name": "Icon"}]}]}]})"));
+    eng::GameObject* tmpl = lobby->FindChild("Roulette/RouletteItem");
+    ASSERT_NE(tmpl, nullptr);
+    eng::GameObject* copy = InstancePool::instance()->GetItem(tmpl);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name(), "RouletteItem");
+    EXPECT_TRUE(copy->activeInHierarchy());
+    EXPECT_NE(copy->FindChild("Icon"), nullptr);
+    EXPECT_EQ(copy->parent(), nullptr);
+}

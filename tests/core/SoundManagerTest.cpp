@@ -95,3 +95,14 @@ TEST(SoundManagerTest, SoundActivePlaysEachTimeItsObjectIsSwitchedOnAndNothingWi
     EXPECT_EQ(f.audio.Count(Kind::Play, "hit"), 2);
     EXPECT_EQ(f.audio.Count(Kind::Play), 2);
 }
+
+TEST(SoundManagerTest, SecondManagerRemovesItselfAndTheFirstKeepsItsPool) {
+    SoundFixture f;
+    auto* dup = f.t.world.CreateObject("Extra");
+    eng::WeakRef<eng::GameObject> dupRef(dup);
+    dup->AddComponent<SoundManager>();
+    EXPECT_FALSE(dupRef);
+    f.t.Frames(1);
+    EXPECT_EQ(SoundManager::instance(), f.sound);
+    EXPECT_EQ(f.sound->freeSourceCount(), SoundManager::kPoolSize);
+}

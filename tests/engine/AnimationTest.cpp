@@ -77,6 +77,21 @@ TEST(AnimationTest, HandlerThatReplaysTheClipRestartsItWithoutFiringStaleEvents)
     EXPECT_EQ(ends, 1);  // the first pass was cut short by the restart
 }
 
+TEST(AnimationTest, PlayFromKeepsALoopingPoseInStepAndPlayRestarts) {
+    TestWorld t;
+    auto* g = t.world.CreateObject("Model");
+    auto* rec = g->AddComponent<Recorder>();
+    rec->Listen("OnMid");
+    auto* anim = g->AddComponent<eng::Animation>();
+    anim->AddClip(Clip("stand", 1, eng::WrapMode::Loop, {{0.5f, "OnMid"}}), "stand");
+    ASSERT_TRUE(anim->PlayFrom("stand", 0.45f));
+    t.Frames(6);  // 0.1 s later the mid-pose event has passed
+    EXPECT_EQ(rec->calls.size(), 1u);
+    EXPECT_NEAR(anim->state("stand")->time, 0.55f, 1e-4f);
+    anim->Play("stand");
+    EXPECT_EQ(anim->state("stand")->time, 0);
+}
+
 TEST(AnimationTest, SpeedZeroHoldsAndUnknownClipIsRefused) {
     TestWorld t;
     auto* anim = t.world.CreateObject("Model")->AddComponent<eng::Animation>();
@@ -105,5 +120,24 @@ TEST(AnimationTest, TemplateClipsPlayAutomaticallyAndMoveAChild) {
     EXPECT_NEAR(blade->localRotation(), 45, 0.5f);
     t.Frames(40);
     EXPECT_NEAR(blade->localRotation(), 90, 1e-3f);
+    EXPECT_FALSE(anim->isPlaying());
+}
+
+TEST(AnimationTest, EventHandlerThatRebuildsTheClipSetEndsTheStepSafely) {
+    TestWorld t;
+    auto* g = t.world.CreateObject("Model");
+    auto* anim = g->AddComponent<eng::Animation>();
+    auto* rec = g->AddComponent<Recorder>();
+    int after = 0;
+    rec->BindMessage("OnRebuild", [&] {
+        anim->RemoveClip("old");  // the playing state goes away under the step
+        anim->AddClip(Clip("new", 1, eng::WrapMode::Once, {}), "new");
+    });
+    rec->BindMessage("OnAfter", [&] { ++after; });
+    anim->AddClip(Clip("old", 0.5f, eng::WrapMode::Once, {{0, "OnRebuild"}, {0, "OnAfter"}}), "old");
+    anim->Play("old");
+    t.Frames(40);
+    EXPECT_EQ(after, 0);
+    EXPECT_EQ(anim->GetClipCount(), 1);
     EXPECT_FALSE(anim->isPlaying());
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -209,6 +210,7 @@ struct ScrollFixture : UiFixture {
         r->GetComponent<eng::RectTransform>()->SetAnchoredPosition({0, -50});
         row = r->AddComponent<eng::Button>();
         row->AddListener([this] { ++rowClicks; });
+        view->AddComponent<eng::RectMask>();
         scroll = view->AddComponent<eng::ScrollRect>();
         scroll->SetContent(content);
         scroll->horizontal = false;
@@ -278,4 +280,28 @@ TEST(UiTest, WidgetsComeFromTemplatesByTypeName) {
     EXPECT_EQ(img->material(), eng::UiMaterial::Grey);
     EXPECT_FALSE(icon->GetComponent<eng::Button>()->interactable());
     EXPECT_EQ(icon->GetComponent<eng::RectTransform>()->WorldRect(), (eng::Rect{-22, -16, 64, 32}));
+}
+
+TEST(UiTest, RowsScrolledOutOfAMaskedViewTakeNoHits) {
+    ScrollFixture f;
+    f.scroll->SetNormalizedPosition({0, 0});  // the first row is now far above the view
+    const eng::Rect row = f.row->gameObject().GetComponent<eng::RectTransform>()->WorldRect();
+    ASSERT_GT(row.y, 100);
+    f.input.Tap(row.center());
+    EXPECT_EQ(f.rowClicks, 0);
+    f.scroll->SetNormalizedPosition({0, 1});
+    f.input.Tap(f.row->gameObject().GetComponent<eng::RectTransform>()->WorldRect().center());
+    EXPECT_EQ(f.rowClicks, 1);
+}
+
+TEST(UiTest, PlainGroupingObjectsPassTheirAncestorsRectangleThrough) {
+    UiFixture f;
+    GameObject* group = f.t.world.CreateObject("Group", f.root);  // no layout of its own
+    GameObject* bar = f.t.world.CreateObject("Bar", group);
+    auto* rt = bar->AddComponent<eng::RectTransform>();
+    rt->SetAnchors({0, 1}, {1, 1});
+    rt->SetPivot({0.5f, 1});
+    rt->SetSizeDelta({0, 80});
+    rt->SetAnchoredPosition({0, 0});
+    EXPECT_EQ(rt->WorldRect(), (eng::Rect{-640, 280, 1280, 80}));
 }
