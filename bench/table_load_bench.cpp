@@ -1,0 +1,33 @@
+// Start-up cost of the game tables: all 17 read from content/Table/ and decoded, parsed and
+// typed (goal: under 10 ms), and the same followed by the manager's dictionaries.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "data/TableManager.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+void BM_ReadAll17TablesFromDisk(benchmark::State& state) {
+    for (auto _ : state) {
+        TableData data = TableData::LoadFromContent();
+        if (!data.loadResult.complete()) state.SkipWithError("tables incomplete");
+        benchmark::DoNotOptimize(data);
+    }
+}
+BENCHMARK(BM_ReadAll17TablesFromDisk)->Unit(benchmark::kMillisecond);
+
+void BM_LoadGameTableFromDisk(benchmark::State& state) {
+    TestWorld t;
+    for (auto _ : state) {
+        auto* tm = TableManager::instance();
+        tm->SetTableData(nullptr);
+        tm->LoadGameTable(nullptr);
+        if (!tm->LoadResult().complete()) state.SkipWithError("tables incomplete");
+        benchmark::DoNotOptimize(tm->LanguageList.size());
+    }
+}
+BENCHMARK(BM_LoadGameTableFromDisk)->Unit(benchmark::kMillisecond);
+
+}  // namespace
