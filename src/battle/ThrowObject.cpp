@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/Character.h"
+#include "battle/ModelTrail.h"
 #include "battle/PlayAttackInfo.h"
 #include "battle/WeaponCollider.h"
 #include "battle/WeaponExplosionTrigger.h"
@@ -46,12 +47,14 @@ void ThrowObject::OnEnable() {
     if (eng::GameObject* fx = HitEffect.get()) fx->SetActive(false);
     if (WeaponCollider* c = collider_.get()) c->gameObject().SetLocalPosition({0, 0, 0});
     if (eng::Rigidbody* b = body_.get()) b->SetConstraints(eng::Rigidbody::Constraints::None);
+    ClearTrail();
     if (rotateGravity && body_) FaceVelocity();
     if (auto* s = gameObject().GetComponent<WeaponSound>()) WeaponSound::PlayEffect(s->ActiveSND);
     if (selfDestroyTime > 0) destroyTimer_ = StartCoroutine(SelfDestroy(selfDestroyTime));
 }
 
 void ThrowObject::Throw(Character* thrower, eng::Vec3 dir, Weapon::ImpactType impact, float power) {
+    ClearTrail();
     player_ = thrower;
     impactType_ = impact;
     impactPower_ = power;
@@ -67,6 +70,7 @@ void ThrowObject::Throw(Character* thrower, eng::Vec3 dir, Weapon::ImpactType im
 
 void ThrowObject::ThrowAndReturn(Character* thrower, float speed, eng::Vec3 target, Character* returnTo,
                                  Weapon::ImpactType impact, float power) {
+    ClearTrail();
     player_ = thrower;
     impactType_ = impact;
     impactPower_ = power;
@@ -119,6 +123,10 @@ void ThrowObject::FaceVelocity() {
     const eng::Vec2 v = body_->velocity();
     rotTemp_ = {0, 0, CommonFunc::GetDegree(eng::Vec3(v))};
     gameObject().SetRotation(rotTemp_.z);
+}
+
+void ThrowObject::ClearTrail() {
+    if (auto* trail = gameObject().GetComponent<ModelTrail>()) trail->Clear();
 }
 
 bool ThrowObject::Active() const { return isActiveAndEnabled() && gameObject().activeInHierarchy(); }

@@ -56,6 +56,7 @@ private:
     // After a wall (or, for the own trigger, ground) contact: turn back, and end on walls.
     void AfterWall();
     void ReturnToPool();
+    void ClearTrail();
     void SteerHome();
     void FaceVelocity();
 

@@ -215,3 +215,23 @@ TEST_F(Projectiles, SilentOnTheMainPage) {
     Report(*q->gameObject().FindChild("Relay"), enemy->gameObject());
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"bomb_fly", "bomb_hit", "bomb_explode"}));
 }
+
+// A real bomb thrown into a crowd: its relay touches the nearest enemy, the bomb goes back to
+// the pool, one explosion goes off and hurts exactly one enemy, never the thrower's side.
+TEST_F(Projectiles, BombIntoACrowdExplodesOnceAndHurtsOneEnemy) {
+    enemy->gameObject().SetPosition({-0.6f, 1.3f, 0});
+    Fighter(1, {-0.3f, 2.1f, 0}, "Red2");
+    Fighter(0, {-1.1f, 0.6f, 0}, "Blue2");
+    ThrowObject* p = Launch(Arm("weapons/Weapon05_Bomb"));
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return Returned(p); }, 30));
+    Frames(20);
+    ASSERT_EQ(owner->hits.size(), 1u);
+    const std::string struck = owner->hits[0].hitObject->name();
+    EXPECT_TRUE(struck == "Red1" || struck == "Red2") << struck;
+    auto explosions = world.FindObjectsOfType<WeaponExplosion>();
+    ASSERT_EQ(explosions.size(), 1u);
+    EXPECT_EQ(owner->hits[0].hitInfo.hitPoint, explosions[0]->gameObject().position());  // the blast, not the bomb
+    Frames(30);
+    EXPECT_TRUE(world.FindObjectsOfType<WeaponExplosion>().empty());
+}

@@ -6,6 +6,7 @@
 #include "battle/WeaponCollider.h"
 #include "battle/WeaponFixture.h"
 #include "battle/WeaponThrow.h"
+#include "engine/anim/Animation.h"
 
 namespace {
 
@@ -135,4 +136,32 @@ TEST(WeaponThrowDirection, FollowsFacingAndAngle) {
     EXPECT_NEAR(left.x, -0.866f, 1e-3f);
     EXPECT_NEAR(left.y, 0.5f, 1e-3f);
     EXPECT_NEAR(WeaponThrow::GetThrowDegree(45), 1.0f, 1e-5f);
+}
+
+// A real swing of the starter katana through its clip, with two enemies and a team-mate inside
+// the blade: one hit per swing, on one enemy, at the blade's tip.
+TEST(WeaponSwing, ThroughItsClipLandsOneHitPerSwing) {
+    WeaponFixture f;
+    TestFighter* owner = f.Fighter(0, {0, 1, 0}, "Owner");
+    TestFighter* red1 = f.Fighter(1, {1.3f, 1, 0}, "Red1");
+    f.Fighter(1, {1.5f, 1.3f, 0}, "Red2");
+    f.Fighter(0, {0.8f, 1.6f, 0}, "Blue2");
+    eng::GameObject* w = eng::Templates::Instantiate(f.world, "weapons/Weapon01_Katana", &owner->gameObject());
+    w->SetActive(false);
+    w->GetComponent<Weapon>()->SetPlayerInfo(owner);
+    auto swing = [&] {
+        w->SetActive(true);
+        w->GetComponent<eng::Animation>()->Play();
+        return f.StepUntil([&] { return !w->activeSelf(); }, 60);
+    };
+    ASSERT_TRUE(swing());
+    ASSERT_EQ(owner->hits.size(), 1u);
+    const std::string first = owner->hits[0].hitObject->name();
+    EXPECT_TRUE(first == "Red1" || first == "Red2");
+    EXPECT_EQ(owner->hits[0].hitInfo.hitPoint, w->FindChild("Blade/Tip")->position());
+    EXPECT_EQ(owner->finished, 1);
+    (void)red1;
+
+    ASSERT_TRUE(swing());  // the next swing, with the enemies still inside, lands again
+    EXPECT_EQ(owner->hits.size(), 2u);
 }
