@@ -34,7 +34,7 @@ void ThrowObject::Load(const nlohmann::json& values) {
 // The relay is wired at creation: a projectile launched at point-blank range is touched in the
 // first physics step after its launch, before it would have started.
 void ThrowObject::Awake() {
-    if (!hitEffectPath_.empty()) HitEffect = gameObject().FindChild(hitEffectPath_);
+    if (!hitEffectPath_.empty()) hitEffect_ = gameObject().FindChild(hitEffectPath_);
     if (!colliderPath_.empty())
         if (eng::GameObject* g = gameObject().FindChild(colliderPath_)) collider_ = g->GetComponent<WeaponCollider>();
     if (WeaponCollider* c = collider_.get()) c->SetReceiver(this);
@@ -44,7 +44,7 @@ void ThrowObject::Awake() {
 
 // Every activation, each reuse from the pool included, starts clean.
 void ThrowObject::OnEnable() {
-    if (eng::GameObject* fx = HitEffect.get()) fx->SetActive(false);
+    if (eng::GameObject* fx = hitEffect_.get()) fx->SetActive(false);
     if (WeaponCollider* c = collider_.get()) c->gameObject().SetLocalPosition({0, 0, 0});
     if (eng::Rigidbody* b = body_.get()) b->SetConstraints(eng::Rigidbody::Constraints::None);
     ClearTrail();
@@ -88,11 +88,11 @@ eng::Task ThrowObject::SelfDestroy(float waitTime) {
 
 void ThrowObject::ThrowFinish() {
     Character* thrower = player_.get();
-    ReturnToPool();
-    auto* trigger = gameObject().GetComponent<WeaponExplosionTrigger>();
-    if (!trigger) return;
+    // Read before the pool takes it: going under the pool keeps local values, not world ones.
     WeaponCollider* relay = collider_.get();
-    trigger->Explosion(thrower, relay ? relay->gameObject().position() : gameObject().position());
+    const eng::Vec3 at = relay ? relay->gameObject().position() : gameObject().position();
+    ReturnToPool();
+    if (auto* trigger = gameObject().GetComponent<WeaponExplosionTrigger>()) trigger->Explosion(thrower, at);
 }
 
 void ThrowObject::Update() {
@@ -146,7 +146,7 @@ void ThrowObject::HitFighter(eng::GameObject& fighter) {
     if (!thrower->CheckAttackAvailable(attackCount_)) return;
     thrower->AttackPlayer(
         PlayAttackInfo{&fighter, PlayHitInfo{gameObject().position(), impactType_, impactPower_}});
-    if (eng::GameObject* fx = HitEffect.get()) fx->SetActive(true);
+    if (eng::GameObject* fx = hitEffect_.get()) fx->SetActive(true);
     if (stopCollision)
         if (eng::Rigidbody* b = body_.get()) b->SetConstraints(eng::Rigidbody::Constraints::FreezeAll);
     if (auto* s = gameObject().GetComponent<WeaponSound>()) WeaponSound::PlayEffect(s->HitSND);

@@ -61,7 +61,7 @@ private:
     void FaceVelocity();
 
     std::string hitEffectPath_, colliderPath_;
-    eng::WeakRef<eng::GameObject> HitEffect;
+    eng::WeakRef<eng::GameObject> hitEffect_;
     eng::WeakRef<WeaponCollider> collider_;
     eng::WeakRef<eng::Rigidbody> body_;
     eng::WeakRef<Character> player_;

@@ -10,7 +10,6 @@ class WeaponManager : public SceneSingleton<WeaponManager> {
 public:
     // A new copy of the registered template (the caller owns it), or null when not registered.
     eng::GameObject* CreateWeapon(int weaponNo);
-    bool Has(int weaponNo) const { return weaponDic.count(weaponNo) != 0; }
 
     void Load(const nlohmann::json& values) override;
     void OnCreate() override;

@@ -235,3 +235,14 @@ TEST_F(Projectiles, BombIntoACrowdExplodesOnceAndHurtsOneEnemy) {
     Frames(30);
     EXPECT_TRUE(world.FindObjectsOfType<WeaponExplosion>().empty());
 }
+
+TEST_F(Projectiles, ThrowFinishEndsItAndExplodesAtTheRelay) {
+    ThrowObject* p = Launch(Arm("weapons/Weapon05_Bomb"));
+    ASSERT_NE(p, nullptr);
+    const eng::Vec3 at = p->gameObject().FindChild("Relay")->position();
+    p->gameObject().SendMessage("ThrowFinish");  // as a projectile clip would raise it
+    EXPECT_TRUE(Returned(p));
+    auto explosions = world.FindObjectsOfType<WeaponExplosion>();
+    ASSERT_EQ(explosions.size(), 1u);
+    EXPECT_EQ(explosions[0]->gameObject().position(), at);
+}
