@@ -3,8 +3,22 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <memory>
+
+#include "core/CoreServiceComponents.h"
 #include "core/TimeManager.h"
+#include "data/CountryCode.h"
+#include "data/GenerateUserIndex.h"
+#include "data/UserDataManager.h"
+#include "engine/anim/AnimComponents.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/scene/World.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/MemoryPrefsStore.h"
+#include "engine/store/Prefs.h"
+#include "engine/store/SqlitePrefsStore.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/util/Log.h"
 
 namespace {
@@ -15,10 +29,35 @@ bool HasDisplay() {
     return (x && *x) || (w && *w);
 }
 
+// Every component type templates and screens may name.
+void RegisterComponents() {
+    eng::RegisterUiComponents();
+    eng::RegisterAnimComponents();
+    eng::RegisterAudioComponents();
+    RegisterCoreServiceComponents();
+}
+
+std::unique_ptr<eng::PrefsStore> OpenPrefs() {
+    if (auto store = eng::SqlitePrefsStore::Open(eng::PrefsFile())) return store;
+    eng::Log::Error("The saved data cannot be kept: this run plays from memory only");
+    return std::make_unique<eng::MemoryPrefsStore>();
+}
+
+// Stands in for the game flow's start-up until it exists: the saved data, and a user key.
+UserDataManager* LoadSavedData() {
+    UserDataManager* data = UserDataManager::instance();
+    data->Load();
+    if (data->GetUserKey().empty()) data->SetUserKey(GenerateUserIndex::GenRandomUserKey() + LookUpCountryCode());
+    return data;
+}
+
 }  // namespace
 
 int RunGame(const AppOptions& options) {
     eng::Log::SetVerbose(options.verbose);
+    RegisterComponents();
+    auto prefs = OpenPrefs();  // outlives the world, which may still save as it closes
+    eng::Prefs::Scope prefsScope(*prefs);
     eng::World world;
     if (options.seed != 0) world.random().Seed(options.seed);
 
@@ -30,10 +69,17 @@ int RunGame(const AppOptions& options) {
             std::printf("The game window is not built yet: running headless.\n");
         headless = true;
     }
+    // Headless runs stay silent; a window plays through the sound device when there is one.
+    if (headless) eng::Audio::UseSilence();
+    else eng::Audio::UseDevice();
+    // The player's sound setting holds every sound through the global audio pause.
+    UserDataManager::SetAudioPause([](bool paused) { eng::Audio::SetPaused(paused); });
 
     TimeManager::instance();
+    UserDataManager* data = LoadSavedData();
     const int frames = options.frames > 0 ? options.frames : 600;
     world.RunFrames(frames);
+    data->Save();
     world.Quit();
     std::printf("tobrel: ran %d frames headless\n", frames);
     return EXIT_SUCCESS;

@@ -20,9 +20,10 @@ std::vector<std::string> ReadPaths(const nlohmann::json& values, const char* key
 
 // The NinjaProperty values of a template's root, following a root that names another template.
 const nlohmann::json* PropertyValues(const nlohmann::json* node) {
-    for (int depth = 0; node && depth < 8; ++depth) {
-        for (const auto& c : node->value("components", nlohmann::json::array()))
-            if (c.is_object() && c.value("type", "") == "NinjaProperty") return &c;
+    for (int depth = 0; node && node->is_object() && depth < 8; ++depth) {
+        if (auto list = node->find("components"); list != node->end() && list->is_array())
+            for (const auto& c : *list)
+                if (c.is_object() && c.value("type", "") == "NinjaProperty") return &c;
         auto it = node->find("template");
         if (it == node->end() || !it->is_string()) return nullptr;
         node = eng::Templates::Find(it->get<std::string>());

@@ -17,7 +17,9 @@ float NinjaProperty::HPAt(const std::vector<float>& hp, int lv) {
 
 std::vector<float> NinjaProperty::ReadHP(const nlohmann::json& values) {
     std::vector<float> hp;
-    for (const auto& v : values.value("HP", nlohmann::json::array()))
+    auto list = values.find("HP");
+    if (list == values.end() || !list->is_array()) return hp;
+    for (const auto& v : *list)
         if (v.is_number() && std::isfinite(v.get<float>())) hp.push_back(std::max(0.0f, v.get<float>()));
     return hp;
 }

@@ -26,7 +26,9 @@ void FrameAni::UnsubscribePlayFinish(int id) {
 }
 
 void FrameAni::Start() {
-    eng::Image* img = gameObject().AddComponent<eng::Image>();
+    // One picture per object: a screen-placed image is used as it is.
+    eng::Image* img = gameObject().GetComponent<eng::Image>();
+    if (!img) img = gameObject().AddComponent<eng::Image>();
     image_ = img;
     if (Sprites.empty()) return;  // nothing to show
     img->SetSprite(Sprites.front());

@@ -4,6 +4,7 @@
 
 void SoundManager::OnCreate() {
     SceneSingleton::OnCreate();
+    if (gameObject().destroyed()) return;  // a duplicate: the first manager stays
     if (!BGPlayer) BGPlayer = gameObject().AddComponent<eng::AudioSource>();
     if (!SoundPlayer01) SoundPlayer01 = gameObject().AddComponent<eng::AudioSource>();
     // Screen buttons reach the sounds by name.

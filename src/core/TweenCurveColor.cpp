@@ -37,7 +37,7 @@ void TweenCurveColor::Load(const nlohmann::json& values) {
 
 eng::Component* FindSceneColored(eng::GameObject& g) {
     for (auto& c : g.components())
-        if (dynamic_cast<eng::Colored*>(c.get()) && !dynamic_cast<eng::Graphic*>(c.get()) && !g.destroyed())
+        if (dynamic_cast<eng::Colored*>(c.get()) && !dynamic_cast<eng::Graphic*>(c.get()))
             return c.get();
     return nullptr;
 }

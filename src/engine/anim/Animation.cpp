@@ -28,6 +28,7 @@ void Animation::AddClip(std::shared_ptr<const AnimationClip> clip, std::string n
 }
 
 void Animation::RemoveClip(std::string_view name) {
+    ++generation_;  // a step in progress must not touch a removed state
     std::erase_if(states_, [&](const auto& s) { return s->name == name; });
 }
 
@@ -44,7 +45,9 @@ bool Animation::Play() {
     return Play(defaultClip_->name);
 }
 
-bool Animation::Play(std::string_view name) {
+bool Animation::Play(std::string_view name) { return PlayFrom(name, 0); }
+
+bool Animation::PlayFrom(std::string_view name, float time) {
     AnimationState* target = state(name);
     if (!target) {
         Log::Warning(fmt::format("{}: no clip named \"{}\"", gameObject().name(), name));
@@ -55,6 +58,7 @@ bool Animation::Play(std::string_view name) {
         s->playing = false;
         s->time = 0;
     }
+    target->time = std::max(0.0f, time);
     target->playing = true;
     target->fresh = true;
     return true;

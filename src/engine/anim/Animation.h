@@ -40,6 +40,8 @@ public:
     // Plays from the start, stopping any other state. False when there is no such clip.
     bool Play();
     bool Play(std::string_view name);
+    // Plays from the given time (keeps a looping pose in step with another model).
+    bool PlayFrom(std::string_view name, float time);
     void Stop();
     void Stop(std::string_view name);
     bool isPlaying() const;

@@ -32,10 +32,11 @@ void RectTransform::SetPivot(Vec2 pivot) {
 }
 
 Rect RectTransform::ParentRect() const {
-    GameObject* p = gameObject().parent();
-    if (!p) return {};
-    if (auto* rt = p->GetComponent<RectTransform>()) return rt->rect();
-    if (auto* root = p->GetComponent<UiRoot>()) return root->rect();
+    // Plain grouping objects in between are passed through to the nearest laid-out ancestor.
+    for (GameObject* p = gameObject().parent(); p; p = p->parent()) {
+        if (auto* rt = p->GetComponent<RectTransform>()) return rt->rect();
+        if (auto* root = p->GetComponent<UiRoot>()) return root->rect();
+    }
     return {};
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -15,6 +16,7 @@ namespace eng {
 void RegisterUiComponents() {
     ComponentRegistry::Register<RectTransform>("RectTransform");
     ComponentRegistry::Register<UiRoot>("UiRoot");
+    ComponentRegistry::Register<RectMask>("RectMask");
     ComponentRegistry::Register<Text>("Text");
     ComponentRegistry::Register<Image>("Image");
     ComponentRegistry::Register<Button>("Button");

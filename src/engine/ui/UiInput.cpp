@@ -57,7 +57,7 @@ void UiInput::Release(Vec2 position) {
     pressing_ = false;
     GameObject* hit = UiRoot::HitTestAll(world_, position);
     if (GameObject* p = press_.get()) SendPointerEvent(p, kPointerUp, e);
-    GameObject* clicked = nullptr;
+    WeakRef<GameObject> clicked;
     if (GameObject* c = click_.get(); c && PointerTargetFor(hit, kPointerClick) == c) {
         clicked = c;
         SendPointerEvent(c, kPointerClick, e);
@@ -69,7 +69,7 @@ void UiInput::Release(Vec2 position) {
     press_.reset();
     click_.reset();
     drag_.reset();
-    Focus(clicked);
+    Focus(clicked.get());  // null when the click closed what it was on
 }
 
 void UiInput::Focus(GameObject* clicked) {

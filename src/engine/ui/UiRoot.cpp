@@ -6,6 +6,7 @@
 
 #include "engine/scene/World.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
@@ -15,8 +16,11 @@ void Collect(const GameObject& g, Vec2 point, GameObject*& top) {
     if (!g.activeInHierarchy() || g.destroyed()) return;
     auto* graphic = g.GetComponent<Graphic>();
     auto* rt = g.GetComponent<RectTransform>();
-    if (graphic && graphic->isActiveAndEnabled() && graphic->raycastTarget && rt && rt->WorldRect().Contains(point))
+    const bool inside = rt && rt->WorldRect().Contains(point);
+    if (graphic && graphic->isActiveAndEnabled() && graphic->raycastTarget && inside)
         top = const_cast<GameObject*>(&g);
+    auto* mask = g.GetComponent<RectMask>();
+    if (mask && mask->isActiveAndEnabled() && rt && !inside) return;  // clipped away
     for (auto& ch : g.children()) Collect(*ch, point, top);
 }
 
