@@ -120,7 +120,7 @@ private:
     void PlayBounceExtra();
     void EnemyContact(Character& other);
     void KnockOut(const PlayHitInfo& hitInfo);
-    bool EscapeWithDecoy();
+    void EscapeWithDecoy();
 
     // Skill states and their sequences.
     void ResetSkillStates();

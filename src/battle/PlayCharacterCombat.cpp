@@ -87,7 +87,10 @@ void PlayCharacter::Attacked(Character* attacker, float damage, const PlayHitInf
         damage -= static_cast<float>(reduce);
         eng::Log::Info("ATField " + std::to_string(reduce) + " " + std::to_string(Whole(damage)));
     }
-    if (setDecoy && EscapeWithDecoy()) return;
+    if (setDecoy) {
+        EscapeWithDecoy();
+        return;
+    }
     IFighterProgress* progress = Progress();
     if (progress && progress->IsTutorialState() && playerID == 0 && currentHP / initHP * 100.0f < 30.0f) return;
     if (eng::GameObject* fx = EffectManager::instance()->GetEffect(EffectManager::EffectType::Hit)) {
@@ -126,7 +129,7 @@ void PlayCharacter::KnockOut(const PlayHitInfo& hitInfo) {
         if (IFighterDisplay* d = Display()) d->UnlinkBattleModeSkill(skillUIIndex);
 }
 
-bool PlayCharacter::EscapeWithDecoy() {
+void PlayCharacter::EscapeWithDecoy() {
     setDecoy = false;
     skillRelease.Stop();
     IFighterSkills* skills = Skills();
@@ -139,7 +142,6 @@ bool PlayCharacter::EscapeWithDecoy() {
     IFighterSkills::Numbers n;
     damageBonus = SkillNumbers(SkillType::DECOY, n) ? Whole(n.damage) : 0;
     HoldFireEffect();
-    return true;
 }
 
 void PlayCharacter::GameEndReady() {

@@ -62,6 +62,19 @@ TEST_F(PlayCharacterTest, EachSwingLandsOneHitWhateverItTouches) {
     EXPECT_FLOAT_EQ(red->CurrentHP(), full - 2 * hit);
 }
 
+TEST_F(PlayCharacterTest, ASwingThroughThePhysicsTriggerHitsOnce) {
+    SetUpMatch(Team({1}), Team({2}));
+    bluePos = {-0.6f, 3, 0};
+    redPos = {0.6f, 3, 0};
+    Ready();  // both held in place, the katana's blade over red
+    const float full = red->CurrentHP();
+    blue->Attack();
+    FinishSwing(blue);
+    Frames(10);
+    EXPECT_FLOAT_EQ(red->CurrentHP(), full - WeaponHit(blue));
+    EXPECT_EQ(match->shakes, 1);
+}
+
 TEST_F(PlayCharacterTest, AttackIdsOpenOnceAndANewRoundClosesThem) {
     SetUpDuel();
     const int a = blue->AllocAttackCount();
@@ -355,6 +368,55 @@ TEST_F(PlayCharacterTest, AFighterSwitchedOffMidFreezeIsSimulatedInTheNextMatch)
     const float y = red->gameObject().position().y;
     Frames(30);
     EXPECT_LT(red->gameObject().position().y, y);  // it falls again
+}
+
+TEST_F(PlayCharacterTest, LeavingTheBattleKeepsTheFirstChildAndSkillObjects) {
+    skills->numbers[SkillType::FIRERING] = {3, 10, 4, 0};
+    SetUpDuel(2);
+    red->UseSkill();
+    ASSERT_EQ(skills->live.size(), 1u);
+    eng::GameObject* ring = skills->live.front();
+    ASSERT_EQ(ring->parent(), &red->gameObject());
+    red->Clear();
+    Frames(1);
+    ASSERT_EQ(red->gameObject().childCount(), 2);
+    EXPECT_EQ(red->gameObject().GetChild(0)->name(), "Shadow");
+    EXPECT_EQ(red->gameObject().GetChild(1), ring);
+    EXPECT_EQ(red->PlayerModel.get(), nullptr);
+    EXPECT_TRUE(red->models().empty());
+}
+
+TEST_F(PlayCharacterTest, AITurnsOnAtTheStartWithTheSkillLeftToThePlayersTeamPanels) {
+    struct Case {
+        bool team;
+        int side;
+        bool skill;
+    };
+    for (Case c : {Case{false, 0, true}, Case{true, 0, false}, Case{true, 1, true}}) {
+        match->team = c.team;
+        PlayCharacter* f = c.side == 0 ? blue : red;
+        f->SetInitInfo(c.side, 0, Team({1}, 6), true);
+        f->SetReady(c.side == 0 ? bluePos : redPos, true);
+        f->SetStart(kStartSpeed);
+        auto* ai = f->gameObject().GetComponent<AICharacter>();
+        EXPECT_TRUE(ai->isEnabled());
+        EXPECT_TRUE(ai->attackOn());
+        EXPECT_EQ(ai->skillOn(), c.skill);
+        EXPECT_TRUE(ai->cycleRunning());
+    }
+    blue->SetInitInfo(0, 0, Team({1}), false);
+    EXPECT_FALSE(blue->gameObject().GetComponent<AICharacter>()->enabled());
+}
+
+TEST_F(PlayCharacterTest, ATeamBattleSkillPanelIsLinkedAndFreedByTheKnockOut) {
+    SetUpDuel(6);
+    red->LinkSkillUI();
+    blue->LinkSkillUI();  // no skill: no panel
+    EXPECT_EQ(red->skillUIIndexValue(), 0);
+    EXPECT_EQ(blue->skillUIIndexValue(), -1);
+    PlayHitInfo hit;
+    red->Attacked(blue, 100000, hit);
+    EXPECT_EQ(display->unlinked, std::vector<int>{0});
 }
 
 TEST_F(PlayCharacterTest, DuringTheTutorialABlueFighterBelowThirtyPercentIgnoresHits) {
