@@ -153,7 +153,8 @@ void PlayCharacter::GameEndReady() {
 }
 
 void PlayCharacter::EnemyContact(Character& other) {
-    if (!setThorns) return;
+    auto* enemy = dynamic_cast<PlayCharacter*>(&other);
+    if (!setThorns || !enemy) return;
     IFighterSkills::Numbers n;
     const int damage = SkillNumbers(SkillType::THORNS, n) ? Whole(n.damage) : 0;
     ReturnHeldSkill(setThorns);
@@ -162,5 +163,5 @@ void PlayCharacter::EnemyContact(Character& other) {
     hit.hitPoint = gameObject().position();
     hit.impactType = Weapon::ImpactType::CollisionReverse;
     hit.impactPower = 0;
-    other.Attacked(this, static_cast<float>(damage), hit);
+    enemy->Attacked(this, static_cast<float>(damage), hit);
 }

@@ -444,6 +444,22 @@ TEST_F(PlayCharacterTest, ThePickUpHealsToFullAndCountsOnlyForBlue) {
     EXPECT_EQ(progress->achievements[AchieveType::GetHPItem], 1);
 }
 
+TEST_F(PlayCharacterTest, InSurvivalTheModelFacesAtRandomAndTheStartPushFollowsIt) {
+    match->survival = true;
+    int left = 0;
+    for (int i = 0; i < 20; ++i) {
+        red->SetInitInfo(2, 0, Team({2}), true);
+        const float sx = red->PlayerModel->localScale().x;
+        left += sx < 0;
+        red->SetReady(redPos, true);
+        EXPECT_FLOAT_EQ(red->PlayerModel->localScale().x, sx);  // kept in survival
+        red->SetStart(kStartSpeed);
+        EXPECT_EQ(red->GetDirection(), sx < 0 ? -1 : 1);
+    }
+    EXPECT_GT(left, 0);
+    EXPECT_LT(left, 20);
+}
+
 TEST_F(PlayCharacterTest, BeforeTheTutorialTheStartPushIsHorizontalTowardTheCentre) {
     progress->tutorialFinished = false;
     SetUpMatch(Team({1}), Team({2}));
