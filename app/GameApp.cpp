@@ -4,13 +4,22 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <memory>
+
 #include "core/CoreServiceComponents.h"
 #include "core/TimeManager.h"
+#include "data/CountryCode.h"
+#include "data/GenerateUserIndex.h"
+#include "data/UserDataManager.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/World.h"
+#include "engine/store/DataFolder.h"
+#include "engine/store/MemoryPrefsStore.h"
+#include "engine/store/Prefs.h"
+#include "engine/store/SqlitePrefsStore.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/util/Log.h"
 
@@ -31,15 +40,22 @@ void RegisterComponents() {
     RegisterCoreServiceComponents();
 }
 
-}  // namespace
+std::unique_ptr<eng::PrefsStore> OpenPrefs() {
+    if (auto store = eng::SqlitePrefsStore::Open(eng::PrefsFile())) return store;
+    eng::Log::Error("The saved data cannot be kept: this run plays from memory only");
+    return std::make_unique<eng::MemoryPrefsStore>();
+}
 
-int RunGame(const AppOptions& options) {
-    eng::Log::SetVerbose(options.verbose);
-    RegisterComponents();
-    eng::World world;
-    if (options.seed != 0) world.random().Seed(options.seed);
+// Stands in for the game flow's start-up until it exists: the saved data, and a user key.
+UserDataManager* LoadSavedData() {
+    UserDataManager* data = UserDataManager::instance();
+    data->Load();
+    if (data->GetUserKey().empty()) data->SetUserKey(GenerateUserIndex::GenRandomUserKey() + LookUpCountryCode());
+    return data;
+}
 
-    TimeManager::instance();
+// The chosen front end: a screenshot, the window, or headless frames. The exit status.
+int Play(eng::World& world, const AppOptions& options) {
     // Headless runs stay silent; a window plays through the sound device when there is one.
     if (!options.screenshot.empty()) {
         eng::Audio::UseSilence();
@@ -49,12 +65,30 @@ int RunGame(const AppOptions& options) {
         eng::Audio::UseDevice();
         if (RunWindow(world, options.frames)) return EXIT_SUCCESS;
     }
-    if (!options.headless) std::printf("No window could be opened: running headless.\n");
+    if (!options.headless)
+        std::printf(HasDisplay() ? "No window could be opened: running headless.\n"
+                                 : "No display found: running headless.\n");
     eng::Audio::UseSilence();
-
     const int frames = options.frames > 0 ? options.frames : 600;
     world.RunFrames(frames);
-    world.Quit();
     std::printf("tobrel: ran %d frames headless\n", frames);
     return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int RunGame(const AppOptions& options) {
+    eng::Log::SetVerbose(options.verbose);
+    RegisterComponents();
+    auto prefs = OpenPrefs();  // outlives the world, which may still save as it closes
+    eng::Prefs::Scope prefsScope(*prefs);
+    eng::World world;
+    if (options.seed != 0) world.random().Seed(options.seed);
+
+    TimeManager::instance();
+    UserDataManager* data = LoadSavedData();
+    const int status = Play(world, options);
+    data->Save();
+    world.Quit();
+    return status;
 }

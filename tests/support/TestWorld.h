@@ -1,8 +1,11 @@
 #pragma once
-// A headless world for tests: fake wall clock, seeded random source, frames stepped by hand.
+// A headless world for tests: fake wall clock, seeded random source, its own empty in-memory
+// preferences, frames stepped by hand.
 #include <memory>
 
 #include "engine/scene/World.h"
+#include "engine/store/MemoryPrefsStore.h"
+#include "engine/store/Prefs.h"
 #include "engine/time/WallClock.h"
 
 struct TestWorld {
@@ -12,6 +15,8 @@ struct TestWorld {
         world.SetClock(std::move(c));
         world.random().Seed(seed);
     }
+    eng::MemoryPrefsStore prefs;
+    eng::Prefs::Scope prefsScope{prefs};
     eng::World world;
     eng::FakeWallClock* clock;
 

@@ -1,0 +1,25 @@
+#pragma once
+// The text cipher of the enciphered records: AES-256-CBC, PKCS7 padding, zero IV; the key is
+// the UTF-8 bytes of a 32-character key text, the result Base64 text. The three key texts are
+// settings ("cipher/localSave", "cipher/cloudSave", "cipher/league"), the same on every install.
+#include <optional>
+#include <string>
+#include <string_view>
+
+class AES256Cipher {
+public:
+    enum class Failure { None, BadKey, NotBase64, BadCipher };
+
+    // None (with a log line) when the key is not 32 bytes long.
+    static std::optional<std::string> AES_encrypt(std::string_view text, std::string_view key);
+    // None when the text is not Base64, does not decipher under the key or has bad padding;
+    // `failure` then says which.
+    static std::optional<std::string> AES_decrypt(std::string_view text, std::string_view key,
+                                                  Failure* failure = nullptr);
+
+    static std::string LocalSaveKey();
+    static std::string CloudSaveKey();
+    static std::string LeagueKey();
+
+    static const char* Describe(Failure failure);
+};

@@ -1,0 +1,21 @@
+#pragma once
+// AES-256 in CBC mode with PKCS7 padding and an all-zero initialisation vector: the cipher of the
+// game's stored and exchanged records. Bytes in, bytes out; Base64 is the caller's business.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+class Aes256Cbc {
+public:
+    static constexpr size_t kKeyBytes = 32;
+
+    // None when the key is not 32 bytes long.
+    static std::optional<std::string> Encrypt(std::string_view plain, std::string_view key);
+    // None when the key is not 32 bytes long, the input is not whole blocks, or the padding
+    // is wrong (which is what a wrong key usually gives).
+    static std::optional<std::string> Decrypt(std::string_view cipher, std::string_view key);
+};
+
+}  // namespace eng

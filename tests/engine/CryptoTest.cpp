@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "engine/crypto/Aes256Cbc.h"
+#include "engine/crypto/Base64.h"
+
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr std::string_view kKey = "0123456789abcdef0123456789abcdef";
+
+TEST(Base64Test, EncodesAndDecodesTheStandardVectors) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"\xff\xfe\x00\x3e\x3f"sv, "//4APj8="},
+    };
+    for (auto [plain, text] : cases) {
+        const std::string bytes(plain);
+        EXPECT_EQ(eng::Base64::Encode(bytes), text);
+        EXPECT_EQ(eng::Base64::Decode(text), bytes) << text;
+    }
+}
+
+TEST(Base64Test, ReportsEveryMalformedText) {
+    const std::string_view bad[] = {"Zg", "Zg=", "Zm9", "Z===", "====", "Zg==Zg==", "Zm=v",
+                                    "Zm9v\n", " Zm9v", "Zm9-", "Zm9_", "Zm9v====", "Zg\0="sv};
+    for (std::string_view text : bad) EXPECT_FALSE(eng::Base64::Decode(text)) << text;
+}
+
+TEST(Aes256CbcTest, MatchesOpensslWithTheZeroIv) {
+    // Made with: openssl enc -aes-256-cbc -K <hex of the key> -iv 00..00 -base64 -A
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"", "iqNiQf3o3wVNwyXGxpW4ng=="},
+        {"tobrel", "eTqYKYfEYWVDVr5UqNFrrQ=="},
+        {"0123456789abcdef", "+DyaYNwM25ghn3nW1dsWNRhWclz0EUq0zBE9AaMduUs="},
+        {R"({"a":1,"b":"sixteen bytes!!"})", "WRfBQzEzOu3pgin6J/vnGsQM/6FjcQfYWMmz42ktmP4="},
+    };
+    for (auto [plain, text] : cases) {
+        auto cipher = eng::Aes256Cbc::Encrypt(plain, kKey);
+        ASSERT_TRUE(cipher);
+        EXPECT_EQ(eng::Base64::Encode(*cipher), text);
+        EXPECT_EQ(eng::Aes256Cbc::Decrypt(*eng::Base64::Decode(text), kKey), std::string(plain));
+    }
+}
+
+TEST(Aes256CbcTest, RefusesBadKeysBlocksAndPadding) {
+    EXPECT_FALSE(eng::Aes256Cbc::Encrypt("x", kKey.substr(1)));
+    EXPECT_FALSE(eng::Aes256Cbc::Encrypt("x", std::string(kKey) + "!"));
+    const std::string cipher = *eng::Aes256Cbc::Encrypt("a secret record", kKey);
+    EXPECT_FALSE(eng::Aes256Cbc::Decrypt(cipher, kKey.substr(1)));
+    EXPECT_FALSE(eng::Aes256Cbc::Decrypt("", kKey));
+    EXPECT_FALSE(eng::Aes256Cbc::Decrypt(cipher.substr(0, 15), kKey));
+    EXPECT_FALSE(eng::Aes256Cbc::Decrypt(cipher + "x", kKey));
+    // A wrong key leaves garbage padding.
+    EXPECT_FALSE(eng::Aes256Cbc::Decrypt(cipher, "fedcba9876543210fedcba9876543210"));
+    std::string flipped = cipher;
+    flipped.back() ^= 0x5a;
+    EXPECT_FALSE(eng::Aes256Cbc::Decrypt(flipped, kKey));
+}
+
+}  // namespace
