@@ -1,19 +1,26 @@
 #include "app/GameApp.h"
+#include "app/WindowLoop.h"
 
 #include <cstdio>
 #include <cstdlib>
 
 #include <memory>
 
+#include "core/CoreServiceComponents.h"
 #include "core/TimeManager.h"
 #include "data/CountryCode.h"
 #include "data/GenerateUserIndex.h"
 #include "data/UserDataManager.h"
+#include "engine/anim/AnimComponents.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioComponents.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/scene/World.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/MemoryPrefsStore.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/SqlitePrefsStore.h"
+#include "engine/ui/UiComponents.h"
 #include "engine/util/Log.h"
 
 namespace {
@@ -22,6 +29,15 @@ bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (w && *w);
+}
+
+// Every component type templates and screens may name.
+void RegisterComponents() {
+    eng::RegisterRenderComponents();
+    eng::RegisterUiComponents();
+    eng::RegisterAnimComponents();
+    eng::RegisterAudioComponents();
+    RegisterCoreServiceComponents();
 }
 
 std::unique_ptr<eng::PrefsStore> OpenPrefs() {
@@ -38,30 +54,41 @@ UserDataManager* LoadSavedData() {
     return data;
 }
 
+// The chosen front end: a screenshot, the window, or headless frames. The exit status.
+int Play(eng::World& world, const AppOptions& options) {
+    // Headless runs stay silent; a window plays through the sound device when there is one.
+    if (!options.screenshot.empty()) {
+        eng::Audio::UseSilence();
+        return RunScreenshot(world, options.screenshot, options.frames > 0 ? options.frames : 1);
+    }
+    if (!options.headless && HasDisplay()) {
+        eng::Audio::UseDevice();
+        if (RunWindow(world, options.frames)) return EXIT_SUCCESS;
+    }
+    if (!options.headless)
+        std::printf(HasDisplay() ? "No window could be opened: running headless.\n"
+                                 : "No display found: running headless.\n");
+    eng::Audio::UseSilence();
+    const int frames = options.frames > 0 ? options.frames : 600;
+    world.RunFrames(frames);
+    std::printf("tobrel: ran %d frames headless\n", frames);
+    return EXIT_SUCCESS;
+}
+
 }  // namespace
 
 int RunGame(const AppOptions& options) {
     eng::Log::SetVerbose(options.verbose);
+    RegisterComponents();
     auto prefs = OpenPrefs();  // outlives the world, which may still save as it closes
     eng::Prefs::Scope prefsScope(*prefs);
     eng::World world;
     if (options.seed != 0) world.random().Seed(options.seed);
 
-    bool headless = options.headless;
-    if (!headless) {
-        if (!HasDisplay())
-            std::printf("No display found: running headless.\n");
-        else
-            std::printf("The game window is not built yet: running headless.\n");
-        headless = true;
-    }
-
     TimeManager::instance();
     UserDataManager* data = LoadSavedData();
-    const int frames = options.frames > 0 ? options.frames : 600;
-    world.RunFrames(frames);
+    const int status = Play(world, options);
     data->Save();
     world.Quit();
-    std::printf("tobrel: ran %d frames headless\n", frames);
-    return EXIT_SUCCESS;
+    return status;
 }

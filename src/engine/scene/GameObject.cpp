@@ -34,6 +34,13 @@ Component* GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
     components_.push_back(std::move(c));
+    if (destroyed_) {
+        // Added to an object already torn down: it never runs, and the frame loop never
+        // holds it, so nothing touches it once the object's memory goes.
+        raw->destroyed_ = true;
+        raw->Expire();
+        return raw;
+    }
     world_->Register(*raw);
     return raw;
 }

@@ -27,9 +27,12 @@ Vec3 ReadVec3(const nlohmann::json& j, Vec3 fallback) {
     return {j[0].get<float>(), j[1].get<float>(), j.size() > 2 ? j[2].get<float>() : fallback.z};
 }
 
-void Build(World& world, const nlohmann::json& node, GameObject* parent, GameObject*& out);
+using Doc = std::shared_ptr<const nlohmann::json>;
 
-void ApplyNode(World& world, const nlohmann::json& node, GameObject& g) {
+std::shared_ptr<nlohmann::json> CachedTemplate(std::string_view path);
+void Build(World& world, const nlohmann::json& node, const Doc& doc, GameObject* parent, GameObject*& out);
+
+void ApplyNode(World& world, const nlohmann::json& node, const Doc& doc, GameObject& g) {
     if (auto it = node.find("name"); it != node.end()) g.SetName(it->get<std::string>());
     if (auto it = node.find("tag"); it != node.end()) g.SetTag(it->get<std::string>());
     if (auto it = node.find("layer"); it != node.end())
@@ -53,25 +56,25 @@ void ApplyNode(World& world, const nlohmann::json& node, GameObject& g) {
     if (auto it = node.find("children"); it != node.end()) {
         for (const auto& child : *it) {
             GameObject* made = nullptr;
-            Build(world, child, &g, made);
+            Build(world, child, doc, &g, made);
         }
     }
     if (auto it = node.find("active"); it != node.end()) g.SetActive(it->get<bool>());
 }
 
-void Build(World& world, const nlohmann::json& node, GameObject* parent, GameObject*& out) {
+void Build(World& world, const nlohmann::json& node, const Doc& doc, GameObject* parent, GameObject*& out) {
     if (auto it = node.find("template"); it != node.end()) {
-        const nlohmann::json* base = Templates::Find(it->get<std::string>());
+        auto base = CachedTemplate(it->get<std::string>());
         if (!base) return;
-        Build(world, *base, parent, out);
+        Build(world, *base, base, parent, out);
         if (!out) return;
-        nlohmann::json overrides = node;
-        overrides.erase("template");
-        ApplyNode(world, overrides, *out);
-        return;
+        ApplyNode(world, node, doc, *out);  // the other keys override the template's root
+    } else {
+        out = world.CreateObject(node.value("name", "GameObject"), parent);
+        ApplyNode(world, node, doc, *out);
     }
-    out = world.CreateObject(node.value("name", "GameObject"), parent);
-    ApplyNode(world, node, *out);
+    // Every object remembers its node, so any of them can be cloned (pools copy screen objects).
+    out->SetTemplateSource(Doc(doc, &node));
 }
 
 std::vector<std::string>& LayerNames() {
@@ -118,10 +121,12 @@ nlohmann::json LoadContentJson(std::string_view relative, bool* ok) {
     return j;
 }
 
-const nlohmann::json* Templates::Find(std::string_view path) {
+namespace {
+
+std::shared_ptr<nlohmann::json> CachedTemplate(std::string_view path) {
     std::string key(path);
     auto it = Cache().find(key);
-    if (it != Cache().end()) return it->second.get();
+    if (it != Cache().end()) return it->second;
     bool ok = false;
     auto j = LoadContentJson("templates/" + key + ".json", &ok);
     if (!ok) {
@@ -130,18 +135,22 @@ const nlohmann::json* Templates::Find(std::string_view path) {
     }
     auto shared = std::make_shared<nlohmann::json>(std::move(j));
     Cache()[key] = shared;
-    return shared.get();
+    return shared;
 }
+
+}  // namespace
+
+const nlohmann::json* Templates::Find(std::string_view path) { return CachedTemplate(path).get(); }
 
 GameObject* Templates::InstantiateJson(World& world, const nlohmann::json& node, GameObject* parent) {
     GameObject* out = nullptr;
+    auto doc = std::make_shared<const nlohmann::json>(node);
     world.BeginBuild();
     try {
-        Build(world, node, parent, out);
+        Build(world, *doc, doc, parent, out);
     } catch (const nlohmann::json::exception& e) {
         Log::Error(fmt::format("template has a bad value: {}", e.what()));
     }
-    if (out) out->SetTemplateSource(std::make_shared<const nlohmann::json>(node));
     world.EndBuild(out);
     return out;
 }

@@ -1,0 +1,22 @@
+#pragma once
+// The languages of the game's texts, as indices into each language row.
+enum class LanguageType : int {
+    KOR = 0,
+    ENG = 1,
+    FR = 2,
+    ES = 3,
+    DE = 4,
+    ZH_chs = 5,
+    RU = 6,
+    JA = 7,
+    AR_XA = 8,
+    VI = 9,
+    ZH_cht = 10,
+    ID = 11,
+    TH = 12,
+    MY = 13,
+    PT = 14,
+    NONE = 15,
+};
+
+inline constexpr int kLanguageCount = 15;  // every language but NONE

@@ -1,0 +1,10 @@
+#pragma once
+// One entry of a text localised in place (the boot screen's, before the tables exist).
+#include <string>
+
+#include "core/LanguageType.h"
+
+struct LocalizeInfo {
+    LanguageType type = LanguageType::KOR;
+    std::string text;
+};

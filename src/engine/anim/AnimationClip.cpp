@@ -1,0 +1,55 @@
+#include "engine/anim/AnimationClip.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/GameObject.h"
+
+namespace eng {
+namespace {
+
+MessageArg ReadArg(const nlohmann::json& j) {
+    if (j.is_number_integer()) return j.get<int>();
+    if (j.is_number()) return j.get<float>();
+    if (j.is_string()) return j.get<std::string>();
+    return {};
+}
+
+}  // namespace
+
+void AnimationTrack::Apply(GameObject& root, float time) const {
+    GameObject* g = path.empty() ? &root : root.FindChild(path);
+    if (!g) return;
+    const float v = curve.Evaluate(time);
+    Vec3 p = g->localPosition(), s = g->localScale();
+    if (property == "position.x") g->SetLocalPosition({v, p.y, p.z});
+    else if (property == "position.y") g->SetLocalPosition({p.x, v, p.z});
+    else if (property == "scale.x") g->SetLocalScale({v, s.y, s.z});
+    else if (property == "scale.y") g->SetLocalScale({s.x, v, s.z});
+    else if (property == "rotation") g->SetLocalRotation(v);
+    else if (property == "active") g->SetActive(v >= 0.5f);
+}
+
+void AnimationClip::AddEvent(AnimationEvent e) {
+    auto at = std::upper_bound(events.begin(), events.end(), e.time,
+                               [](float t, const AnimationEvent& x) { return t < x.time; });
+    events.insert(at, std::move(e));
+}
+
+std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& j) {
+    auto clip = std::make_shared<AnimationClip>();
+    if (!j.is_object()) return clip;
+    clip->name = j.value("name", "");
+    clip->length = std::max(0.0f, j.value("length", 0.0f));
+    clip->wrapMode = WrapModeFromName(j.value("wrap", "Once").c_str());
+    if (clip->wrapMode == WrapMode::Default) clip->wrapMode = WrapMode::Once;
+    for (const auto& e : j.value("events", nlohmann::json::array()))
+        clip->AddEvent({e.value("time", 0.0f), e.value("function", ""), ReadArg(e.value("arg", nlohmann::json()))});
+    for (const auto& t : j.value("tracks", nlohmann::json::array()))
+        clip->tracks.push_back({t.value("path", ""), t.value("property", ""),
+                                AnimationCurve::FromJson(t.value("curve", nlohmann::json::object()))});
+    return clip;
+}
+
+}  // namespace eng

@@ -1,0 +1,47 @@
+#pragma once
+// A named clip: its length, how it ends (once, loop, ping-pong, clamp), the timed events that
+// call named handlers on its object, and optional property tracks on the object or a child.
+#include <nlohmann/json_fwd.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationCurve.h"
+#include "engine/scene/Message.h"
+
+namespace eng {
+
+class GameObject;
+
+struct AnimationEvent {
+    float time = 0;
+    std::string function;  // the handler's name, reached through SendMessage
+    MessageArg arg;
+};
+
+// One animated value: "position.x", "position.y", "scale.x", "scale.y", "rotation" or "active"
+// of the object at `path` ("" is the clip player's own object).
+struct AnimationTrack {
+    std::string path;
+    std::string property;
+    AnimationCurve curve;
+    void Apply(GameObject& root, float time) const;
+};
+
+struct AnimationClip {
+    std::string name;
+    float length = 0;
+    WrapMode wrapMode = WrapMode::Once;
+    std::vector<AnimationEvent> events;  // sorted by time
+    std::vector<AnimationTrack> tracks;
+
+    bool repeats() const { return wrapMode == WrapMode::Loop || wrapMode == WrapMode::PingPong; }
+    void AddEvent(AnimationEvent e);
+
+    // {"name", "length", "wrap": "Loop", "events": [{"time", "function", "arg"}],
+    //  "tracks": [{"path", "property", "curve": {...}}]}
+    static std::shared_ptr<AnimationClip> FromJson(const nlohmann::json& j);
+};
+
+}  // namespace eng

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animation.h"
+#include "engine/scene/GameObject.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+std::shared_ptr<eng::AnimationClip> Clip(std::string name, float length, eng::WrapMode wrap,
+                                         std::vector<std::pair<float, std::string>> events) {
+    auto c = std::make_shared<eng::AnimationClip>();
+    c->name = std::move(name);
+    c->length = length;
+    c->wrapMode = wrap;
+    for (auto& [t, f] : events) c->AddEvent({t, f, {}});
+    return c;
+}
+
+struct Recorder : eng::Component {
+    std::vector<std::string> calls;
+    void Listen(const std::string& name) {
+        BindMessage(name, [this, name] { calls.push_back(name); });
+    }
+};
+
+}  // namespace
+
+TEST(AnimationTest, OnceClipFiresEveryEventIncludingTheLastFrameAndStops) {
+    TestWorld t;
+    auto* g = t.world.CreateObject("Weapon");
+    auto* rec = g->AddComponent<Recorder>();
+    for (auto n : {"OnStart", "OnHit", "OnWeaponFinish", "OnLate"}) rec->Listen(n);
+    auto* anim = g->AddComponent<eng::Animation>();
+    // 0.1 s is not a whole number of frames; the end event sits exactly on the clip's length
+    // and one event lies past it.
+    anim->AddClip(Clip("swing", 0.1f, eng::WrapMode::Once,
+                       {{0, "OnStart"}, {0.05f, "OnHit"}, {0.1f, "OnWeaponFinish"}, {0.3f, "OnLate"}}),
+                  "swing");
+    ASSERT_TRUE(anim->Play("swing"));
+    t.Frames(10);
+    EXPECT_EQ(rec->calls, (std::vector<std::string>{"OnStart", "OnHit", "OnWeaponFinish", "OnLate"}));
+    EXPECT_FALSE(anim->isPlaying());
+}
+
+TEST(AnimationTest, LoopingClipFiresItsEventsOnEveryPass) {
+    TestWorld t;
+    auto* g = t.world.CreateObject("Stage");
+    auto* rec = g->AddComponent<Recorder>();
+    rec->Listen("OnBeat");
+    auto* anim = g->AddComponent<eng::Animation>();
+    anim->AddClip(Clip("work", 0.5f, eng::WrapMode::Loop, {{0.5f, "OnBeat"}}), "work");
+    anim->Play("work");
+    t.Frames(100);  // 1.67 s: three passes ended
+    EXPECT_EQ(rec->calls.size(), 3u);
+    EXPECT_TRUE(anim->IsPlaying("work"));
+}
+
+TEST(AnimationTest, HandlerThatReplaysTheClipRestartsItWithoutFiringStaleEvents) {
+    TestWorld t;
+    auto* g = t.world.CreateObject("Card");
+    auto* anim = g->AddComponent<eng::Animation>();
+    int starts = 0, ends = 0;
+    auto* rec = g->AddComponent<Recorder>();
+    rec->BindMessage("OnA", [&] {
+        if (++starts == 1) anim->Play("reveal");  // restart from inside the first event
+    });
+    rec->BindMessage("OnB", [&] { ++ends; });
+    anim->AddClip(Clip("reveal", 1.0f / 60, eng::WrapMode::Once, {{0, "OnA"}, {0, "OnB"}}), "reveal");
+    anim->Play("reveal");
+    t.Frames(5);
+    EXPECT_EQ(starts, 2);
+    EXPECT_EQ(ends, 1);  // the first pass was cut short by the restart
+}
+
+TEST(AnimationTest, PlayFromKeepsALoopingPoseInStepAndPlayRestarts) {
+    TestWorld t;
+    auto* g = t.world.CreateObject("Model");
+    auto* rec = g->AddComponent<Recorder>();
+    rec->Listen("OnMid");
+    auto* anim = g->AddComponent<eng::Animation>();
+    anim->AddClip(Clip("stand", 1, eng::WrapMode::Loop, {{0.5f, "OnMid"}}), "stand");
+    ASSERT_TRUE(anim->PlayFrom("stand", 0.45f));
+    t.Frames(6);  // 0.1 s later the mid-pose event has passed
+    EXPECT_EQ(rec->calls.size(), 1u);
+    EXPECT_NEAR(anim->state("stand")->time, 0.55f, 1e-4f);
+    anim->Play("stand");
+    EXPECT_EQ(anim->state("stand")->time, 0);
+}
+
+TEST(AnimationTest, SpeedZeroHoldsAndUnknownClipIsRefused) {
+    TestWorld t;
+    auto* anim = t.world.CreateObject("Model")->AddComponent<eng::Animation>();
+    anim->AddClip(Clip("stand", 1, eng::WrapMode::Loop, {}), "stand");
+    EXPECT_FALSE(anim->Play("dance"));
+    anim->Play("stand");
+    anim->state("stand")->speed = 0;
+    t.Frames(30);
+    EXPECT_EQ(anim->state("stand")->time, 0);
+}
+
+TEST(AnimationTest, TemplateClipsPlayAutomaticallyAndMoveAChild) {
+    TestWorld t;
+    auto j = nlohmann::json::parse(R"({
+        "clips": [{"name": "spin", "length": 1, "wrap": "Once",
+                   "tracks": [{"path": "Blade", "property": "rotation",
+                               "curve": {"keys": [[0, 0, 90, 90], [1, 90, 90, 90]]}}]}],
+        "clip": "spin"})");
+    auto* g = t.world.CreateObject("Weapon");
+    auto* blade = t.world.CreateObject("Blade", g);
+    g->SetActive(false);
+    auto* anim = g->AddComponent<eng::Animation>();
+    anim->Load(j);
+    g->SetActive(true);
+    t.Frames(30);
+    EXPECT_NEAR(blade->localRotation(), 45, 0.5f);
+    t.Frames(40);
+    EXPECT_NEAR(blade->localRotation(), 90, 1e-3f);
+    EXPECT_FALSE(anim->isPlaying());
+}
+
+TEST(AnimationTest, EventHandlerThatRebuildsTheClipSetEndsTheStepSafely) {
+    TestWorld t;
+    auto* g = t.world.CreateObject("Model");
+    auto* anim = g->AddComponent<eng::Animation>();
+    auto* rec = g->AddComponent<Recorder>();
+    int after = 0;
+    rec->BindMessage("OnRebuild", [&] {
+        anim->RemoveClip("old");  // the playing state goes away under the step
+        anim->AddClip(Clip("new", 1, eng::WrapMode::Once, {}), "new");
+    });
+    rec->BindMessage("OnAfter", [&] { ++after; });
+    anim->AddClip(Clip("old", 0.5f, eng::WrapMode::Once, {{0, "OnRebuild"}, {0, "OnAfter"}}), "old");
+    anim->Play("old");
+    t.Frames(40);
+    EXPECT_EQ(after, 0);
+    EXPECT_EQ(anim->GetClipCount(), 1);
+    EXPECT_FALSE(anim->isPlaying());
+}
