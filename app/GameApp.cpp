@@ -1,4 +1,5 @@
 #include "app/GameApp.h"
+#include "app/WindowLoop.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioComponents.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/scene/World.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/MemoryPrefsStore.h"
@@ -31,6 +33,7 @@ bool HasDisplay() {
 
 // Every component type templates and screens may name.
 void RegisterComponents() {
+    eng::RegisterRenderComponents();
     eng::RegisterUiComponents();
     eng::RegisterAnimComponents();
     eng::RegisterAudioComponents();
@@ -51,6 +54,27 @@ UserDataManager* LoadSavedData() {
     return data;
 }
 
+// The chosen front end: a screenshot, the window, or headless frames. The exit status.
+int Play(eng::World& world, const AppOptions& options) {
+    // Headless runs stay silent; a window plays through the sound device when there is one.
+    if (!options.screenshot.empty()) {
+        eng::Audio::UseSilence();
+        return RunScreenshot(world, options.screenshot, options.frames > 0 ? options.frames : 1);
+    }
+    if (!options.headless && HasDisplay()) {
+        eng::Audio::UseDevice();
+        if (RunWindow(world, options.frames)) return EXIT_SUCCESS;
+    }
+    if (!options.headless)
+        std::printf(HasDisplay() ? "No window could be opened: running headless.\n"
+                                 : "No display found: running headless.\n");
+    eng::Audio::UseSilence();
+    const int frames = options.frames > 0 ? options.frames : 600;
+    world.RunFrames(frames);
+    std::printf("tobrel: ran %d frames headless\n", frames);
+    return EXIT_SUCCESS;
+}
+
 }  // namespace
 
 int RunGame(const AppOptions& options) {
@@ -61,26 +85,12 @@ int RunGame(const AppOptions& options) {
     eng::World world;
     if (options.seed != 0) world.random().Seed(options.seed);
 
-    bool headless = options.headless;
-    if (!headless) {
-        if (!HasDisplay())
-            std::printf("No display found: running headless.\n");
-        else
-            std::printf("The game window is not built yet: running headless.\n");
-        headless = true;
-    }
-    // Headless runs stay silent; a window plays through the sound device when there is one.
-    if (headless) eng::Audio::UseSilence();
-    else eng::Audio::UseDevice();
     // The player's sound setting holds every sound through the global audio pause.
     UserDataManager::SetAudioPause([](bool paused) { eng::Audio::SetPaused(paused); });
-
     TimeManager::instance();
     UserDataManager* data = LoadSavedData();
-    const int frames = options.frames > 0 ? options.frames : 600;
-    world.RunFrames(frames);
+    const int status = Play(world, options);
     data->Save();
     world.Quit();
-    std::printf("tobrel: ran %d frames headless\n", frames);
-    return EXIT_SUCCESS;
+    return status;
 }

@@ -1,12 +1,14 @@
 #pragma once
 // Builds the game's world and runs it for the chosen front end.
 #include <cstdint>
+#include <string>
 
 struct AppOptions {
     bool headless = false;
     int frames = 0;
     uint64_t seed = 0;
     bool verbose = false;
+    std::string screenshot;  // write the screen to this PNG after the frames, then exit
 };
 
 int RunGame(const AppOptions& options);

@@ -13,6 +13,8 @@ int main(int argc, char** argv) {
     cli.add_option("--frames", options.frames, "Run this many frames, then exit (0: until quit)")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--seed", options.seed, "Seed of the random source");
+    cli.add_option("--screenshot", options.screenshot,
+                   "Run the frames headless (default 1), save the screen to this PNG and exit");
     cli.add_flag("--verbose", options.verbose, "Also print informational log lines");
     CLI11_PARSE(cli, argc, argv);
     return RunGame(options);

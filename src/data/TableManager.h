@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/SceneSingleton.h"
+#include "data/FindChestInfo.h"
+#include "data/FindChestResult.h"
 #include "data/OrderedMap.h"
 #include "data/TableData.h"
 
@@ -61,6 +63,15 @@ public:
     std::string GetSkillUI(int skillNo) const;
     std::string ChestGoodsInfo(int chestNo) const;
     const TableChestInfo* GetChestInfo(int chestNo) const;
+
+    // Chest draws with the world's random source over the installed ChestCollection.
+    // selectCount picks without repetition (0: the chest's own count); gems and gold left out
+    // when skipGoldGem. An unknown chest gives no picks.
+    std::vector<FindChestInfo> OpenChest2(int chestNo, int selectCount, bool skipGoldGem);
+    // One weighted pick among every candidate; findIndex is FindChestResult::kNone when nothing was.
+    FindChestResult OpenChest(int chestNo);
+    // Every candidate in random order, the skill 1 card drawn.
+    FindChestResult OpenTutorialChest(int chestNo);
     const TableDailyMissionInfo* GetCompleteMissionInfo(int missionNo) const;
     const TableDailyMissionInfo* GetRandomCompleteMissionInfo();
     const TableCharacterEnemyInfo* GetEnemyCharacterInfo(int characterNo, int aiLv) const;

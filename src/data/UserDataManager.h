@@ -11,14 +11,24 @@
 //
 // The operations live in one source file per family: storage (UserDataManager.cpp) and the
 // player's keys (UserDataManagerKeys.cpp).
+// Also: currency and collection (UserDataManagerCurrency.cpp), league state and profile
+// (...League.cpp), missions and achievements (...Missions.cpp), shop offers, timers and
+// progress flags (...Shop.cpp) and the settings record (...Settings.cpp).
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Immortal.h"
 #include "data/UserData.h"
 #include "data/UserEtcInfo.h"
+#include "data/AchieveType.h"
+#include "data/AchievementReporter.h"
+#include "data/DailyMissionType.h"
+#include "data/GameMode.h"
+#include "data/RewardType.h"
+#include "data/UserBattleModeCharacterInfo.h"
 
 class UserDataManager : public Immortal<UserDataManager> {
 public:
@@ -62,6 +72,153 @@ public:
     int GetMaxWeaponLv() const { return maxWeaponLv; }
     int GetMaxSkillLv() const { return maxSkillLv; }
 
+    // ---- currency, collection and chests ----
+    int GetGold() const;
+    int GetGem() const;
+    // A negative amount, or one that would overflow, is refused: nothing changes, nothing is
+    // saved, and the unchanged amount is returned.
+    int AddGold(int n);
+    int AddGem(int n);
+    // False (nothing saved) when fewer than n are held or n is negative.
+    bool UseGold(int n);
+    bool UseGem(int n);
+
+    int GetUserCharacterCount() const;
+    int GetCharacterCount() const;
+    bool IsCharacterUnlock(int characterNo);
+    UserCharacterInfo* GetCharacterInfo(int characterNo);
+    int GetMaxUnlockCharacterNo() const;
+    int GetRandomCharacterNo();
+    // True when the character is new.
+    bool AddCharacterAmount(int characterNo, int n);
+    void AddWeaponAmount(int characterNo, int n);
+    bool UpgradeCharacterLv(int characterNo, int need);
+    bool UpgradeWeaponLv(int characterNo, int need);
+    void AttachSkill(int characterNo, int skillNo);
+    void DetachSkill(int skillNo);
+    int GetSkillAttachCharacter(int skillNo) const;
+    bool IsEnableUpgrade(int characterNo);
+    bool CheckCharacterEnableMaxLv(int characterNo);
+    bool CheckWeaponEnableMaxLv(int characterNo);
+    std::vector<int> GetUserCharacterListChest();
+    std::vector<int> GetUserWeaponListChest();
+
+    UserSkillInfo* GetSkillInfo(int skillNo);
+    int GetSkillAmount(int skillNo);
+    int GetSkillCount() const;
+    // True when the skill was owned already.
+    bool AddSkillAmount(int skillNo, int n);
+    bool UpgradeSkillLv(int skillNo, int need);
+    bool CheckSkillEnableMaxLv(int skillNo);
+
+    UserChestInfo* GetUserChestInfo(int chestNo);
+    int AddChestAmount(int chestNo, int n);
+    // -1 when none is held, else the count left.
+    int OpenChest(int chestNo);
+    // The lobby's chest-shop state: a held chest number, 1 (free chest due), 0 (card offer open), -1.
+    int IsEnableOpenChest() const;
+
+    // ---- league state and profile ----
+    void SetBattleModeSeasonNo(GameMode mode, int no);
+    int GetBattleModeSeasonNo(GameMode mode);
+    void SetBattleModeLeagueNo(GameMode mode, int no);
+    int GetBattleModeLeagueNo(GameMode mode);
+    int BattleModeNewBonusTime() const;
+    int BattleMode3VS3BonusTime() const;
+    int BattleModeSurvivalBonusTime() const;
+    void SetBattleModeNewBonusTime(int t);
+    void SetBattleMode3VS3BonusTime(int t);
+    void SetBattleModeSurvivalBonusTime(int t);
+    bool IsBattleModeBonus(GameMode mode);
+    void SetBattleModeCharacter(GameMode mode, int slotNo, int characterNo);
+    int GetBattleModeCharacter(GameMode mode, int slotNo);
+    // The league profile text of the mode; "" when it cannot be made.
+    std::string GetBattleModeUserInfo(GameMode mode);
+    // Copies the own team into a league ranking row (any row with characterInfo01..03).
+    template <class Row>
+    void GetBattleModeCharacterInfo(GameMode mode, Row& row) {
+        UserBattleModeCharacterInfo* members[3] = {&row.characterInfo01, &row.characterInfo02,
+                                                   &row.characterInfo03};
+        FillBattleModeTeam(mode, members);
+    }
+    void FillBattleModeTeam(GameMode mode, UserBattleModeCharacterInfo* (&members)[3]);
+    void CheckBattleModeCharacterChange(int characterNo);
+    void CheckBattleModeSkillChange(int skillNo);
+    void ResetUpdateBattleModeData(GameMode mode);
+    int GetLastBattleRank(GameMode mode) const;
+    void SetLastBattleRank(GameMode mode, int rank);
+
+    // ---- daily missions and achievements ----
+    UserDailyMissionInfo& GetDailyMissionInfo();
+    bool CheckNewDailyMission();
+    void UpdateDailyMissionRecord(DailyMissionType type, int n);
+    bool IsClaimEnableMission() const;
+    void finishStepMission(int index);
+    void finishCompletMission();
+    bool IsFinishCompletMission() const;
+    int GetAchieveRecord(AchieveType type) const;
+    void UpdateAchievementRecord(AchieveType type, int n);
+    // The game-services client registers itself here at start-up (null: reports go nowhere).
+    void SetAchievementReporter(AchievementReporter* reporter);
+
+    // ---- shop offers, timers, rotation, starter goals, tutorial flags, training ----
+    int ShopChestRefreshTime() const;
+    void SetShopChestRefreshTime(int t);  // stored by the next saving operation
+    int GetShopCardRefreshTime() const;
+    int IsOpenFreeChestState() const;
+    void SetOpenFreeChest();
+    void ResetOpenFreeChest();
+    void SetShopCardList();
+    std::vector<UserShopCardInfo>& GetShopCardList();
+    void SetShopCardState(int cardNo, int state);
+    int GetShopCardState(int cardNo) const;
+    int TagMatchRefreshTime() const;
+    void SetTagMatchRefreshTime(int t);  // stored by the next saving operation
+    UserRotateAdInfo& GetRotateAdInfo();
+    void SetRotateAdInfo(int rewardNo);
+    bool LoadRotateCharacterInfo();
+    bool IsRotateCharacter(int characterNo) const;
+    bool CheckGameModePlay(GameMode mode) const;
+    void SetGameModePlayComplete(GameMode mode);
+    void ClearAllStarterPack();
+    bool CheckClearAllStarterPack() const;
+    bool GetTutorialFinish() const;
+    void SetTutorialFinish();
+    bool GetTutorialGameFailFinish() const;
+    void SetTutorialGameFailFinish();
+    bool GetTutorialBattleModeNewFinish() const;
+    void SetTutorialBattleModeNewGameFailFinish();
+    int GetCurrentWorldTourRoundNo() const;
+    void SetCurrentWorldTourRoundNo(int roundNo);
+    int GetLogoutTime() const;
+    void SetLogoutTime(int t);
+    int GetLv() const;
+    bool RewardTobrelClick() const;
+    void SetRewardTobrelClick(bool clicked);
+    bool IsLobbyCharacterTraining(int characterNo) const;
+    UserLobbyTrainingInfo* GetLobbyTrainingCharacterInfo(int slotNo);
+    void SetLobbyTrainingCharacter(int slotNo, int characterNo);
+    void AddLobbyTrainingSaveAmount(int slotNo, RewardType type, int n, int max);
+    void ResetLobbyTrainingAmount(int slotNo);
+
+    // ---- settings record ----
+    int GetSoundState() const;
+    void SetSoundState(int s);
+    int GetNotificationState() const;
+    void SetNotificationState(int s);
+    int GetLanguageType() const;
+    void SetLanguageState(int language);
+    int GetReviewState() const;
+    void SetReviewState(int s);
+    int GetGameRunCount() const;
+    bool ChangeNickNameEnable() const;
+    void UpdateChangeNickName();
+
+    // The league profiles out of date on the server; memory only, never stored.
+    bool updateBattleModeNewData = false;
+    bool updateBattleMode3VS3Data = false;
+    bool updateBattleModeSurvivalData = false;
+
     // Switches the engine's global audio pause; installed by the sound side at start.
     using AudioPause = std::function<void(bool paused)>;
     static void SetAudioPause(AudioPause pause);
@@ -74,6 +231,12 @@ private:
     void RecomputeMaxLevels();
     void CountryCodeFromUserKey();
     void KeepAside(std::string_view backupKey, std::string_view text);
+
+    // The saved state and changed flag of a league mode; null outside modes 4 to 6.
+    UserBattleModeInfo* BattleModeInfo(GameMode mode);
+    bool* BattleModeChangedFlag(GameMode mode);
+    void ReportAchievement(AchieveType type, int value);
+    AchievementReporter* achievementReporter = nullptr;
 
     UserData userData;
     UserEtcInfo userEtcInfo;

@@ -1,0 +1,12 @@
+#pragma once
+// Where the saved data tells the phone platform's game services that an achievement was reached.
+// The game-services client implements it and registers itself with UserDataManager at start-up;
+// until then reports go nowhere.
+#include <string>
+
+class AchievementReporter {
+public:
+    virtual ~AchievementReporter() = default;
+    // Reports full progress of the achievement with this game-services key.
+    virtual void SetAchievemntGame(const std::string& key) = 0;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// The game's window: 1280x720, resizable, the logical screen letter-boxed into it. It turns the
+// host's events into the game's: window close quits, Escape is the back key, other keys are key
+// presses, losing focus pauses the application and getting it back resumes it.
+#include <memory>
+#include <string>
+
+namespace eng {
+
+class World;
+
+class GameWindow {
+public:
+    // Null, with a log line, when no window can be opened (no display).
+    static std::unique_ptr<GameWindow> Open(const std::string& title);
+    ~GameWindow();
+
+    // Handles the pending events; false once the window has been closed.
+    bool HandleEvents(World& world);
+    // The application is paused while the window is out of focus.
+    bool paused() const;
+    void Draw(const World& world);
+
+private:
+    struct Impl;
+    explicit GameWindow(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace eng

@@ -1,0 +1,24 @@
+#include "engine/render/NullRenderer.h"
+
+namespace eng {
+
+void NullRenderer::BeginFrame(Color background) {
+    background_ = background;
+    items_.clear();
+    clipped_ = false;
+}
+
+void NullRenderer::DrawSprite(const SpriteDraw& d) {
+    items_.push_back({false, std::string(d.sprite), d.rect, d.color, d.grey, d.fill, 0, clipped_, clip_});
+}
+
+void NullRenderer::DrawText(const TextDraw& d) {
+    items_.push_back({true, std::string(d.text), d.rect, d.color, false, 1, d.fontSize, clipped_, clip_});
+}
+
+void NullRenderer::SetClip(const PixelRect* clip) {
+    clipped_ = clip != nullptr;
+    clip_ = clip ? *clip : PixelRect{};
+}
+
+}  // namespace eng

@@ -1,0 +1,177 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/SdlSpriteCache.h"
+#include "engine/render/SdlTextCache.h"
+#include "engine/util/Log.h"
+
+namespace eng {
+namespace {
+
+Uint8 Byte(float f) { return static_cast<Uint8>(Clamp01(f) * 255.0f + 0.5f); }
+
+SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+}  // namespace
+
+struct SdlRenderer::Impl {
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* surface = nullptr;  // the off-screen target; null for a window
+    std::unique_ptr<SdlSpriteCache> sprites;
+    std::unique_ptr<SdlTextCache> texts;
+
+    ~Impl() {
+        sprites.reset();
+        texts.reset();
+        if (surface) {
+            SDL_DestroyRenderer(renderer);
+            SDL_FreeSurface(surface);
+        }
+    }
+    void Blit(SDL_Texture* tex, const SpriteDraw& d, SDL_Color tint);
+    void Label(const SpriteDraw& d, SDL_Color placeholder);
+};
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateSoftware(int width, int height) {
+    auto impl = std::make_unique<Impl>();
+    impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (impl->surface) impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
+    if (!impl->renderer) {
+        Log::Error(fmt::format("software renderer could not be made: {}", SDL_GetError()));
+        if (impl->surface) SDL_FreeSurface(impl->surface);
+        impl->surface = nullptr;
+        return nullptr;
+    }
+    return Finish(std::move(impl));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Renderer* renderer) {
+    auto impl = std::make_unique<Impl>();
+    impl->renderer = renderer;
+    return Finish(std::move(impl));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::Finish(std::unique_ptr<Impl> impl) {
+    impl->sprites = std::make_unique<SdlSpriteCache>(impl->renderer);
+    impl->texts = std::make_unique<SdlTextCache>(impl->renderer);
+    SDL_SetRenderDrawBlendMode(impl->renderer, SDL_BLENDMODE_BLEND);
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
+}
+
+SdlRenderer::SdlRenderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+SdlRenderer::~SdlRenderer() = default;
+
+bool SdlRenderer::hasFont() const { return impl_->texts->hasFont(); }
+
+void SdlRenderer::BeginFrame(Color background) {
+    SDL_RenderSetClipRect(impl_->renderer, nullptr);
+    const SDL_Color c = ToSdl(background);
+    SDL_SetRenderDrawColor(impl_->renderer, c.r, c.g, c.b, 255);
+    SDL_RenderClear(impl_->renderer);
+}
+
+void SdlRenderer::DrawSprite(const SpriteDraw& d) {
+    if (d.fill <= 0 || d.rect.w <= 0 || d.rect.h <= 0) return;
+    auto& sprite = impl_->sprites->Get(d.sprite);
+    SDL_Texture* tex = d.grey ? impl_->sprites->Grey(sprite) : sprite.texture;
+    if (!tex) return;
+    impl_->Blit(tex, d, ToSdl(d.color));
+    if (sprite.placeholder) impl_->Label(d, sprite.tint);
+}
+
+void SdlRenderer::Impl::Blit(SDL_Texture* tex, const SpriteDraw& d, SDL_Color tint) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    const float fill = Clamp01(d.fill);
+    SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(tex, tint.a);
+    SDL_Rect src{0, 0, tw, th};
+    SDL_FRect dst{d.rect.x, d.rect.y, d.rect.w, d.rect.h};
+    if (fill < 1) {  // the left part of the picture, not squeezed
+        src.w = std::max(1, static_cast<int>(std::lround(tw * fill)));
+        dst.w = d.rect.w * fill;
+    }
+    const SDL_FPoint centre{d.rect.x + d.rect.w * 0.5f - dst.x, d.rect.y + d.rect.h * 0.5f - dst.y};
+    const int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer, tex, &src, &dst, -d.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+// The placeholder's name, upright and unscaled so it stays readable at any size.
+void SdlRenderer::Impl::Label(const SpriteDraw& d, SDL_Color placeholder) {
+    if (d.rect.w < 16 || d.rect.h < 10) return;
+    const int size = std::clamp(static_cast<int>(d.rect.h * 0.22f), 9, 18);
+    const SdlTextCache::Line* line = texts->Get(d.sprite, size, static_cast<int>(std::min(d.rect.w, 8192.0f)) - 4);
+    if (!line) return;
+    const float luminance = 0.299f * placeholder.r + 0.587f * placeholder.g + 0.114f * placeholder.b;
+    const Uint8 ink = luminance > 140 ? 20 : 245;
+    SDL_SetTextureColorMod(line->texture, ink, ink, ink);
+    SDL_SetTextureAlphaMod(line->texture, Byte(d.color.a));
+    const float w = std::min(static_cast<float>(line->w), d.rect.w), h = std::min(static_cast<float>(line->h), d.rect.h);
+    SDL_Rect src{0, 0, static_cast<int>(w), static_cast<int>(h)};
+    SDL_FRect dst{d.rect.x + (d.rect.w - w) * 0.5f, d.rect.y + (d.rect.h - h) * 0.5f, w, h};
+    SDL_RenderCopyF(renderer, line->texture, &src, &dst);
+}
+
+void SdlRenderer::DrawText(const TextDraw& d) {
+    const int wrap = d.rect.w >= 1 ? static_cast<int>(std::min(d.rect.w, 8192.0f)) : 0;
+    const SdlTextCache::Line* line = impl_->texts->Get(d.text, d.fontSize, wrap);
+    if (!line) return;
+    const SDL_Color c = ToSdl(d.color);
+    SDL_SetTextureColorMod(line->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(line->texture, c.a);
+    auto place = [](TextAlign a, float start, float room, float size) {
+        if (a == TextAlign::Start) return start;
+        if (a == TextAlign::End) return start + room - size;
+        return start + (room - size) * 0.5f;
+    };
+    const auto w = static_cast<float>(line->w), h = static_cast<float>(line->h);
+    SDL_FRect dst{place(d.horizontal, d.rect.x, d.rect.w, w), place(d.vertical, d.rect.y, d.rect.h, h), w, h};
+    SDL_RenderCopyF(impl_->renderer, line->texture, nullptr, &dst);
+}
+
+void SdlRenderer::SetClip(const PixelRect* clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(impl_->renderer, nullptr);
+        return;
+    }
+    // Whole pixels inside the clip; an empty clip still clips (everything away).
+    const int x0 = static_cast<int>(std::ceil(std::clamp(clip->x, -1e6f, 1e6f)));
+    const int y0 = static_cast<int>(std::ceil(std::clamp(clip->y, -1e6f, 1e6f)));
+    const int x1 = static_cast<int>(std::floor(std::clamp(clip->x + clip->w, -1e6f, 1e6f)));
+    const int y1 = static_cast<int>(std::floor(std::clamp(clip->y + clip->h, -1e6f, 1e6f)));
+    const SDL_Rect r{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+    if (r.w == 0 || r.h == 0) {
+        const SDL_Rect nowhere{-10, -10, 1, 1};  // SDL reads an empty rectangle as "no clip"
+        SDL_RenderSetClipRect(impl_->renderer, &nowhere);
+        return;
+    }
+    SDL_RenderSetClipRect(impl_->renderer, &r);
+}
+
+void SdlRenderer::EndFrame() {
+    impl_->texts->EndFrame();
+    if (impl_->surface)
+        SDL_RenderFlush(impl_->renderer);
+    else
+        SDL_RenderPresent(impl_->renderer);
+}
+
+bool SdlRenderer::SavePng(const std::string& path) {
+    if (!impl_->surface) {
+        Log::Error("only an off-screen renderer can be saved as PNG");
+        return false;
+    }
+    SDL_RenderFlush(impl_->renderer);
+    if (IMG_SavePNG(impl_->surface, path.c_str()) != 0) {
+        Log::Error(fmt::format("screenshot {} could not be written: {}", path, IMG_GetError()));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace eng

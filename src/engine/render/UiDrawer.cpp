@@ -1,0 +1,84 @@
+#include "engine/render/UiDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/UiView.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRoot.h"
+
+namespace eng {
+namespace {
+
+// The element's rectangle in renderer pixels (top-left origin).
+PixelRect ToPixels(const Rect& r, const UiView& view) {
+    const Vec2 lo = view.ToScreen({r.x, r.y}), hi = view.ToScreen({r.xMax(), r.yMax()});
+    return {lo.x, static_cast<float>(Screen::height()) - hi.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+void DrawImage(const Image& img, const PixelRect& rect, Renderer& r) {
+    SpriteDraw d;
+    d.sprite = img.sprite();
+    d.rect = rect;
+    d.color = img.color();
+    d.grey = img.material() == UiMaterial::Grey;
+    d.fill = img.fillAmount();
+    d.rotation = img.gameObject().rotation();  // about the rectangle's centre
+    r.DrawSprite(d);
+}
+
+void DrawText(const Text& text, const PixelRect& rect, const UiView& view, Renderer& r) {
+    TextDraw d;
+    d.text = text.text();
+    d.rect = rect;
+    // Glyphs grow with the object's scale, as scale tweens on damage numbers expect.
+    const float size = static_cast<float>(text.fontSize()) * std::fabs(text.gameObject().lossyScale().y) *
+                       view.pixelsPerUnit();
+    if (!(size >= 1.0f) || size > 1000.0f) return;
+    d.fontSize = static_cast<int>(size + 0.5f);
+    d.color = text.color();
+    r.DrawText(d);
+}
+
+PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f)};
+}
+
+// clip: the masks' rectangle that this object's drawing is inside, or null.
+void DrawTree(const GameObject& g, const UiView& view, Renderer& r, const PixelRect* clip) {
+    if (!g.activeInHierarchy()) return;
+    std::optional<PixelRect> childClip;
+    if (auto* rt = g.GetComponent<RectTransform>()) {
+        const PixelRect rect = ToPixels(rt->WorldRect(), view);
+        for (auto& c : g.components()) {
+            if (!c->isActiveAndEnabled()) continue;
+            if (auto* img = dynamic_cast<const Image*>(c.get()))
+                DrawImage(*img, rect, r);
+            else if (auto* text = dynamic_cast<const Text*>(c.get()))
+                DrawText(*text, rect, view, r);
+        }
+        if (auto* mask = g.GetComponent<RectMask>(); mask && mask->isActiveAndEnabled())
+            childClip = clip ? Intersect(*clip, rect) : rect;
+    }
+    if (childClip) r.SetClip(&*childClip);
+    const PixelRect* inner = childClip ? &*childClip : clip;
+    for (auto& ch : g.children()) DrawTree(*ch, view, r, inner);
+    if (childClip) r.SetClip(clip);  // back to the enclosing mask's clip
+}
+
+}  // namespace
+
+void UiDrawer::Draw(const UiRoot& root, const UiView& view, Renderer& renderer) {
+    DrawTree(root.gameObject(), view, renderer, nullptr);
+}
+
+}  // namespace eng

@@ -1,0 +1,17 @@
+#pragma once
+// Draws one UI root's tree in sibling order (a parent before its children, earlier siblings
+// first): images with their colour, fill amount and material, texts with their font size and
+// colour. A missing picture draws as the sprite's placeholder. Under a RectMask, descendants
+// show only inside the mask's rectangle.
+namespace eng {
+
+class Renderer;
+class UiRoot;
+class UiView;
+
+class UiDrawer {
+public:
+    static void Draw(const UiRoot& root, const UiView& view, Renderer& renderer);
+};
+
+}  // namespace eng

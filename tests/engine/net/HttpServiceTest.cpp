@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/net/HttpRequest.h"
+#include "engine/net/HttpService.h"
+#include "engine/scene/GameObject.h"
+#include "support/FakeHttpTransport.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/NetworkSteps.h"
+#include "support/RawReplyServer.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+constexpr int kTimeoutFrames = 20 * 60;
+
+struct Owner : eng::Component {};
+
+eng::Task PostAndRead(eng::HttpRequest request, std::string& seen) {
+    co_await request;
+    seen = request.error().empty() ? request.text() : "error: " + request.error();
+}
+
+FakeHttpTransport& UseFake(TestWorld& t) {
+    auto fake = std::make_unique<FakeHttpTransport>();
+    FakeHttpTransport& ref = *fake;
+    eng::HttpService::Of(t.world)->SetTransport(std::move(fake));
+    return ref;
+}
+
+}  // namespace
+
+TEST(HttpServiceTest, PostSendsOrderedFormAndAwaitingTaskReadsReply) {
+    LoopbackHttpServer server;
+    server.Script("/rank", [](const LoopbackHttpServer::Request& r) {
+        return LoopbackHttpServer::Answer{200, r.method + " " + r.params.at("nick") + "&" + r.params.at("a")};
+    });
+    TestWorld t;
+    auto* owner = t.world.CreateObject("O")->AddComponent<Owner>();
+    std::string seen;
+    owner->StartCoroutine(PostAndRead(
+        eng::HttpRequest::Post(server.BaseUrl() + "/rank", eng::HttpForm().AddField("nick", "kim lee").AddField("a", "1")),
+        seen));
+    ASSERT_TRUE(StepUntilAnswered(t, [&] { return !seen.empty(); }));
+    EXPECT_EQ(seen, "POST kim lee&1");
+    EXPECT_EQ(server.Requests().at(0).body, "nick=kim%20lee&a=1");
+}
+
+TEST(HttpServiceTest, EmptyFormIsStillAPostAndGetReadsBytes) {
+    LoopbackHttpServer server;
+    server.Script("/sheet", 200, std::string("a\0b", 3));
+    TestWorld t;
+    auto post = eng::HttpRequest::Post(server.BaseUrl() + "/sheet", eng::HttpForm());
+    auto get = eng::HttpRequest::Get(server.BaseUrl() + "/sheet");
+    ASSERT_TRUE(StepUntilAnswered(t, [&] { return post.IsDone() && get.IsDone(); }));
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    int posts = 0;
+    for (const auto& r : requests) posts += r.method == "POST" && r.body.empty() ? 1 : 0;
+    EXPECT_EQ(posts, 1);
+    EXPECT_EQ(get.status(), 200);
+    ASSERT_EQ(get.bytes().size(), 3u);
+    EXPECT_EQ(get.bytes()[1], 0);
+    EXPECT_TRUE(get.error().empty());
+}
+
+TEST(HttpServiceTest, ErrorStatusIsAnHttpErrorWithText) {
+    LoopbackHttpServer server;
+    TestWorld t;
+    auto request = eng::HttpRequest::Get(server.BaseUrl() + "/missing");
+    ASSERT_TRUE(StepUntilAnswered(t, [&] { return request.IsDone(); }));
+    EXPECT_FALSE(request.isNetworkError());
+    EXPECT_TRUE(request.isHttpError());
+    EXPECT_EQ(request.status(), 404);
+    EXPECT_FALSE(request.error().empty());
+}
+
+TEST(HttpServiceTest, RefusedConnectionEndsOnceAsNetworkError) {
+    TestWorld t;
+    auto request = eng::HttpRequest::Post(
+        "http://127.0.0.1:" + std::to_string(LoopbackHttpServer::RefusingPort()) + "/x", eng::HttpForm());
+    int calls = 0;
+    request.OnDone([&](const eng::HttpRequest&) { ++calls; });
+    ASSERT_TRUE(StepUntilAnswered(t, [&] { return request.IsDone(); }));
+    t.Frames(kTimeoutFrames + 10);
+    EXPECT_TRUE(request.isNetworkError());
+    EXPECT_FALSE(request.error().empty());
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(HttpServiceTest, EmptyOrGarbledReplyFromARealSocketIsANetworkError) {
+    for (const char* reply : {"", "\x16\x03\x01 not http at all\r\n\r\n"}) {
+        RawReplyServer server(reply);
+        TestWorld t;
+        auto request = eng::HttpRequest::Post(server.BaseUrl() + "/sheet", eng::HttpForm());
+        ASSERT_TRUE(StepUntilAnswered(t, [&] { return request.IsDone(); }));
+        EXPECT_TRUE(request.isNetworkError()) << request.status();
+        EXPECT_FALSE(request.error().empty());
+        EXPECT_EQ(request.text(), "");
+    }
+}
+
+TEST(HttpServiceTest, ServerThatNeverAnswersTimesOutAfterTwentySeconds) {
+    LoopbackHttpServer server;
+    server.Hang("/slow");
+    TestWorld t;
+    auto request = eng::HttpRequest::Get(server.BaseUrl() + "/slow");
+    int calls = 0;
+    request.OnDone([&](const eng::HttpRequest&) { ++calls; });
+    t.Frames(kTimeoutFrames - 2);
+    EXPECT_FALSE(request.IsDone());
+    t.Frames(4);
+    EXPECT_TRUE(request.isNetworkError());
+    EXPECT_EQ(request.error(), "Request timeout");
+    t.Frames(10);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(eng::HttpService::Of(t.world)->pendingCount(), 0u);
+}
+
+TEST(HttpServiceTest, EveryTransportFaultEndsExactlyOnceAsNetworkError) {
+    using Fault = FakeHttpTransport::Fault;
+    for (Fault fault : {Fault::EmptyReply, Fault::Garbage, Fault::NoAnswer, Fault::Refused}) {
+        TestWorld t;
+        FakeHttpTransport& fake = UseFake(t);
+        fake.Fail("http://x/", fault);
+        auto request = eng::HttpRequest::Get("http://x/");
+        int calls = 0;
+        request.OnDone([&](const eng::HttpRequest&) { ++calls; });
+        t.Frames(kTimeoutFrames + 60);
+        EXPECT_TRUE(request.isNetworkError()) << static_cast<int>(fault);
+        EXPECT_EQ(calls, 1) << static_cast<int>(fault);
+        EXPECT_EQ(request.text(), "");
+        if (fault == Fault::NoAnswer) {
+            EXPECT_EQ(request.error(), "Request timeout");
+            EXPECT_EQ(fake.cancelled(), 1);
+        } else {
+            EXPECT_EQ(request.error(), FakeHttpTransport::ErrorText(fault));
+        }
+    }
+}
+
+TEST(HttpServiceTest, CallbackMaySendTheNextRequest) {
+    TestWorld t;
+    FakeHttpTransport& fake = UseFake(t);
+    fake.Reply("http://x/1", 200, "one");
+    fake.Reply("http://x/2", 200, "two");
+    eng::HttpRequest second;
+    auto first = eng::HttpRequest::Get("http://x/1");
+    first.OnDone([&](const eng::HttpRequest&) { second = eng::HttpRequest::Get("http://x/2"); });
+    t.Frames(3);
+    EXPECT_EQ(first.text(), "one");
+    EXPECT_EQ(second.text(), "two");
+}
+
+TEST(HttpServiceTest, RequestsAdvanceAndTimeOutWhileTheGameIsPaused) {
+    TestWorld t;
+    FakeHttpTransport& fake = UseFake(t);
+    fake.Reply("http://x/ok", 200, "ok");
+    fake.Fail("http://x/slow", FakeHttpTransport::Fault::NoAnswer);
+    t.world.time().SetTimeScale(0);
+    auto ok = eng::HttpRequest::Get("http://x/ok");
+    auto slow = eng::HttpRequest::Get("http://x/slow");
+    t.Frames(2);
+    EXPECT_EQ(ok.text(), "ok");
+    t.Frames(kTimeoutFrames);
+    EXPECT_EQ(slow.error(), "Request timeout");
+}
+
+TEST(HttpServiceTest, DestroyedServiceEndsPendingRequestsWithoutCallbacks) {
+    TestWorld t;
+    FakeHttpTransport& fake = UseFake(t);
+    fake.Fail("http://x/", FakeHttpTransport::Fault::NoAnswer);
+    auto request = eng::HttpRequest::Get("http://x/");
+    bool called = false;
+    request.OnDone([&](const eng::HttpRequest&) { called = true; });
+    t.world.DestroyImmediate(&eng::HttpService::Of(t.world)->gameObject());
+    EXPECT_TRUE(request.isNetworkError());
+    EXPECT_FALSE(called);
+    // A new service is made for the next request.
+    EXPECT_NE(eng::HttpService::Of(t.world), nullptr);
+}

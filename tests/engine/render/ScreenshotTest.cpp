@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/render/Camera.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/util/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRoot.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+// $TOBREL_SCREENSHOT_OUT keeps the picture for people to look at; otherwise it goes to /tmp.
+std::string OutPath(const std::string& name) {
+    if (const char* keep = std::getenv("TOBREL_SCREENSHOT_OUT"); keep && *keep) return keep;
+    return (std::filesystem::temp_directory_path() / ("tobrel_" + name + ".png")).string();
+}
+
+eng::SpriteRenderer* Fighter(TestWorld& t, const char* name, eng::Vec3 at) {
+    auto* g = t.world.CreateObject(name);
+    g->SetLocalPosition(at);
+    g->SetLocalScale({2, 3, 1});
+    auto* s = g->AddComponent<eng::SpriteRenderer>();
+    s->SetSprite(name);
+    return s;
+}
+
+bool SameColour(eng::Rgba a, eng::Rgba b) { return a == b; }
+
+eng::GameObject* UiElement(TestWorld& t, eng::GameObject* root, eng::Vec2 at, eng::Vec2 size) {
+    auto* g = t.world.CreateObject("Element", root);
+    auto* rt = g->AddComponent<eng::RectTransform>();
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(at);
+    return g;
+}
+
+// An HP bar (a plain red panel filled to 60 %) and a banner text, 200 px above the centre.
+void AddUi(TestWorld& t) {
+    auto* root = t.world.CreateObject("PlayUI");
+    root->AddComponent<eng::UiRoot>();
+    auto* bar = UiElement(t, root, {0, 200}, {400, 30})->AddComponent<eng::Image>();
+    bar->SetColor({1, 0, 0, 1});
+    bar->SetFillAmount(0.6f);
+    auto* text = UiElement(t, root, {0, -250}, {600, 80})->AddComponent<eng::Text>();
+    text->SetText("READY");
+    text->SetFontSize(48);
+}
+
+int CountDifferent(const eng::PixelImage& img, int x0, int y0, int x1, int y1, eng::Rgba from) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (!(img.At(x, y) == from)) ++n;
+    return n;
+}
+
+TEST(Screenshot, SavesANonBlankPictureOfTheScene) {
+    TestWorld t;
+    auto* cam = t.world.CreateObject("Camera_Default");
+    cam->SetLocalPosition({0, 0, -10});
+    cam->AddComponent<eng::Camera>()->SetBackgroundColor({0.1f, 0.1f, 0.2f, 1});
+    Fighter(t, "fighter_blue", {-3, 0, 0});
+    Fighter(t, "fighter_red", {3, 0, 0})->SetFlipX(true);
+    AddUi(t);
+    t.Frames(2);
+
+    const std::string path = OutPath("screenshot_test");
+    std::filesystem::remove(path);
+    ASSERT_TRUE(eng::Screenshot::Save(t.world, path));
+    auto img = eng::PixelImage::Load(path);
+    ASSERT_TRUE(img);
+    EXPECT_EQ(img->width(), 1280);
+    EXPECT_EQ(img->height(), 720);
+    EXPECT_GT(img->DistinctColours(), 3);
+    // The placeholders cover their spots (3 units = 216 px left and right of the centre),
+    // away from their labels, and the names give them different colours.
+    const eng::Rgba background = img->At(10, 10), blue = img->At(640 - 216, 300), red = img->At(640 + 216, 300);
+    EXPECT_FALSE(SameColour(blue, background));
+    EXPECT_FALSE(SameColour(red, background));
+    EXPECT_FALSE(SameColour(blue, red));
+    EXPECT_TRUE(SameColour(img->At(640, 300), background));
+    // The bar spans x 440..840 at y 160 (from the top); 60 % of it is filled.
+    EXPECT_TRUE(SameColour(img->At(450, 160), (eng::Rgba{255, 0, 0, 255})));
+    EXPECT_TRUE(SameColour(img->At(830, 160), background));
+    // The banner text leaves ink around y 610.
+    EXPECT_GT(CountDifferent(*img, 440, 570, 840, 650, background), 200);
+}
+
+// Points content/ elsewhere for one test, and back.
+struct ContentDir {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "tobrel_render_content";
+    std::string previous;
+    ContentDir() {
+        if (const char* p = std::getenv("TOBREL_CONTENT_DIR")) previous = p;
+        std::filesystem::create_directories(dir / "sprites");
+        setenv("TOBREL_CONTENT_DIR", dir.c_str(), 1);
+    }
+    ~ContentDir() {
+        if (previous.empty())
+            unsetenv("TOBREL_CONTENT_DIR");
+        else
+            setenv("TOBREL_CONTENT_DIR", previous.c_str(), 1);
+    }
+};
+
+TEST(Screenshot, APictureInTheSpritesFolderIsDrawnAtItsOwnSizeWithoutALabel) {
+    ContentDir content;
+    {
+        auto painter = eng::SdlRenderer::CreateSoftware(8, 4);
+        ASSERT_TRUE(painter);
+        painter->BeginFrame({0, 1, 0, 1});
+        painter->EndFrame();
+        ASSERT_TRUE(painter->SavePng((content.dir / "sprites" / "green_block.png").string()));
+    }
+    TestWorld t;
+    t.world.CreateObject("Camera")->AddComponent<eng::Camera>()->SetBackgroundColor({0, 0, 0, 1});
+    auto* block = t.world.CreateObject("Block");
+    block->SetLocalScale({50, 50, 1});  // 8 x 4 pixels at 100 per unit: 4 x 2 units, 288 x 144 on screen
+    block->AddComponent<eng::SpriteRenderer>()->SetSprite("green_block");
+    const std::string path = OutPath("sprite_file_test");
+    ASSERT_TRUE(eng::Screenshot::Save(t.world, path));
+    auto img = eng::PixelImage::Load(path);
+    ASSERT_TRUE(img);
+    const eng::Rgba green{0, 255, 0, 255}, black{0, 0, 0, 255};
+    EXPECT_TRUE(SameColour(img->At(640, 360), green));  // no name printed over a real picture
+    EXPECT_TRUE(SameColour(img->At(640 - 140, 360 - 70), green));
+    EXPECT_TRUE(SameColour(img->At(640 - 150, 360), black));
+    EXPECT_TRUE(SameColour(img->At(640, 360 - 76), black));
+}
+
+TEST(Screenshot, UnwritablePathFailsWithALogLine) {
+    TestWorld t;
+    eng::LogCapture log;
+    EXPECT_FALSE(eng::Screenshot::Save(t.world, "/nonexistent-dir/shot.png"));
+    EXPECT_EQ(log.Count("could not be written"), 1);
+}
+
+TEST(SdlRenderer, ClipsDrawsToTheGivenRectangleUntilCleared) {
+    auto r = eng::SdlRenderer::CreateSoftware(100, 100);
+    ASSERT_TRUE(r);
+    r->BeginFrame({0, 0, 0, 1});
+    eng::SpriteDraw panel;
+    panel.rect = {0, 0, 100, 50};
+    panel.color = {1, 1, 1, 1};
+    const eng::PixelRect clip{20, 10, 30, 20};
+    r->SetClip(&clip);
+    r->DrawSprite(panel);
+    const eng::PixelRect empty{60, 60, 0, 0};
+    r->SetClip(&empty);
+    panel.rect = {0, 50, 100, 50};
+    r->DrawSprite(panel);  // an empty clip shows nothing
+    r->SetClip(nullptr);
+    panel.rect = {0, 90, 100, 10};
+    r->DrawSprite(panel);
+    r->EndFrame();
+    const std::string path = OutPath("clip_test");
+    ASSERT_TRUE(r->SavePng(path));
+    auto img = eng::PixelImage::Load(path);
+    ASSERT_TRUE(img);
+    const eng::Rgba white{255, 255, 255, 255}, black{0, 0, 0, 255};
+    EXPECT_TRUE(SameColour(img->At(25, 15), white));
+    EXPECT_TRUE(SameColour(img->At(10, 15), black));
+    EXPECT_TRUE(SameColour(img->At(55, 15), black));
+    EXPECT_TRUE(SameColour(img->At(25, 35), black));
+    EXPECT_TRUE(SameColour(img->At(50, 70), black));
+    EXPECT_TRUE(SameColour(img->At(50, 95), white));
+}
+
+TEST(SdlRenderer, GreyMaterialFillAmountAndPlainPanelsShowInThePicture) {
+    auto r = eng::SdlRenderer::CreateSoftware(300, 100);
+    ASSERT_TRUE(r);
+    r->BeginFrame({0, 0, 0, 1});
+    eng::SpriteDraw grey;
+    grey.sprite = "cooldown_icon";
+    grey.rect = {0, 0, 100, 100};
+    grey.grey = true;
+    r->DrawSprite(grey);
+    eng::SpriteDraw half = grey;
+    half.grey = false;
+    half.rect = {100, 0, 100, 100};
+    half.fill = 0.5f;
+    r->DrawSprite(half);
+    eng::SpriteDraw panel;
+    panel.rect = {200, 0, 100, 100};
+    panel.color = {0, 1, 0, 1};
+    r->DrawSprite(panel);
+    r->EndFrame();
+    const std::string path = OutPath("fill_test");
+    ASSERT_TRUE(r->SavePng(path));
+    auto img = eng::PixelImage::Load(path);
+    ASSERT_TRUE(img);
+    const eng::Rgba g = img->At(50, 10);
+    EXPECT_TRUE(g.r == g.g && g.g == g.b && g.r > 0);
+    const eng::Rgba shown = img->At(120, 10), hidden = img->At(180, 10);
+    EXPECT_FALSE(shown.r == shown.g && shown.g == shown.b);  // the placeholder's own colour
+    EXPECT_TRUE(SameColour(hidden, (eng::Rgba{0, 0, 0, 255})));
+    EXPECT_TRUE(SameColour(img->At(250, 50), (eng::Rgba{0, 255, 0, 255})));  // no sprite: no label either
+}
+
+}  // namespace
