@@ -6,20 +6,20 @@
 
 #include <memory>
 
+#include "core/CoreServiceComponents.h"
 #include "core/TimeManager.h"
 #include "data/CountryCode.h"
 #include "data/GenerateUserIndex.h"
 #include "data/UserDataManager.h"
+#include "engine/anim/AnimComponents.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioComponents.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/scene/World.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/MemoryPrefsStore.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/SqlitePrefsStore.h"
-#include "core/CoreServiceComponents.h"
-#include "engine/anim/AnimComponents.h"
-#include "engine/audio/Audio.h"
-#include "engine/audio/AudioComponents.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/util/Log.h"
 
@@ -29,6 +29,15 @@ bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (w && *w);
+}
+
+// Every component type templates and screens may name.
+void RegisterComponents() {
+    eng::RegisterRenderComponents();
+    eng::RegisterUiComponents();
+    eng::RegisterAnimComponents();
+    eng::RegisterAudioComponents();
+    RegisterCoreServiceComponents();
 }
 
 std::unique_ptr<eng::PrefsStore> OpenPrefs() {
@@ -45,27 +54,8 @@ UserDataManager* LoadSavedData() {
     return data;
 }
 
-// Every component type templates and screens may name.
-void RegisterComponents() {
-    eng::RegisterRenderComponents();
-    eng::RegisterUiComponents();
-    eng::RegisterAnimComponents();
-    eng::RegisterAudioComponents();
-    RegisterCoreServiceComponents();
-}
-
-}  // namespace
-
-int RunGame(const AppOptions& options) {
-    eng::Log::SetVerbose(options.verbose);
-    auto prefs = OpenPrefs();  // outlives the world, which may still save as it closes
-    eng::Prefs::Scope prefsScope(*prefs);
-    RegisterComponents();
-    eng::World world;
-    if (options.seed != 0) world.random().Seed(options.seed);
-
-    TimeManager::instance();
-    UserDataManager* data = LoadSavedData();
+// The chosen front end: a screenshot, the window, or headless frames. The exit status.
+int Play(eng::World& world, const AppOptions& options) {
     // Headless runs stay silent; a window plays through the sound device when there is one.
     if (!options.screenshot.empty()) {
         eng::Audio::UseSilence();
@@ -75,13 +65,33 @@ int RunGame(const AppOptions& options) {
         eng::Audio::UseDevice();
         if (RunWindow(world, options.frames)) return EXIT_SUCCESS;
     }
-    if (!options.headless) std::printf("No window could be opened: running headless.\n");
+    if (!options.headless)
+        std::printf(HasDisplay() ? "No window could be opened: running headless.\n"
+                                 : "No display found: running headless.\n");
     eng::Audio::UseSilence();
-
     const int frames = options.frames > 0 ? options.frames : 600;
     world.RunFrames(frames);
-    data->Save();
-    world.Quit();
     std::printf("tobrel: ran %d frames headless\n", frames);
     return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int RunGame(const AppOptions& options) {
+    eng::Log::SetVerbose(options.verbose);
+    RegisterComponents();
+    auto prefs = OpenPrefs();  // outlives the world, which may still save as it closes
+    eng::Prefs::Scope prefsScope(*prefs);
+    eng::World world;
+    if (options.seed != 0) world.random().Seed(options.seed);
+
+    // The player's sound setting holds every sound through the global audio pause (kept across
+    // the backend chosen below).
+    UserDataManager::SetAudioPause([](bool paused) { eng::Audio::SetPaused(paused); });
+    TimeManager::instance();
+    UserDataManager* data = LoadSavedData();
+    const int status = Play(world, options);
+    data->Save();
+    world.Quit();
+    return status;
 }

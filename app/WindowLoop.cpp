@@ -32,15 +32,12 @@ bool RunWindow(eng::World& world, int frames) {
         if (now > next + kMaxLag) next = now;
         std::this_thread::sleep_until(next);
     }
-    world.Quit();
     return true;
 }
 
 int RunScreenshot(eng::World& world, const std::string& path, int frames) {
     world.RunFrames(frames);
-    const bool saved = eng::Screenshot::Save(world, path);
-    world.Quit();
-    if (!saved) return EXIT_FAILURE;
+    if (!eng::Screenshot::Save(world, path)) return EXIT_FAILURE;
     std::printf("tobrel: screenshot after %d frames written to %s\n", frames, path.c_str());
     return EXIT_SUCCESS;
 }
