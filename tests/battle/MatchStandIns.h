@@ -105,13 +105,16 @@ struct Network : eng::Component, INetworkReachability {
     bool IsReachable() const override { return reachable; }
 };
 
-// Answers every video request at once with the scripted result.
+// Answers every video request with the scripted result: at once, or when the test says so.
 struct ScriptedAds : eng::Component, IRewardVideo {
     int answer = 1;
+    bool holdAnswer = false;
+    std::function<void(int)> pending;
     std::vector<AdsType> requests;
     void ShowRewardVideo(AdsType placement, std::function<void(int)> done) override {
         requests.push_back(placement);
-        done(answer);
+        if (holdAnswer) pending = std::move(done);
+        else done(answer);
     }
 };
 
