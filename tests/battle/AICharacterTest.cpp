@@ -7,6 +7,7 @@
 #include "battle/Weapon.h"
 #include "data/TableData.h"
 #include "data/TableManager.h"
+#include "engine/util/Log.h"
 
 namespace {
 
@@ -86,6 +87,16 @@ TEST(AICharacterTest, LevelZeroSwingsEveryFiveSecondsWithoutTests) {
     EXPECT_EQ(f.Swings(), 0);
     f.Frames(2);
     EXPECT_EQ(f.Swings(), 1);
+}
+
+TEST(AICharacterTest, ACharacterOrSkillWithoutRowsFallsBackToTheDefaults) {
+    eng::LogCapture log;
+    AIFixture f(Tables(0.5f, 100, 100, 0), 3, 9);  // no rows for skill 9
+    f.red->SetInitInfo(1, 0, FighterFixture::Team({5}, 3, 9), true);  // nor for character 5
+    f.Place({0, 3, 0}, {4, 8, 0});
+    EXPECT_FLOAT_EQ(f.ai->AttackCheckTerm(), 5);
+    EXPECT_FLOAT_EQ(f.ai->SkillCheckTerm(), 5);
+    EXPECT_TRUE(log.Contains("no AI row for character 5"));
 }
 
 TEST(AICharacterTest, APauseAddsItsWholeLengthToTheWaits) {
