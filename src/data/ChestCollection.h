@@ -1,6 +1,6 @@
 #pragma once
-// What a chest draw asks of the player's collection. The saved-data manager answers it; until
-// one is installed the collection is empty (no characters, no skill at its top level).
+// What a chest draw asks of the player's collection. The saved-data manager answers it unless
+// another collection is installed (tests do).
 #include <vector>
 
 class ChestCollection {
@@ -17,6 +17,6 @@ public:
     virtual bool HasCharacter(int characterNo) const = 0;
 
     static const ChestCollection& Current();
-    // Installs the collection the draws ask (null: the empty one); returns the previous one.
+    // Installs the collection the draws ask (null: the saved data's); returns the previous one.
     static const ChestCollection* Use(const ChestCollection* collection);
 };

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "data/ChestCollection.h"
+#include "data/ChestDraw.h"
 #include "data/TableManager.h"
+#include "data/UserDataManager.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -62,4 +64,20 @@ TEST(TableManagerChestTest, UnknownChestDrawsNothingAndReportsNone) {
     const FindChestResult roulette = tables.OpenChest(1);
     ASSERT_GE(roulette.findIndex, 0);
     EXPECT_LT(roulette.findIndex, static_cast<int>(roulette.chestList.size()));
+}
+
+TEST(TableManagerChestTest, DrawsAskTheSavedPlayerDataWhenNothingElseIsInstalled) {
+    TestWorld t;
+    TableManager& tables = *TableManager::instance();
+    tables.LoadGameTable([] {});
+    UserDataManager& data = *UserDataManager::instance();
+    data.Load();
+    const std::vector<int> useful = data.GetUserCharacterListChest();
+    ASSERT_FALSE(useful.empty());
+    const ChestDraw::Rows* rows = tables.ChestRewardList.Find(1);
+    ASSERT_NE(rows, nullptr);
+    std::vector<int> cardOwners;
+    for (const auto& c : ChestDraw(ChestCollection::Current(), t.world.random()).Candidates(*rows, false))
+        if (c.ItemType == GameItemType::character) cardOwners.push_back(c.Item);
+    EXPECT_EQ(cardOwners, useful);
 }
