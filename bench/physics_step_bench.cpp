@@ -5,13 +5,15 @@
 #include <box2d/box2d.h>
 
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <random>
 #include <vector>
 
-#include "engine/physics/CircleCollider.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/Templates.h"
 #include "support/PhysicsArena.h"
 
 namespace {
@@ -64,26 +66,36 @@ std::unique_ptr<b2World> BareScene(const std::vector<Start>& starts) {
         c.m_radius = kRadius;
         b2FixtureDef fd;
         fd.shape = &c;
-        fd.density = 1.0f / (b2_pi * kRadius * kRadius);  // mass 1
+        fd.density = 1;
         fd.friction = 0;
         fd.restitution = 1;
         b->CreateFixture(&fd);
+        b2MassData md;  // mass 1, as the adapter sets it
+        b->GetMassData(&md);
+        md.I *= 1.0f / md.mass;
+        md.mass = 1;
+        b->SetMassData(&md);
     }
     return w;
 }
 
-void AdapterScene(PhysicsArena& a, const std::vector<Start>& starts) {
-    for (size_t i = 0; i < starts.size(); ++i) {
-        const Start& s = starts[i];
-        eng::GameObject* g = a.world.CreateObject("Ball");
-        g->SetPosition({s.x, s.y});
-        auto* body = g->AddComponent<eng::Rigidbody>();
-        body->SetMass(1);
-        body->SetVelocity({s.vx, s.vy});
-        auto* c = g->AddComponent<eng::CircleCollider>();
-        c->friction = 0;
-        c->bounciness = 1;
-        c->SetRadius(kRadius);
+// The same scene as object trees made from JSON, as templates make them.
+void AdapterScene(TestWorld& t, const std::vector<Start>& starts) {
+    eng::RegisterPhysicsComponents();
+    const float hw = PhysicsArena::kHalfWidth, h = PhysicsArena::kHeight;
+    auto wall = [&](float x, float y, float hx, float hy) {
+        eng::Templates::InstantiateJson(t.world, {{"name", "Wall"}, {"position", {x, y}},
+            {"components", {{{"type", "BoxCollider"}, {"size", {2 * hx, 2 * hy}}}}}});
+    };
+    wall(0, -0.5f, hw + 1, 0.5f);
+    wall(0, h + 0.5f, hw + 1, 0.5f);
+    wall(-hw - 0.5f, h / 2, 0.5f, h / 2);
+    wall(hw + 0.5f, h / 2, 0.5f, h / 2);
+    for (const Start& s : starts) {
+        eng::GameObject* g = eng::Templates::InstantiateJson(t.world, {{"name", "Ball"}, {"position", {s.x, s.y}},
+            {"components", {{{"type", "Rigidbody"}, {"mass", 1}},
+                            {{"type", "CircleCollider"}, {"radius", kRadius}, {"friction", 0}, {"bounciness", 1}}}}});
+        g->GetComponent<eng::Rigidbody>()->SetVelocity({s.vx, s.vy});
     }
 }
 
@@ -95,9 +107,9 @@ void BM_AdapterOverBareBox2D(benchmark::State& state) {
     bool bareFirst = true;
     for (auto _ : state) {
         auto w = BareScene(starts);
-        PhysicsArena a;
+        TestWorld a;
         AdapterScene(a, starts);
-        eng::PhysicsWorld& physics = a.physics();
+        eng::PhysicsWorld& physics = eng::PhysicsWorld::Of(a.world);
         auto runBare = [&] {
             const auto t0 = std::chrono::steady_clock::now();
             for (int i = 0; i < kSteps; ++i) w->Step(kH, 8, 3);
@@ -119,6 +131,13 @@ void BM_AdapterOverBareBox2D(benchmark::State& state) {
             runBare();
         }
         bareFirst = !bareFirst;
+        // Both must have run the very same scene.
+        const b2Body* last = w->GetBodyList();  // Box2D lists bodies newest first
+        const eng::Vec3 mine = a.world.roots().back()->position();
+        if (std::abs(last->GetPosition().x - mine.x) > 1e-3f || std::abs(last->GetPosition().y - mine.y) > 1e-3f) {
+            state.SkipWithError("the two scenes diverged");
+            return;
+        }
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["bare_ms"] = bare / n * 1e3;

@@ -1,19 +1,8 @@
 #include "support/PhysicsArena.h"
 
-#include <algorithm>
-
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Collider.h"
-
-void ContactLog::OnTriggerEnter(eng::Collider& other) { Add({"enter", other.gameObject().name(), other.gameObject().tag(), {}}); }
-void ContactLog::OnTriggerExit(eng::Collider& other) { Add({"exit", other.gameObject().name(), other.gameObject().tag(), {}}); }
-
-int ContactLog::Count(const std::string& kind, const std::string& other) const {
-    return static_cast<int>(std::count_if(entries.begin(), entries.end(), [&](const Entry& e) {
-        return e.kind == kind && (other.empty() || e.other == other);
-    }));
-}
 
 PhysicsArena::PhysicsArena() {
     ground = AddBox("Ground", {0, -0.5f}, {2 * kHalfWidth + 2, 1});
