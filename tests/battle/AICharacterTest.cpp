@@ -155,6 +155,18 @@ TEST(AICharacterTest, WithoutAnEnemyTheCycleKeepsStepping) {
     EXPECT_GE(f.Swings(), 1);
 }
 
+TEST(AICharacterTest, TwoShippedAIFightersBounceAndOneKnocksTheOtherOut) {
+    FighterFixture f;
+    f.blue->SetInitInfo(0, 0, FighterFixture::Team({1}, 5), true);
+    f.red->SetInitInfo(1, 0, FighterFixture::Team({6}, 5), true);
+    f.Ready();
+    f.Start();
+    const bool decided = f.StepUntil([&] { return !f.match->knockOuts.empty(); }, 60 * 120);
+    ASSERT_TRUE(decided);
+    EXPECT_EQ(f.match->knockOuts.size(), 1u);
+    EXPECT_GT(f.progress->missions[DailyMissionType::hitEnemy], 1);
+}
+
 TEST(AICharacterTest, TheShippedSkillRowsCarryDirectionCodes) {
     TestWorld t;
     TableManager::instance()->LoadGameTable(nullptr);
