@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "battle/FighterBaseTypes.h"
+#include "battle/PlayCharacterTypes.h"
 #include "battle/WeaponTypes.h"
 #include "core/CoreServiceComponents.h"
 #include "core/TimeManager.h"
@@ -44,6 +45,7 @@ void RegisterComponents() {
     RegisterCoreServiceComponents();
     FighterBaseTypes::Register();
     WeaponTypes::Register();
+    PlayCharacterTypes::Register();
 }
 
 std::unique_ptr<eng::PrefsStore> OpenPrefs() {
