@@ -3,7 +3,5 @@
 #include <cstdint>
 #include <string>
 
-// The modes the scene plays, as the command line names them.
-bool IsTestMatchMode(const std::string& mode);
 // Plays the match, prints its result line; the exit status (0 when the match reached its result).
 int RunTestMatch(const std::string& mode, uint64_t seed, bool verbose);
