@@ -7,6 +7,7 @@
 #include "battle/GamePlayManager.h"
 #include "battle/GamePlayResult.h"
 #include "battle/MatchEndComponents.h"
+#include "battle/NullBattleDisplay.h"
 #include "battle/PlayCharacterTypes.h"
 #include "battle/PlayTestGameManager.h"
 #include "battle/SkillTypes.h"
@@ -63,11 +64,12 @@ PlayTestGameManager* PlayTestScene::Build(eng::World& world, const nlohmann::jso
         eng::Templates::Instantiate(world, path);
 
     eng::GameObject* scene = world.CreateObject("PlayTestGame");
+    auto* display = scene->AddComponent<NullBattleDisplay>();
     auto* result = scene->AddComponent<GamePlayResult>();
     auto* test = scene->AddComponent<PlayTestGameManager>();
     test->Load(values);
     test->aiBothSides = aiBothSides;
-    result->SetLinks(nullptr, nullptr, popups, test, nullptr, nullptr);
-    GamePlayManager::instance()->SetLinks(nullptr, result, test, test, nullptr);
+    result->SetLinks(nullptr, nullptr, popups, test, nullptr, display);
+    GamePlayManager::instance()->SetLinks(display, result, test, test, nullptr);
     return test;
 }
