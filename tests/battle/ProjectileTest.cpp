@@ -86,9 +86,11 @@ TEST_F(Projectiles, CollisionTimeEndsItEarlyAndReuseStartsUnfrozen) {
 TEST_F(Projectiles, WallsGroundAndOtherObjects) {
     WeaponThrow* weapon = Arm("weapons/Weapon02_Shuriken");
     ThrowObject* p = Launch(weapon);
-    eng::GameObject* other = Solid("OtherShuriken", "Untagged", {0, 8, 0});
+    eng::GameObject* other = &Launch(weapon)->gameObject();
     TestFighter* mate = Fighter(0, {-3.5f, 6, 0}, "Blue2");
-    Report(p->gameObject(), *other);  // another projectile: it just goes on
+    Report(p->gameObject(), *other);  // another projectile: each just goes on
+    Report(*other, p->gameObject());
+    EXPECT_TRUE(other->activeSelf());
     Report(p->gameObject(), mate->gameObject());
     EXPECT_TRUE(p->gameObject().activeSelf());
     EXPECT_TRUE(owner->hits.empty());
@@ -245,4 +247,18 @@ TEST_F(Projectiles, ThrowFinishEndsItAndExplodesAtTheRelay) {
     auto explosions = world.FindObjectsOfType<WeaponExplosion>();
     ASSERT_EQ(explosions.size(), 1u);
     EXPECT_EQ(explosions[0]->gameObject().position(), at);
+}
+
+TEST_F(Projectiles, HeadingFollowsTheFlightAndPicturesFaceTheThrower) {
+    ThrowObject* p = Launch(Arm("weapons/Weapon10_Rocket"));
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(p->rotateGravity);
+    Frames(5);
+    const eng::Vec2 v = p->gameObject().GetComponent<eng::Rigidbody>()->velocity();
+    EXPECT_NEAR(p->gameObject().rotation(), std::atan2(v.y, v.x) * eng::kRad2Deg, 0.5f);
+    owner->Direction = -1;  // a mirrored picture, for a left-facing thrower
+    ThrowObject* q = Launch(Arm("weapons/Weapon02_Shuriken"));
+    ASSERT_TRUE(q->isAnimaionType);
+    EXPECT_EQ(q->gameObject().localScale().x, -1.0f);
+    EXPECT_LT(q->gameObject().GetComponent<eng::Rigidbody>()->velocity().x, 0.0f);
 }

@@ -73,13 +73,6 @@ struct WeaponFixture : PhysicsArena {
         f->playerID = team;
         return f;
     }
-    eng::GameObject* Solid(const char* name, const char* tag, eng::Vec3 at) {
-        eng::GameObject* g = world.CreateObject(name);
-        g->SetTag(tag);
-        g->SetPosition(at);
-        g->AddComponent<eng::CircleCollider>()->SetTrigger(true);
-        return g;
-    }
     eng::GameObject* Make(const nlohmann::json& node, eng::GameObject* parent = nullptr) {
         return eng::Templates::InstantiateJson(world, node, parent);
     }

@@ -165,3 +165,19 @@ TEST(WeaponSwing, ThroughItsClipLandsOneHitPerSwing) {
     ASSERT_TRUE(swing());  // the next swing, with the enemies still inside, lands again
     EXPECT_EQ(owner->hits.size(), 2u);
 }
+
+TEST(WeaponThrowRelay, AThrowingWeaponTakesNoHitsThroughARelayOfItsOwn) {
+    WeaponFixture f;
+    TestFighter* owner = f.Fighter(0, {0, 1, 0}, "Owner");
+    TestFighter* enemy = f.Fighter(1, {3, 1, 0}, "Red1");
+    eng::GameObject* w = f.Make({{"name", "Thrower"},
+                                 {"components", {{{"type", "WeaponThrow"}, {"collider", "Blade"}}}},
+                                 {"children", {{{"name", "Blade"}, {"components", {{{"type", "WeaponCollider"}}}}}}}});
+    w->GetComponent<Weapon>()->SetPlayerInfo(owner);
+    w->SetActive(false);
+    w->SetActive(true);
+    f.Frames(1);
+    EXPECT_EQ(w->FindChild("Blade")->GetComponent<WeaponCollider>()->receiver(), nullptr);
+    f.Report(*w->FindChild("Blade"), enemy->gameObject());
+    EXPECT_TRUE(owner->hits.empty());
+}
