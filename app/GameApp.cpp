@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "battle/BattleArenaComponents.h"
 #include "battle/FighterBaseTypes.h"
 #include "battle/PlayCharacterTypes.h"
 #include "battle/WeaponTypes.h"
@@ -46,6 +47,7 @@ void RegisterComponents() {
     FighterBaseTypes::Register();
     WeaponTypes::Register();
     PlayCharacterTypes::Register();
+    RegisterBattleArenaComponents();
 }
 
 std::unique_ptr<eng::PrefsStore> OpenPrefs() {
