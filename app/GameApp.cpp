@@ -6,7 +6,9 @@
 
 #include <memory>
 
+#include "battle/BattleArenaComponents.h"
 #include "battle/FighterBaseTypes.h"
+#include "battle/PlayCharacterTypes.h"
 #include "battle/WeaponTypes.h"
 #include "core/CoreServiceComponents.h"
 #include "core/TimeManager.h"
@@ -44,6 +46,8 @@ void RegisterComponents() {
     RegisterCoreServiceComponents();
     FighterBaseTypes::Register();
     WeaponTypes::Register();
+    PlayCharacterTypes::Register();
+    RegisterBattleArenaComponents();
 }
 
 std::unique_ptr<eng::PrefsStore> OpenPrefs() {
