@@ -9,6 +9,7 @@
 #include "battle/BattleArenaComponents.h"
 #include "battle/FighterBaseTypes.h"
 #include "battle/PlayCharacterTypes.h"
+#include "battle/SkillTypes.h"
 #include "battle/WeaponTypes.h"
 #include "core/CoreServiceComponents.h"
 #include "core/TimeManager.h"
@@ -47,6 +48,7 @@ void RegisterComponents() {
     FighterBaseTypes::Register();
     WeaponTypes::Register();
     PlayCharacterTypes::Register();
+    SkillTypes::Register();
     RegisterBattleArenaComponents();
 }
 
