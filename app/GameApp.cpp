@@ -6,8 +6,10 @@
 
 #include <memory>
 
+#include "battle/BattleArenaComponents.h"
 #include "battle/FighterBaseTypes.h"
 #include "battle/PlayCharacterTypes.h"
+#include "battle/SkillTypes.h"
 #include "battle/WeaponTypes.h"
 #include "core/CoreServiceComponents.h"
 #include "core/TimeManager.h"
@@ -46,6 +48,8 @@ void RegisterComponents() {
     FighterBaseTypes::Register();
     WeaponTypes::Register();
     PlayCharacterTypes::Register();
+    SkillTypes::Register();
+    RegisterBattleArenaComponents();
 }
 
 std::unique_ptr<eng::PrefsStore> OpenPrefs() {

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "battle/IFighterSkills.h"
+#include "battle/IMatchSkills.h"
 #include "battle/SkillType.h"
 #include "core/SceneSingleton.h"
 #include "engine/scene/Object.h"
 
 class Skill;
 
-class SkillManager : public SceneSingleton<SkillManager>, public IFighterSkills {
+class SkillManager : public SceneSingleton<SkillManager>, public IFighterSkills, public IMatchSkills {
 public:
     // The registered template of the kind (a dormant object), or null.
     eng::GameObject* GetSkill_Info(SkillType skillType) const;
@@ -23,7 +24,7 @@ public:
     // pooled once (so it can never be handed out twice).
     void ReturnSkillItem(eng::GameObject* skill) override;
     // Hands back every live instance (a round reset or revive, leaving the battle).
-    void FreeAllocList();
+    void FreeAllocList() override;
 
     int liveCount() const { return static_cast<int>(allocList.size()); }
     int pooledCount(SkillType skillType) const;

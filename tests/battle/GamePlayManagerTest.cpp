@@ -5,6 +5,7 @@
 #include "MatchFixture.h"
 #include "engine/physics/Rigidbody.h"
 #include "battle/CameraController.h"
+#include "battle/GameStage.h"
 #include "battle/SC_StageManager.h"
 #include "data/GameConfig.h"
 #include "data/UserDataManager.h"
@@ -274,4 +275,57 @@ TEST(GamePlayManagerPickUp, ReleasedOnceWhenTheSidesDriftFortyPointsApartAndHeal
     item->SetPosition(f.Red()->gameObject().position());
     ASSERT_TRUE(f.StepUntil([&] { return !item->activeSelf(); }, 30));
     EXPECT_FLOAT_EQ(f.Red()->CurrentHP(), std::min(f.Red()->InitHP(), before + f.Red()->InitHP() * 0.3f));
+}
+
+TEST(GamePlayManagerMatch, AReportThatNeverAnswersDelaysTheResultByThreeSecondsOnly) {
+    for (bool silent : {false, true}) {
+        MatchFixture f;
+        f.end->reportNeverAnswers = silent;
+        f.Begin(MatchFixture::Duel(GameMode::Mode_Battle, 1));
+        f.KnockOut(1);
+        ASSERT_TRUE(f.StepUntil([&] { return f.end->shows == 1; }, 60 * 30));
+        const double seconds = double(f.end->showFrame - f.end->resultFrame) / 60.0;
+        EXPECT_NEAR(seconds, silent ? 5.0 : 2.0, 0.05) << (silent ? "silent server" : "answered");
+        EXPECT_EQ(f.display->calls.back(), "GameEnd");
+    }
+}
+
+TEST(GamePlayManagerBars, BlueBarCapsAtFullAndShowsTheLeagueBonusApart) {
+    MatchFixture f;
+    auto info = MatchFixture::Duel(GameMode::Mode_Battle, 2);
+    info->AIEnemy = false;
+    f.Begin(info);
+    f.Blue()->AddBonusHP(20);
+    EXPECT_FLOAT_EQ(f.display->blueHP, 100.0f);
+    EXPECT_FLOAT_EQ(f.display->blueBonus, 100.0f);
+    f.Blue()->Attacked(nullptr, f.Blue()->InitHP() * 0.1f, PlayHitInfo{});  // half the bonus gone
+    EXPECT_FLOAT_EQ(f.display->blueHP, 100.0f);
+    EXPECT_NEAR(f.display->blueBonus, 50.0f, 1e-3f);
+    f.Red()->Attacked(nullptr, f.Red()->InitHP() * 0.25f, PlayHitInfo{});
+    EXPECT_NEAR(f.display->redHP, 75.0f, 1e-3f);
+}
+
+TEST(GamePlayManagerRelay, WorldTourRefillsBothSidesAndKeepsItsStage) {
+    MatchFixture f;
+    auto info = MatchFixture::Duel(GameMode::Mode_WorldTour, 0, 1, 2);
+    info->stageNo = 3;
+    info->characterListRed[0].push_back(info->characterListRed[0][0]);
+    f.Begin(info);
+    GameStage* stage = SC_StageManager::instance()->selectedStage();
+    EXPECT_EQ(stage->gameObject().name(), "Stage03_Temple");
+    f.Blue()->Attacked(nullptr, 5, PlayHitInfo{});
+    f.KnockOut(1);
+    ASSERT_TRUE(f.StepToState(State::play));
+    EXPECT_FLOAT_EQ(f.Blue()->CurrentHP(), f.Blue()->InitHP());
+    EXPECT_EQ(f.Red()->GetUseCharacterCount(), 1);
+    EXPECT_EQ(SC_StageManager::instance()->selectedStage(), stage);
+}
+
+TEST(GamePlayManagerMatch, ASetUpWithoutARoundCountEndsAtTheFirstPoint) {
+    MatchFixture f;
+    f.network->reachable = false;
+    f.Begin(MatchFixture::Duel(GameMode::Mode_Battle, 0));
+    f.KnockOut(1);
+    ASSERT_TRUE(f.StepUntil([&] { return f.end->shows == 1; }, 60 * 12));
+    EXPECT_EQ(f.match->blueScore(), 1);
 }

@@ -17,8 +17,17 @@
 #include "engine/ui/UiComponents.h"
 #include "support/BattleBase.h"
 
+void MatchEnd::SetGameResult(GamePlayManager& match) {
+    ++results;
+    resultFrame = world().time().frameCount();
+    UserDataManager::instance()->AddGold(kRewardGold);
+    match.sendRank = true;
+    match.recvRank = !reportNeverAnswers;
+}
+
 void MatchEnd::ShowGameResult(GamePlayManager&) {
     ++shows;
+    showFrame = world().time().frameCount();
     if (auto* d = gameObject().GetComponent<MatchDisplay>()) d->GameEnd();
 }
 

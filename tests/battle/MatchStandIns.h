@@ -74,10 +74,9 @@ struct MatchEnd : eng::Component, IMatchEnd {
     static constexpr int kRewardGold = 100;
     int results = 0;
     int shows = 0;
-    void SetGameResult(GamePlayManager&) override {
-        ++results;
-        UserDataManager::instance()->AddGold(kRewardGold);
-    }
+    bool reportNeverAnswers = false;
+    int64_t resultFrame = 0, showFrame = 0;
+    void SetGameResult(GamePlayManager& match) override;
     void ShowGameResult(GamePlayManager& match) override;
 };
 

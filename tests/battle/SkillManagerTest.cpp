@@ -5,6 +5,7 @@
 #include "battle/SkillLevelValue.h"
 #include "data/TableManager.h"
 #include "data/TableSkillEnemyInfo.h"
+#include "engine/util/Log.h"
 
 namespace {
 
@@ -57,6 +58,12 @@ TEST_F(SkillManagerTest, EveryKindHasOneTemplateWithLevelValuesAndAnAIRowPerLeve
     EXPECT_FALSE(manager->GetSkillNumbers(SkillType::NONE, 1, none));
     EXPECT_EQ(manager->CreateSkillItem(SkillType::NONE), nullptr);
     EXPECT_EQ(manager->liveCount(), 0);
+}
+
+TEST_F(SkillManagerTest, EveryShippedSkillMakesACleanCopy) {
+    eng::LogCapture log;
+    for (SkillType kind : kAllKinds) manager->ReturnSkillItem(manager->CreateSkillItem(kind));
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
 }
 
 TEST_F(SkillManagerTest, APoolGrowsOnlyWhenTwoInstancesOfAKindAreLive) {
