@@ -19,6 +19,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (owner_) owner_->world().UpdatesChanged(*this);
     if (!owner_ || !owner_->activeInHierarchy() || !awoken_) return;
     if (enabled) OnEnable();
     else OnDisable();

@@ -5,6 +5,7 @@
 // every frame while active and enabled, OnDisable when that ends, OnDestroy when destroyed.
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -53,8 +54,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The empty base hooks note that this component has nothing to do each frame, so the frame
+    // loop stops calling them.
+    virtual void Update() { noUpdate_ = true; }
+    virtual void LateUpdate() { noLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -79,6 +82,11 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool destroyed_ = false;
+    bool noUpdate_ = false;
+    bool noLateUpdate_ = false;
+    bool inUpdaters_ = false;
+    bool inLateUpdaters_ = false;
+    uint64_t order_ = 0;  // creation order in its world
     std::vector<std::pair<std::string, MessageHandler>> handlers_;
 };
 

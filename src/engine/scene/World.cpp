@@ -46,6 +46,9 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
 
 void World::Register(Component& c) {
     live_.push_back(&c);
+    c.order_ = nextOrder_++;
+    updaters_.Add(&c, c.order_);  // LateUpdate lists it once it has started
+    c.inUpdaters_ = true;
     if (building_ == 0 && c.owner_->activeInHierarchy()) Activate(c);
 }
 
@@ -61,6 +64,7 @@ void World::EndBuild(GameObject* root) {
 }
 
 void World::Activate(Component& c) {
+    UpdatesChanged(c);
     if (c.destroyed_ || building_ > 0) return;
     if (!c.awoken_) {
         c.awoken_ = true;
@@ -70,6 +74,7 @@ void World::Activate(Component& c) {
 }
 
 void World::Deactivate(Component& c) {
+    pruneDue_ = true;
     if (c.destroyed_) return;
     if (c.awoken_ && c.enabled_) c.OnDisable();
     coroutines_.StopOwnedBy(&c);  // sequences stop with their owner
@@ -123,6 +128,10 @@ void World::DestroyComponentNow(Component& c) {
     for (auto* s : systems_) s->OnComponentDestroyed(c);
     for (auto& p : live_)
         if (p == &c) p = nullptr;
+    if (c.inUpdaters_) updaters_.Remove(c.order_);
+    if (c.inLateUpdaters_) lateUpdaters_.Remove(c.order_);
+    c.inUpdaters_ = c.inLateUpdaters_ = false;
+    pruneDue_ = true;
     c.Expire();
 }
 
@@ -145,6 +154,56 @@ void World::FlushDestroys() {
     }
     FreeGraveyard();
     std::erase(live_, nullptr);
+    PruneUpdaters();
+}
+
+void World::UpdatesChanged(Component& c) {
+    if (!c.isActiveAndEnabled()) {
+        pruneDue_ = true;
+        return;
+    }
+    if (!c.inUpdaters_ && !(c.started_ && c.noUpdate_)) {
+        c.inUpdaters_ = true;
+        updaters_.Add(&c, c.order_);
+    }
+    if (!c.inLateUpdaters_ && c.started_ && !c.noLateUpdate_) {
+        c.inLateUpdaters_ = true;
+        lateUpdaters_.Add(&c, c.order_);
+    }
+}
+
+void World::PruneUpdaters() {
+    // Off the lists go the switched-off components (switching on lists them again) and the
+    // started ones whose hook is the empty base one.
+    if (!pruneDue_) return;
+    pruneDue_ = false;
+    updaters_.Prune([](Component* c) { return !c->isActiveAndEnabled() || (c->started_ && c->noUpdate_); },
+                    [](Component* c) { c->inUpdaters_ = false; });
+    lateUpdaters_.Prune([](Component* c) { return !c->isActiveAndEnabled() || c->noLateUpdate_; },
+                        [](Component* c) { c->inLateUpdaters_ = false; });
+}
+
+void World::WalkUpdates() {
+    // Components created during the walk wait for the next frame.
+    updaters_.Walk(nextOrder_, [this](Component* c) {
+        if (!c->isActiveAndEnabled()) return;
+        if (!c->started_) {
+            c->started_ = true;
+            UpdatesChanged(*c);  // on to the LateUpdate list
+            c->Start();
+            if (!updaters_.StillVisiting(c) || !c->isActiveAndEnabled()) return;
+        }
+        c->Update();
+        if (c->noUpdate_) pruneDue_ = true;
+    });
+}
+
+void World::WalkLateUpdates() {
+    lateUpdaters_.Walk(nextOrder_, [this](Component* c) {
+        if (!c->started_ || !c->isActiveAndEnabled()) return;
+        c->LateUpdate();
+        if (c->noLateUpdate_) pruneDue_ = true;
+    });
 }
 
 void World::FreeGraveyard() {
@@ -209,25 +268,9 @@ void World::Step() {
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->DispatchReports();
     }
 
-    const size_t count = live_.size();  // components added during Update wait for the next frame
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = live_[i];
-        if (!c || !c->isActiveAndEnabled()) continue;
-        if (!c->started_) {
-            c->started_ = true;
-            c->Start();
-            if (!live_[i] || !c->isActiveAndEnabled()) continue;
-        }
-        c->Update();
-    }
-
+    WalkUpdates();
     coroutines_.StepFrame(time_.frameCount(), time_.deltaTime(), time_.unscaledDeltaTime());
-
-    const size_t lateCount = live_.size();
-    for (size_t i = 0; i < lateCount; ++i) {
-        Component* c = live_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
-    }
+    WalkLateUpdates();
 
     coroutines_.StepEndOfFrame(time_.frameCount());
     if (!endOfFrame_.empty()) {

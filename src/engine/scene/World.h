@@ -15,6 +15,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/UpdateList.h"
 #include "engine/time/Coroutine.h"
 #include "engine/time/Time.h"
 #include "engine/time/WallClock.h"
@@ -115,8 +116,14 @@ public:
     void EndBuild(GameObject* root);
 
 private:
+    friend class Component;
     friend class GameObject;
     void Register(Component& c);
+    // A component was switched on or off: list it again for its hooks, or prune it at frame end.
+    void UpdatesChanged(Component& c);
+    void WalkUpdates();
+    void WalkLateUpdates();
+    void PruneUpdaters();
     void Activate(Component& c);
     void Deactivate(Component& c);
     std::unique_ptr<GameObject> Detach(GameObject& g);
@@ -128,6 +135,10 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> roots_;
     std::vector<Component*> live_;          // every component, in creation order; null = gone
+    UpdateList updaters_;      // those whose Update may still run
+    UpdateList lateUpdaters_;  // those whose LateUpdate may still run
+    uint64_t nextOrder_ = 0;
+    bool pruneDue_ = false;
     std::vector<GameObject*> pendingObjectDestroys_;
     std::vector<GameObject*> graveyard_;  // destroyed, freed at the end of the frame
     std::vector<Component*> pendingComponentDestroys_;
