@@ -18,7 +18,16 @@ void Collider::Load(const nlohmann::json& values) {
         offset = {(*it)[0].get<float>(), (*it)[1].get<float>()};
 }
 
-Rigidbody* Collider::attachedRigidbody() const { return gameObject().GetComponentInParent<Rigidbody>(); }
+Rigidbody* Collider::attachedRigidbody() const {
+    // Asked for every trigger pair on every step: look up the tree only after it changed.
+    const uint64_t version = world().hierarchyVersion();
+    if (!bodyLookedUp_ || version != bodyVersion_) {
+        attachedBody_ = gameObject().GetComponentInParent<Rigidbody>();
+        bodyVersion_ = version;
+        bodyLookedUp_ = true;
+    }
+    return attachedBody_;
+}
 
 void Collider::SetTrigger(bool trigger) {
     if (trigger == isTrigger) return;

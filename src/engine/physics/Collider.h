@@ -5,6 +5,8 @@
 // OnTriggerEnter / OnTriggerExit to the components of both objects.
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstdint>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/util/Math.h"
@@ -65,6 +67,9 @@ private:
     Vec2 cachedScale_;
     Vec2 lastSyncedPos_;
     float lastSyncedRot_ = 0;
+    mutable Rigidbody* attachedBody_ = nullptr;
+    mutable uint64_t bodyVersion_ = 0;
+    mutable bool bodyLookedUp_ = false;
 };
 
 }  // namespace eng

@@ -48,6 +48,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> c) {
 void GameObject::SetParent(GameObject* parent) {
     if (parent == parent_ || parent == this || (parent && parent->IsChildOf(this))) return;
     std::unique_ptr<GameObject> self = world_->Detach(*this);
+    ++world_->hierarchyVersion_;
     parent_ = parent;
     if (parent) parent->children_.push_back(std::move(self));
     else world_->AdoptRoot(std::move(self));

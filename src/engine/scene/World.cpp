@@ -46,6 +46,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
 
 void World::Register(Component& c) {
     live_.push_back(&c);
+    ++hierarchyVersion_;
     c.order_ = nextOrder_++;
     updaters_.Add(&c, c.order_);  // LateUpdate lists it once it has started
     c.inUpdaters_ = true;
@@ -122,6 +123,7 @@ void World::DestroyComponentNow(Component& c) {
     if (c.destroyed_) return;
     const bool wasActive = c.awoken_ && c.enabled_ && c.owner_->activeInHierarchy_;
     c.destroyed_ = true;
+    ++hierarchyVersion_;
     if (wasActive) c.OnDisable();
     coroutines_.StopOwnedBy(&c);
     if (c.awoken_) c.OnDestroy();

@@ -109,6 +109,9 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
     std::vector<std::unique_ptr<GameObject>>& mutableRoots() { return roots_; }
     size_t liveComponentCount() const;
+    // Changes whenever a component is added or destroyed or an object changes parent, so a
+    // lookup along the tree can be kept until then.
+    uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
     // Builds a tree without running lifecycle hooks, then wakes it (templates use this so
     // values are loaded before Awake).
@@ -138,6 +141,7 @@ private:
     UpdateList updaters_;      // those whose Update may still run
     UpdateList lateUpdaters_;  // those whose LateUpdate may still run
     uint64_t nextOrder_ = 0;
+    uint64_t hierarchyVersion_ = 0;
     bool pruneDue_ = false;
     std::vector<GameObject*> pendingObjectDestroys_;
     std::vector<GameObject*> graveyard_;  // destroyed, freed at the end of the frame
