@@ -1,0 +1,27 @@
+#pragma once
+// Finds the scene component that implements interface I (the match controller, the display, the
+// arena) and remembers it until it goes away; null while the scene has none.
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+
+template <class I>
+class SceneLink {
+public:
+    I* Get(const eng::World& world) {
+        if (owner_) return target_;
+        target_ = world.FindObjectOfType<I>();
+        owner_ = target_ ? dynamic_cast<eng::Component*>(target_) : nullptr;
+        if (!owner_) target_ = nullptr;
+        return target_;
+    }
+    // Points the link at an implementation that lives on a component (tests, wiring by hand).
+    void Set(I* target) {
+        target_ = target;
+        owner_ = target ? dynamic_cast<eng::Component*>(target) : nullptr;
+    }
+
+private:
+    I* target_ = nullptr;
+    eng::WeakRef<eng::Component> owner_;
+};
