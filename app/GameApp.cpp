@@ -85,6 +85,9 @@ int RunGame(const AppOptions& options) {
     eng::World world;
     if (options.seed != 0) world.random().Seed(options.seed);
 
+    // The player's sound setting holds every sound through the global audio pause (kept across
+    // the backend chosen below).
+    UserDataManager::SetAudioPause([](bool paused) { eng::Audio::SetPaused(paused); });
     TimeManager::instance();
     UserDataManager* data = LoadSavedData();
     const int status = Play(world, options);

@@ -1,8 +1,8 @@
 #pragma once
-// Where localised words come from: the game tables implement this and start-up hands it to
-// LocalizeManager::SetWordSource.
-#include "core/LanguageInfo.h"
-#include "core/LanguageType.h"
+// Where localised words come from. LocalizeManager reads the game tables unless another
+// source is handed to it (a test's own small table).
+#include "data/LanguageInfo.h"
+#include "data/LanguageType.h"
 
 class LanguageWordSource {
 public:

@@ -4,12 +4,15 @@
 
 #include "core/LanguageWordSource.h"
 #include "core/UILocalize.h"
+#include "data/TableManager.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Log.h"
 
 const LanguageInfo* LocalizeManager::GetLanguageWord(int id, LanguageType language) const {
-    if (!words || language == LanguageType::NONE) return nullptr;
-    return words->GetLanguageWord(id, language);
+    if (language == LanguageType::NONE) return nullptr;
+    if (words) return words->GetLanguageWord(id, language);
+    TableManager* tables = TableManager::instance();
+    return tables ? tables->GetLanguageWord(id, language) : nullptr;
 }
 
 void LocalizeManager::AddItem(UILocalize* item) {

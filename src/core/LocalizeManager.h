@@ -3,8 +3,8 @@
 // looks words up for texts that code fills ("no data" when a word is missing).
 #include <vector>
 
-#include "core/LanguageInfo.h"
-#include "core/LanguageType.h"
+#include "data/LanguageInfo.h"
+#include "data/LanguageType.h"
 #include "core/SceneSingleton.h"
 #include "engine/scene/Object.h"
 
@@ -16,7 +16,7 @@ class LocalizeManager : public SceneSingleton<LocalizeManager> {
 public:
     static constexpr const char* kNoData = "no data";
 
-    // The language table; it must live as long as this screen.
+    // Another language table in place of TableManager's; it must live as long as this screen.
     void SetWordSource(const LanguageWordSource* source) { words = source; }
     const LanguageInfo* GetLanguageWord(int id, LanguageType language) const;
 
@@ -36,5 +36,6 @@ public:
 private:
     const LanguageWordSource* words = nullptr;
     std::vector<eng::WeakRef<UILocalize>> itemList;
-    LanguageType language = LanguageType::ZH_chs;  // a new player's language
+    // Until start-up applies the saved language, the tables' own default display language.
+    LanguageType language = LanguageType::ENG;
 };

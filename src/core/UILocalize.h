@@ -1,7 +1,7 @@
 #pragma once
 // A screen text's word code. It registers with LocalizeManager when created (and stays
 // registered) and takes the current language when it starts.
-#include "core/LanguageType.h"
+#include "data/LanguageType.h"
 #include "engine/scene/Component.h"
 
 class UILocalize : public eng::Component {

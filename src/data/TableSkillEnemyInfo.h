@@ -14,6 +14,6 @@ struct TableSkillEnemyInfo {
     float SkillDistanceMaxX = 0.0f;  // horizontal skill window, upper bound
     float SkillDistanceMinY = 0.0f;  // vertical skill window, lower bound
     float SkillDistanceMaxY = 0.0f;  // vertical skill window, upper bound
-    int Direction = 0;  // percent chance of the direction check
+    int Direction = 0;  // facing the skill needs: -1 away from the enemy, 1 toward it, else either
     int DistanceCheck = 0;  // percent chance of the distance check
 };

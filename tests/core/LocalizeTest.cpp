@@ -7,6 +7,7 @@
 #include "core/LanguageWordSource.h"
 #include "core/LocalizeManager.h"
 #include "core/UILocalize.h"
+#include "data/TableManager.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Log.h"
 #include "support/TestWorld.h"
@@ -45,6 +46,7 @@ struct LocalizeFixture {
 
 TEST(LocalizeTest, TextTakesItsWordWhenItStartsAndAMissingWordLeavesItAsSetUp) {
     LocalizeFixture f;
+    f.manager->ChangeLanguage(LanguageType::ZH_chs);  // before these texts exist
     eng::Text* start = f.ScreenText("Start", 100, "start?");
     eng::Text* unknown = f.ScreenText("Unknown", 999, "as set up");
     f.t.Frames(1);
@@ -102,4 +104,16 @@ TEST(LocalizeTest, LocalizeWithoutATextLogsAndTheOthersStillChange) {
     EXPECT_TRUE(log.Contains("SetLanguage Get Text is Null"));
     f.manager->ChangeLanguage(LanguageType::ENG);
     EXPECT_EQ(after->text(), "Start");
+}
+
+TEST(LocalizeTest, WithoutAnotherSourceWordsComeFromTheGameTables) {
+    TestWorld t;
+    TableManager::instance()->LoadGameTable([] {});
+    auto* manager = LocalizeManager::instance();
+    manager->ChangeLanguage(LanguageType::KOR);
+    EXPECT_EQ(manager->Word(47).Text, "\xEC\x98\x88");  // yes
+    manager->ChangeLanguage(LanguageType::ENG);
+    EXPECT_EQ(manager->Word(47).Text, "Yes");
+    EXPECT_EQ(manager->Word(47).FontSize, 30);
+    EXPECT_EQ(manager->Word(-1).Text, "no data");
 }

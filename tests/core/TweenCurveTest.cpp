@@ -5,6 +5,7 @@
 #include "core/TweenCurvePosition.h"
 #include "core/TweenCurveRotation.h"
 #include "core/TweenCurveScale.h"
+#include "core/TweenCurveSpriteColor.h"
 #include "core/TweenCurveUIColor.h"
 #include "core/TweenCurveUITextAlpha.h"
 #include "engine/ui/Image.h"
@@ -138,4 +139,22 @@ TEST(TweenCurveTest, AutoPlayFromContentStartsWhenTheObjectStarts) {
     t.Frames(60);
     EXPECT_TRUE(tw->isPlay());
     EXPECT_NEAR(g->localScale().x, 0.5f, 0.02f);
+}
+
+TEST(TweenCurveTest, SpriteColourTweenTintsTheSceneRendererNotAUiImage) {
+    struct Sprite : eng::Component, eng::Colored {  // stands in for a sprite renderer
+        eng::Color c;
+        eng::Color color() const override { return c; }
+        void SetColor(eng::Color x) override { c = x; }
+    };
+    TestWorld t;
+    auto* g = t.world.CreateObject("Mine");
+    auto* img = g->AddComponent<eng::Image>();
+    auto* sprite = g->AddComponent<Sprite>();
+    auto* blink = g->AddComponent<TweenCurveSpriteColor>();
+    blink->To = {1, 0, 0, 1};
+    blink->Play(true);
+    t.Frames(70);
+    EXPECT_EQ(sprite->c, (eng::Color{1, 0, 0, 1}));
+    EXPECT_EQ(img->color(), eng::Color{});
 }

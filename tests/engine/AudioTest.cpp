@@ -127,8 +127,10 @@ TEST(AudioTest, NoSoundDeviceFallsBackToSilence) {
 }
 
 TEST(AudioTest, DeviceBackendStaysSilentForClipsWithoutFiles) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (eng::Audio::UseDevice()) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);  // SDL's own silent device, present everywhere
+    const bool opened = eng::Audio::UseDevice();
+    EXPECT_TRUE(opened);
+    if (opened) {
         eng::Audio::backend().Play(1, {"no_such_sound", 1}, true);
         eng::Audio::backend().PlayOneShot(1, {"no_such_sound", 1});
         eng::Audio::SetPaused(true);

@@ -1,0 +1,11 @@
+#pragma once
+// The bounds of the selected arena, which keep every battle fighter inside. The stage manager
+// implements it (0 for each bound while no stage is selected).
+class IFighterArena {
+public:
+    virtual ~IFighterArena() = default;
+    virtual float GetTopPosition() const = 0;
+    virtual float GetBottomPosition() const = 0;
+    virtual float GetLeftPosition() const = 0;
+    virtual float GetRightPosition() const = 0;
+};

@@ -1,0 +1,70 @@
+#pragma once
+// A collision shape on an object. A solid collider joins the body of the object's Rigidbody, or
+// a static body of its own when the object has none. A trigger never pushes anything: the
+// physics world tests it for overlaps on world transforms after every step and reports
+// OnTriggerEnter / OnTriggerExit to the components of both objects.
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/util/Math.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace eng {
+
+class PhysicsWorld;
+class Rigidbody;
+
+class Collider : public Component {
+public:
+    // The shape in the object's own frame, before the object's scale.
+    struct Geometry {
+        bool circle = false;
+        Vec2 halfSize;  // box
+        float radius = 0;  // circle
+    };
+
+    bool isTrigger = false;
+    Vec2 offset;
+    float friction = 0.4f;
+    float bounciness = 0.0f;
+
+    void SetTrigger(bool trigger);
+    void SetOffset(Vec2 o);
+    // The body this collider moves with: its own object's, or the first one above it.
+    Rigidbody* attachedRigidbody() const;
+    virtual Geometry geometry() const = 0;
+
+    // {"isTrigger": false, "offset": [x, y], "friction": 0.4, "bounciness": 0}
+    void Load(const nlohmann::json& values) override;
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+protected:
+    // Puts a changed shape into the world.
+    void Rebuild();
+
+private:
+    friend class PhysicsWorld;
+    friend class Rigidbody;
+    // Puts the shape into the physics world (again), on the right body.
+    void Attach();
+    void Detach();
+    // Refilters after a layer change, rebuilds after a scale change, moves an own static body.
+    void BeforeStep();
+    void ForgetHandles();
+
+    WeakRef<PhysicsWorld> physics_;
+    b2Fixture* fixture_ = nullptr;
+    b2Body* ownStaticBody_ = nullptr;
+    int cachedLayer_ = -1;
+    Vec2 cachedScale_;
+    Vec2 lastSyncedPos_;
+    float lastSyncedRot_ = 0;
+};
+
+}  // namespace eng

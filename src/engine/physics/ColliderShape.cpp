@@ -1,0 +1,68 @@
+#include "engine/physics/ColliderShape.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+
+namespace eng {
+namespace {
+constexpr float kMinExtent = 0.001f;  // Box2D rejects degenerate polygons
+}
+
+void ColliderShape::Build(const Collider& c, Vec2 scale, Vec2 center) {
+    const Collider::Geometry g = c.geometry();
+    isCircle_ = g.circle;
+    if (g.circle) {
+        circle_.m_radius = std::max(kMinExtent, g.radius * std::max(std::fabs(scale.x), std::fabs(scale.y)));
+        circle_.m_p = {center.x, center.y};
+    } else {
+        const float hx = std::max(kMinExtent, g.halfSize.x * std::fabs(scale.x));
+        const float hy = std::max(kMinExtent, g.halfSize.y * std::fabs(scale.y));
+        poly_.SetAsBox(hx, hy, {center.x, center.y}, 0.0f);
+    }
+}
+
+ColliderShape ColliderShape::InBodyFrame(const Collider& c) {
+    ColliderShape s;
+    const Vec3 scale = c.gameObject().lossyScale();
+    // A mirrored object (scale -1) mirrors the collider's offset too.
+    s.Build(c, scale.xy(), {c.offset.x * scale.x, c.offset.y * scale.y});
+    s.xf_.SetIdentity();
+    return s;
+}
+
+ColliderShape ColliderShape::InWorld(const Collider& c) {
+    ColliderShape s;
+    const GameObject& g = c.gameObject();
+    s.Build(c, g.lossyScale().xy(), {0, 0});
+    const Vec3 center = g.TransformPoint(Vec3(c.offset.x, c.offset.y, 0));
+    s.xf_.Set({center.x, center.y}, g.rotation() * kDeg2Rad);
+    return s;
+}
+
+const b2Shape& ColliderShape::shape() const {
+    if (isCircle_) return circle_;
+    return poly_;
+}
+
+bool ColliderShape::Overlaps(const ColliderShape& other) const {
+    return b2TestOverlap(&shape(), 0, &other.shape(), 0, xf_, other.xf_);
+}
+
+bool ColliderShape::Contains(Vec2 point) const { return shape().TestPoint(xf_, {point.x, point.y}); }
+
+bool ColliderShape::RayCast(Vec2 p1, Vec2 p2, float& fraction, Vec2& normal) const {
+    b2RayCastInput in;
+    in.p1 = {p1.x, p1.y};
+    in.p2 = {p2.x, p2.y};
+    in.maxFraction = 1.0f;
+    b2RayCastOutput out;
+    if (!shape().RayCast(&out, in, xf_, 0)) return false;
+    fraction = out.fraction;
+    normal = {out.normal.x, out.normal.y};
+    return true;
+}
+
+}  // namespace eng

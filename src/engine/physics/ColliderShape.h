@@ -1,0 +1,35 @@
+#pragma once
+// Box2D shapes of a collider: in its body's frame (for fixtures) and in world space (for the
+// trigger overlap tests and ray casts). Internal to the physics folder.
+#include <box2d/box2d.h>
+
+#include "engine/util/Math.h"
+
+namespace eng {
+
+class Collider;
+
+class ColliderShape {
+public:
+    // The shape around the collider's object origin, scaled by the object's world scale.
+    static ColliderShape InBodyFrame(const Collider& c);
+    // The same shape placed on the collider's object's world transform.
+    static ColliderShape InWorld(const Collider& c);
+
+    const b2Shape& shape() const;
+    const b2Transform& transform() const { return xf_; }
+    bool Overlaps(const ColliderShape& other) const;
+    bool Contains(Vec2 point) const;
+    // Fraction along p1..p2 of the first crossing and its normal; false when the segment misses.
+    bool RayCast(Vec2 p1, Vec2 p2, float& fraction, Vec2& normal) const;
+
+private:
+    void Build(const Collider& c, Vec2 scale, Vec2 center);
+
+    b2PolygonShape poly_;
+    b2CircleShape circle_;
+    bool isCircle_ = false;
+    b2Transform xf_;
+};
+
+}  // namespace eng

@@ -1,0 +1,231 @@
+#include "engine/physics/Rigidbody.h"
+
+#include <box2d/box2d.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/GameObject.h"
+#include "engine/util/Log.h"
+
+namespace eng {
+namespace {
+
+b2BodyType ToB2(Rigidbody::BodyType t) {
+    switch (t) {
+        case Rigidbody::BodyType::Kinematic: return b2_kinematicBody;
+        case Rigidbody::BodyType::Static: return b2_staticBody;
+        default: return b2_dynamicBody;
+    }
+}
+
+template <class E>
+E ReadEnum(const nlohmann::json& v, const char* key, E fallback, std::initializer_list<std::pair<const char*, E>> names) {
+    auto it = v.find(key);
+    if (it == v.end()) return fallback;
+    if (it->is_string())
+        for (auto& [n, e] : names)
+            if (*it == n) return e;
+    Log::Warning(fmt::format("Rigidbody: unknown {} {}", key, it->dump()));
+    return fallback;
+}
+
+}  // namespace
+
+Vec2 Rigidbody::velocity() const {
+    if (!body_) return pendingVelocity_;
+    const b2Vec2 v = body_->GetLinearVelocity();
+    return {v.x, v.y};
+}
+
+void Rigidbody::SetVelocity(Vec2 v) {
+    if (body_) body_->SetLinearVelocity({v.x, v.y});
+    else pendingVelocity_ = v;
+}
+
+float Rigidbody::angularVelocity() const {
+    return (body_ ? body_->GetAngularVelocity() : pendingAngular_) * kRad2Deg;
+}
+
+void Rigidbody::SetAngularVelocity(float degreesPerSecond) {
+    const float w = degreesPerSecond * kDeg2Rad;
+    if (body_) body_->SetAngularVelocity(w);
+    else pendingAngular_ = w;
+}
+
+void Rigidbody::AddForce(Vec2 force, ForceMode mode) {
+    if (bodyType_ != BodyType::Dynamic || mass_ <= 0) return;
+    const float scale = mode == ForceMode::Force ? kStep / mass_ : 1.0f / mass_;
+    SetVelocity(velocity() + force * scale);
+}
+
+void Rigidbody::SetMass(float mass) {
+    mass_ = mass > 0 ? mass : mass_;
+    if (body_) ApplyMass();
+}
+
+void Rigidbody::SetGravityScale(float scale) {
+    gravityScale_ = scale;
+    if (body_) body_->SetGravityScale(scale);
+}
+
+void Rigidbody::SetBodyType(BodyType type) {
+    bodyType_ = type;
+    if (!body_) return;
+    body_->SetType(ToB2(type));
+    ApplyMass();
+}
+
+void Rigidbody::SetSimulated(bool simulated) {
+    simulated_ = simulated;
+    RefreshEnabled();
+}
+
+void Rigidbody::Load(const nlohmann::json& v) {
+    using B = BodyType;
+    using C = Constraints;
+    bodyType_ = ReadEnum(v, "bodyType", bodyType_, {{"Dynamic", B::Dynamic}, {"Kinematic", B::Kinematic}, {"Static", B::Static}});
+    constraints_ = ReadEnum(v, "constraints", constraints_,
+                            {{"None", C::None}, {"FreezePositionX", C::FreezePositionX},
+                             {"FreezePosition", C::FreezePosition}, {"FreezeAll", C::FreezeAll}});
+    if (const float m = v.value("mass", mass_); m > 0) mass_ = m;
+    gravityScale_ = v.value("gravityScale", gravityScale_);
+    drag_ = v.value("drag", drag_);
+    angularDrag_ = v.value("angularDrag", angularDrag_);
+    freezeRotation_ = v.value("freezeRotation", freezeRotation_);
+    simulated_ = v.value("simulated", simulated_);
+    bullet_ = v.value("bullet", bullet_);
+}
+
+void Rigidbody::Awake() {
+    physics_ = &PhysicsWorld::Of(world());
+    physics_->Add(this);
+    CreateBody();
+}
+
+void Rigidbody::CreateBody() {
+    GameObject& g = gameObject();
+    b2BodyDef def;
+    def.type = ToB2(bodyType_);
+    const Vec3 p = g.position();
+    def.position = {p.x, p.y};
+    def.angle = g.rotation() * kDeg2Rad;
+    def.linearVelocity = {pendingVelocity_.x, pendingVelocity_.y};
+    def.angularVelocity = pendingAngular_;
+    def.gravityScale = gravityScale_;
+    def.linearDamping = drag_;
+    def.angularDamping = angularDrag_;
+    def.fixedRotation = freezeRotation_;
+    def.bullet = bullet_;
+    def.enabled = false;  // until OnEnable
+    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    body_ = physics_->b2().CreateBody(&def);
+    lastSyncedPos_ = p.xy();
+    lastSyncedRot_ = g.rotation();
+    ApplyMass();
+}
+
+void Rigidbody::ApplyMass() {
+    if (!body_ || body_->GetType() != b2_dynamicBody) return;
+    body_->ResetMassData();
+    b2MassData md;
+    body_->GetMassData(&md);
+    // Shapes give the centre and the spread; the content gives the mass.
+    md.I = md.mass > 0 ? md.I * (mass_ / md.mass) : 0.0f;
+    md.mass = mass_;
+    body_->SetMassData(&md);
+}
+
+void Rigidbody::RefreshEnabled() {
+    if (!body_) return;
+    const bool on = simulated_ && isActiveAndEnabled();
+    if (on == body_->IsEnabled()) return;
+    if (on) {
+        // The object may have been moved while the body slept.
+        const Vec3 p = gameObject().position();
+        body_->SetTransform({p.x, p.y}, gameObject().rotation() * kDeg2Rad);
+        lastSyncedPos_ = p.xy();
+        lastSyncedRot_ = gameObject().rotation();
+    }
+    body_->SetEnabled(on);  // Box2D keeps the velocity of a disabled body
+}
+
+void Rigidbody::OnEnable() {
+    RefreshEnabled();
+    ReattachColliders();
+}
+
+void Rigidbody::OnDisable() { RefreshEnabled(); }
+
+void Rigidbody::ReattachColliders() {
+    for (const auto& c : gameObject().components())
+        if (auto* col = dynamic_cast<Collider*>(c.get()); col && col->isActiveAndEnabled() && !col->fixture_)
+            col->Attach();
+}
+
+void Rigidbody::OnDestroy() {
+    if (!physics_ || !body_) return;
+    std::vector<Collider*> moved;
+    for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext())
+        if (auto* col = reinterpret_cast<Collider*>(f->GetUserData().pointer)) {
+            col->fixture_ = nullptr;
+            moved.push_back(col);
+        }
+    physics_->b2().DestroyBody(body_);
+    body_ = nullptr;
+    physics_->Remove(this);
+    // Colliders that outlive their body stay in the world as static shapes.
+    if (!gameObject().destroyed())
+        for (Collider* col : moved)
+            if (col->isActiveAndEnabled()) col->Attach();
+}
+
+void Rigidbody::BeforeStep() {
+    if (!body_ || !body_->IsEnabled()) return;
+    GameObject& g = gameObject();
+    const Vec2 p = g.position().xy();
+    const float r = g.rotation();
+    if (p != lastSyncedPos_ || r != lastSyncedRot_) body_->SetTransform({p.x, p.y}, r * kDeg2Rad);
+    if (constraints_ == Constraints::None) return;
+    heldPos_ = {body_->GetPosition().x, body_->GetPosition().y};
+    heldAngle_ = body_->GetAngle();
+    b2Vec2 v = body_->GetLinearVelocity();
+    v.x = 0;
+    if (constraints_ != Constraints::FreezePositionX) v.y = 0;
+    body_->SetLinearVelocity(v);
+    if (constraints_ == Constraints::FreezeAll) body_->SetAngularVelocity(0);
+}
+
+void Rigidbody::AfterStep() {
+    if (!body_ || !body_->IsEnabled()) return;
+    if (constraints_ != Constraints::None) {
+        b2Vec2 p = body_->GetPosition();
+        b2Vec2 v = body_->GetLinearVelocity();
+        float angle = body_->GetAngle();
+        p.x = heldPos_.x;
+        v.x = 0;
+        if (constraints_ != Constraints::FreezePositionX) {
+            p.y = heldPos_.y;
+            v.y = 0;
+        }
+        if (constraints_ == Constraints::FreezeAll) {
+            angle = heldAngle_;
+            body_->SetAngularVelocity(0);
+        }
+        body_->SetTransform(p, angle);
+        body_->SetLinearVelocity(v);
+    }
+    GameObject& g = gameObject();
+    const b2Vec2 p = body_->GetPosition();
+    g.SetPosition({p.x, p.y, g.position().z});
+    g.SetRotation(body_->GetAngle() * kRad2Deg);
+    lastSyncedPos_ = g.position().xy();
+    lastSyncedRot_ = g.rotation();
+}
+
+void Rigidbody::ForgetHandles() {
+    body_ = nullptr;
+    physics_.reset();
+}
+
+}  // namespace eng

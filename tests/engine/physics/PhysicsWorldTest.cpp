@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include "engine/anim/Animation.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Templates.h"
+#include "support/PhysicsArena.h"
+
+using eng::Rigidbody;
+using eng::Vec2;
+
+namespace {
+
+TEST(Rigidbody, ForceModeChangesVelocityByForceTimesStepOverMass) {
+    PhysicsArena a;
+    auto* body = a.AddBall("Ball", {0, 5}, 0.5f, 2.0f)->GetComponent<Rigidbody>();
+    body->AddForce({120, -60});
+    EXPECT_FLOAT_EQ(body->velocity().x, 1.0f);  // 120 * (1/60) / 2
+    EXPECT_FLOAT_EQ(body->velocity().y, -0.5f);
+    body->AddForce({4, 0}, Rigidbody::ForceMode::Impulse);
+    EXPECT_FLOAT_EQ(body->velocity().x, 3.0f);
+}
+
+TEST(Rigidbody, ConstraintsHoldTheFrozenPartAroundEachStep) {
+    struct Case {
+        Rigidbody::Constraints c;
+        bool xMoves, yMoves;
+    };
+    for (Case k : {Case{Rigidbody::Constraints::None, true, true},
+                   Case{Rigidbody::Constraints::FreezePositionX, false, true},
+                   Case{Rigidbody::Constraints::FreezePosition, false, false},
+                   Case{Rigidbody::Constraints::FreezeAll, false, false}}) {
+        PhysicsArena a;
+        eng::GameObject* ball = a.AddBall("Ball", {0, 5});
+        auto* body = ball->GetComponent<Rigidbody>();
+        body->SetConstraints(k.c);
+        body->SetVelocity({2, 0});
+        a.Frames(20);
+        EXPECT_EQ(ball->position().x != 0.0f, k.xMoves) << static_cast<int>(k.c);
+        EXPECT_EQ(ball->position().y != 5.0f, k.yMoves) << static_cast<int>(k.c);
+        if (!k.xMoves) {
+            EXPECT_EQ(body->velocity().x, 0.0f);
+        }
+    }
+}
+
+TEST(Rigidbody, SimulationOffAndOnKeepsVelocity) {
+    PhysicsArena a;
+    eng::GameObject* ball = a.AddBall("Ball", {0, 5});
+    auto* body = ball->GetComponent<Rigidbody>();
+    body->SetGravityScale(0);
+    body->SetVelocity({3, 1});
+    body->SetSimulated(false);
+    a.Frames(10);
+    EXPECT_EQ(ball->position().xy(), Vec2(0, 5));  // held still while off
+    body->SetSimulated(true);
+    EXPECT_EQ(body->velocity(), Vec2(3, 1));
+    a.Frames(1);
+    EXPECT_NEAR(ball->position().x, 3.0f / 60.0f, 1e-4f);
+
+    ball->SetActive(false);  // switching the object off is the same
+    ball->SetActive(true);
+    EXPECT_EQ(body->velocity(), Vec2(3, 1));
+}
+
+TEST(Rigidbody, TransformsFollowEachOtherBothWays) {
+    PhysicsArena a;
+    eng::GameObject* ball = a.AddBall("Ball", {0, 5});
+    ball->GetComponent<Rigidbody>()->SetGravityScale(0);
+    ball->SetPosition({2, 3, 7});  // moved by hand: the body follows before the next step
+    a.Frames(1);
+    EXPECT_EQ(ball->position(), eng::Vec3(2, 3, 7));
+    ball->GetComponent<Rigidbody>()->SetVelocity({6, 0});
+    a.Frames(10);
+    EXPECT_NEAR(ball->position().x, 3.0f, 1e-4f);
+    EXPECT_EQ(ball->position().z, 7.0f);  // draw order is not physics
+}
+
+TEST(PhysicsWorld, StepsWithTheFixedStepOfScaledTime) {
+    PhysicsArena a;
+    a.AddBall("Ball", {0, 5});
+    const int64_t start = a.physics().stepCount();
+    a.Frames(10);
+    EXPECT_EQ(a.physics().stepCount() - start, 10);
+    a.world.time().SetTimeScale(0.2f);
+    a.Frames(10);
+    EXPECT_EQ(a.physics().stepCount() - start, 12);
+    a.world.time().SetTimeScale(0);
+    a.Frames(10);
+    EXPECT_EQ(a.physics().stepCount() - start, 12);
+}
+
+TEST(PhysicsWorld, CollisionEnterCarriesTheOtherObjectItsTagAndTheFirstContactPoint) {
+    PhysicsArena a;
+    eng::GameObject* ball = a.AddBall("Ball", {0, 2});
+    auto* log = ball->AddComponent<ContactLog>();
+    auto* groundLog = a.ground->AddComponent<ContactLog>();
+    ASSERT_TRUE(a.StepUntil([&] { return log->Count("collision") > 0; }, 120));
+    const auto& e = log->entries.front();
+    EXPECT_EQ(e.other, "Ground");
+    EXPECT_EQ(e.tag, "Ground_Normal");
+    EXPECT_NEAR(e.point.x, 0.0f, 0.01f);
+    EXPECT_NEAR(e.point.y, 0.0f, 0.05f);  // on the ground's top face
+    EXPECT_EQ(groundLog->Count("collision", "Ball"), 1);
+    a.Frames(30);  // resting on the ground is one touch, not one per step
+    EXPECT_EQ(log->Count("collision", "Ground"), 1);
+}
+
+TEST(PhysicsWorld, ReportForAReceiverSwitchedOffByAnEarlierHandlerIsDropped) {
+    PhysicsArena a;
+    // Two balls land in the same step; the first one's handler switches the second one off.
+    eng::GameObject* first = a.AddBall("First", {-2, 2});
+    eng::GameObject* second = a.AddBall("Second", {2, 2});
+    auto* firstLog = first->AddComponent<ContactLog>();
+    auto* secondLog = second->AddComponent<ContactLog>();
+    auto* groundLog = a.ground->AddComponent<ContactLog>();
+    firstLog->hook = [&](const ContactLog::Entry&) { second->SetActive(false); };
+    ASSERT_TRUE(a.StepUntil([&] { return firstLog->Count("collision") > 0; }, 120));
+    EXPECT_EQ(secondLog->Count("collision"), 0);
+    EXPECT_EQ(groundLog->Count("collision", "First"), 1);
+    EXPECT_EQ(groundLog->Count("collision", "Second"), 0);  // its other collider went off too
+    EXPECT_EQ(a.physics().pendingReports(), 0u);
+}
+
+TEST(PhysicsWorld, LayerMatrixFromContentKeepsIgnoredLayersApart) {
+    PhysicsArena a;
+    EXPECT_FALSE(a.physics().LayersCollide(eng::Templates::LayerFromName("UI"), 0));
+    EXPECT_TRUE(a.physics().LayersCollide(eng::Templates::LayerFromName("PlayerRed"), 0));
+    eng::GameObject* ball = a.AddBall("Ball", {0, 2});
+    ball->SetLayer(eng::Templates::LayerFromName("UI"));
+    a.Frames(90);
+    EXPECT_LT(ball->position().y, -1.0f);  // fell through the ground
+}
+
+TEST(PhysicsWorld, RaycastFindsTheNearestColliderOnTheMaskedLayers) {
+    PhysicsArena a;
+    eng::GameObject* near = a.AddBox("Near", {2, 5}, {1, 1});
+    eng::GameObject* far = a.AddBox("Far", {4, 5}, {1, 1}, /*trigger=*/true);
+    far->SetLayer(eng::Templates::LayerFromName("LobbySelect"));
+    a.Frames(1);
+    auto hit = a.physics().Raycast({0, 5}, {1, 0}, 100);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(&hit->collider->gameObject(), near);
+    EXPECT_NEAR(hit->distance, 1.5f, 1e-4f);
+    const uint32_t lobby = eng::PhysicsWorld::GetMask({"LobbySelect"});
+    hit = a.physics().Raycast({0, 5}, {1, 0}, 100, lobby);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(&hit->collider->gameObject(), far);
+    EXPECT_FALSE(a.physics().Raycast({0, 5}, {1, 0}, 3, lobby));  // too short
+    hit = a.physics().Raycast({4.2f, 5.1f}, {0, 0}, 1000, lobby);  // a pick at a point
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->distance, 0.0f);
+}
+
+// A trigger on a child of a moving body, swept by that child's own clip across a static wall.
+struct SweepingBlade {
+    PhysicsArena a;
+    eng::GameObject* holder;
+    eng::GameObject* blade;
+    ContactLog* log;
+
+    SweepingBlade() {
+        holder = a.AddBall("Holder", {3, 5});
+        auto* body = holder->GetComponent<Rigidbody>();
+        body->SetConstraints(Rigidbody::Constraints::FreezeAll);
+        blade = a.AddBox("Blade", {3, 5}, {0.4f, 0.4f}, /*trigger=*/true, holder);
+        blade->SetLocalPosition({0, 0, 0});
+        log = blade->AddComponent<ContactLog>();
+        auto clip = eng::AnimationClip::FromJson(nlohmann::json::parse(R"({
+            "name": "Swing", "length": 1, "wrap": "Loop",
+            "tracks": [{"path": "", "property": "position.x",
+                        "curve": {"keys": [[0, 0], [0.5, 2.5], [1, 0]]}}]})"));
+        auto* anim = blade->AddComponent<eng::Animation>();
+        anim->AddClip(clip, "Swing");
+        anim->Play("Swing");
+    }
+};
+
+TEST(TriggerVolume, AnimatedChildEntersTheWallAgainOnEverySwing) {
+    SweepingBlade s;
+    s.a.Frames(60 * 3);
+    EXPECT_EQ(s.log->Count("enter", "WallRight"), 3);
+    EXPECT_EQ(s.log->Count("exit", "WallRight"), 3);
+    EXPECT_EQ(s.log->Count("enter", "Holder"), 0);  // its own body is no target
+}
+
+TEST(TriggerVolume, EntersWhenSwitchedOnWhileOverlappingAndStaysSilentWhileHidden) {
+    SweepingBlade s;
+    s.blade->GetComponent<eng::Animation>()->Stop();
+    s.blade->SetLocalPosition({2.0f, 0, 0});  // inside the wall
+    s.a.Frames(2);
+    EXPECT_EQ(s.log->Count("enter", "WallRight"), 1);
+    s.blade->SetActive(false);
+    s.a.Frames(5);
+    EXPECT_EQ(s.log->Count("exit"), 0);  // hidden, not left
+    s.blade->SetActive(true);
+    s.a.Frames(2);
+    EXPECT_EQ(s.log->Count("enter", "WallRight"), 2);
+}
+
+TEST(TriggerVolume, BothSidesHearTheEnter) {
+    PhysicsArena a;
+    eng::GameObject* ball = a.AddBall("Ball", {0, 3});
+    auto* ballLog = ball->AddComponent<ContactLog>();
+    eng::GameObject* zone = a.AddBox("Zone", {0, 1}, {2, 1}, /*trigger=*/true);
+    auto* zoneLog = zone->AddComponent<ContactLog>();
+    ASSERT_TRUE(a.StepUntil([&] { return zoneLog->Count("enter", "Ball") > 0; }, 120));
+    EXPECT_EQ(ballLog->Count("enter", "Zone"), 1);
+    EXPECT_EQ(zoneLog->Count("enter", "Ground"), 0);  // two unmoving things never meet
+}
+
+}  // namespace

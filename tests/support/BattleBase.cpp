@@ -1,0 +1,17 @@
+#include "support/BattleBase.h"
+
+#include "battle/FighterBaseTypes.h"
+#include "engine/anim/AnimComponents.h"
+#include "engine/audio/AudioComponents.h"
+#include "engine/physics/PhysicsComponents.h"
+
+void RegisterBattleBaseTypes() {
+    static const bool done = [] {
+        eng::RegisterPhysicsComponents();
+        eng::RegisterAnimComponents();
+        eng::RegisterAudioComponents();
+        FighterBaseTypes::Register();
+        return true;
+    }();
+    (void)done;
+}

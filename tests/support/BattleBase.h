@@ -1,0 +1,3 @@
+#pragma once
+// Registers the component types that fighter, model and effect templates use (once per run).
+void RegisterBattleBaseTypes();
