@@ -1,5 +1,6 @@
 #include "support/PlayDisplayStandIns.h"
 
+#include "battle/BattleArenaComponents.h"
 #include "battle/display/BattleDisplayComponents.h"
 #include "battle/display/UIPlay.h"
 #include "core/CoreServiceComponents.h"
@@ -17,6 +18,7 @@ void RegisterBattleScreenComponents() {
     eng::RegisterUiComponents();
     eng::RegisterAnimComponents();
     RegisterCoreServiceComponents();
+    RegisterBattleArenaComponents();
     RegisterBattleDisplayComponents();
 }
 

@@ -1,5 +1,7 @@
 #include "battle/display/BattleDisplayComponents.h"
 
+#include "battle/display/GamePlayControls.h"
+#include "battle/display/MatchPlayFlow.h"
 #include "battle/display/UIBarFill.h"
 #include "battle/display/UIPlay.h"
 #include "battle/display/UIPlayBattleSkillInfo.h"
@@ -15,4 +17,6 @@ void RegisterBattleDisplayComponents() {
     eng::ComponentRegistry::Register<UIPlay_PopupBattleReady>("UIPlay_PopupBattleReady");
     eng::ComponentRegistry::Register<UIWorldTourCharacter>("UIWorldTourCharacter");
     eng::ComponentRegistry::Register<UIBarFill>("UIBarFill");
+    eng::ComponentRegistry::Register<GamePlayControls>("GamePlayControls");
+    eng::ComponentRegistry::Register<MatchPlayFlow>("MatchPlayFlow");
 }

@@ -1,6 +1,6 @@
 #include "battle/display/UIPlay.h"
 
-#include "battle/display/IRevivePopup.h"
+#include "battle/UIPopup_Revive.h"
 #include "battle/display/UIFind.h"
 #include "battle/display/UIPlayBattleSkillInfo.h"
 #include "battle/display/UIPlay_PopupBattleReady.h"
@@ -239,7 +239,7 @@ void UIPlay::SetStartCount(const std::string& text) {
 
 void UIPlay::OpenPopupRevive(int type, ReviveAnswer answer) {
     UIFind::Show(Pop_GameRevive, true);
-    IRevivePopup* popup = Pop_GameRevive ? Pop_GameRevive->GetComponentInChildren<IRevivePopup>(true) : nullptr;
+    UIPopup_Revive* popup = Pop_GameRevive ? Pop_GameRevive->GetComponentInChildren<UIPopup_Revive>(true) : nullptr;
     if (popup) {
         popup->SetInfo(type, std::move(answer));
         return;

@@ -79,12 +79,15 @@ TEST_F(UIPlayPauseTest, ExitLeavesWithoutAResultAtNormalSpeed) {
     EXPECT_EQ(rig.flow->endPlays, (std::vector<bool>{false}));
 }
 
-TEST_F(UIPlayPauseTest, ReviveOfferWithoutItsPanelIsDeclinedAtOnce) {
+TEST_F(UIPlayPauseTest, ReviveOfferGoesToItsPanelAndCannotBePausedOver) {
     StartMatch(GameMode::Mode_Battle);
     int answer = -1;
-    play.OpenPopupRevive(6, [&](int a) { answer = a; });
+    play.OpenPopupRevive(0, [&](int a) { answer = a; });
+    EXPECT_TRUE(Shown("Pop_GameRevive"));
+    play.OnGamePause();
+    EXPECT_FALSE(Shown("Pop_GamePause"));
+    Seconds(3.2f);  // the offer's gauge ran out
     EXPECT_EQ(answer, 0);
-    EXPECT_FALSE(Shown("Pop_GameRevive"));
 }
 
 TEST_F(UIPlayPauseTest, SurvivalExitButtonAppearsAfterThreeSecondsUnlessCancelled) {
