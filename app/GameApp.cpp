@@ -6,6 +6,10 @@
 
 #include <memory>
 
+#include "battle/BattleArenaComponents.h"
+#include "battle/FighterBaseTypes.h"
+#include "battle/PlayCharacterTypes.h"
+#include "battle/WeaponTypes.h"
 #include "core/CoreServiceComponents.h"
 #include "core/TimeManager.h"
 #include "data/CountryCode.h"
@@ -14,6 +18,7 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioComponents.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/World.h"
 #include "engine/store/DataFolder.h"
@@ -37,7 +42,12 @@ void RegisterComponents() {
     eng::RegisterUiComponents();
     eng::RegisterAnimComponents();
     eng::RegisterAudioComponents();
+    eng::RegisterPhysicsComponents();
     RegisterCoreServiceComponents();
+    FighterBaseTypes::Register();
+    WeaponTypes::Register();
+    PlayCharacterTypes::Register();
+    RegisterBattleArenaComponents();
 }
 
 std::unique_ptr<eng::PrefsStore> OpenPrefs() {

@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kDecisionStep = 0.016666f;
 constexpr float kLookAhead = 0.1f;
+constexpr float kDefaultTerm = 5.0f;
 
 }  // namespace
 
@@ -33,41 +34,51 @@ void AICharacter::SetCharacter(Character* character, int team, Character* enemy)
 
 void AICharacter::SetInfo(int characterNo, int skillNo, int aiLv, bool throwWeapon) {
     isThrowWeapon = throwWeapon;
-    if (aiLv != 0) {
-        LoadAttackTerms(characterNo, aiLv);
-    } else {
-        attackCheckTerm = 5;
-        attackWindow = {3, 3, -3, 3};
-        attackDirectionCheck = 0;
-        attackDistanceCheck = 0;
-    }
-    if (skillNo > 0) LoadSkillTerms(skillNo, aiLv);
+    if (aiLv == 0 || !LoadAttackTerms(characterNo, aiLv)) UseDefaultAttackTerms();
+    if (skillNo > 0 && !LoadSkillTerms(skillNo, aiLv)) UseDefaultSkillTerms();
     AttackStart();
 }
 
-void AICharacter::LoadAttackTerms(int characterNo, int aiLv) {
+void AICharacter::UseDefaultAttackTerms() {
+    attackCheckTerm = kDefaultTerm;
+    attackWindow = {3, 3, -3, 3};
+    attackDirectionCheck = 0;
+    attackDistanceCheck = 0;
+}
+
+void AICharacter::UseDefaultSkillTerms() {
+    // A skill without AI rows is tried as seldom as the default attack, with no test.
+    skillCheckTerm = kDefaultTerm;
+    skillWindow = {};
+    skillDirectionCheck = 0;
+    skillDistanceCheck = 0;
+}
+
+bool AICharacter::LoadAttackTerms(int characterNo, int aiLv) {
     const TableCharacterEnemyInfo* row = TableManager::instance()->GetEnemyCharacterInfo(characterNo, aiLv);
     if (!row) {
         eng::Log::Warning("AICharacter: no AI row for character " + std::to_string(characterNo));
-        return;
+        return false;
     }
     attackCheckTerm = row->ActionCheckTerm;
     attackWindow = {row->AttackDistanceMinX, row->AttackDistanceMaxX, row->AttackDistanceMinY,
                     row->AttackDistanceMaxY};
     attackDirectionCheck = row->DirectionCheck;
     attackDistanceCheck = row->DistanceCheck;
+    return true;
 }
 
-void AICharacter::LoadSkillTerms(int skillNo, int aiLv) {
+bool AICharacter::LoadSkillTerms(int skillNo, int aiLv) {
     const TableSkillEnemyInfo* row = TableManager::instance()->GetEnemySkillInfo(skillNo, aiLv);
     if (!row) {
         eng::Log::Warning("AICharacter: no AI row for skill " + std::to_string(skillNo));
-        return;
+        return false;
     }
     skillCheckTerm = row->ActionCheckTerm;
     skillWindow = {row->SkillDistanceMinX, row->SkillDistanceMaxX, row->SkillDistanceMinY, row->SkillDistanceMaxY};
     skillDirectionCheck = row->Direction;
     skillDistanceCheck = row->DistanceCheck;
+    return true;
 }
 
 void AICharacter::AttackStart() {

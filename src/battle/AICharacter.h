@@ -43,8 +43,11 @@ private:
         float minX = 0, maxX = 0, minY = 0, maxY = 0;
         bool Holds(eng::Vec2 d) const;
     };
-    void LoadAttackTerms(int characterNo, int aiLv);
-    void LoadSkillTerms(int skillNo, int aiLv);
+    // False when the tables have no row for the number.
+    bool LoadAttackTerms(int characterNo, int aiLv);
+    bool LoadSkillTerms(int skillNo, int aiLv);
+    void UseDefaultAttackTerms();
+    void UseDefaultSkillTerms();
     eng::Task Decide();
     // One try; false when there is no enemy (the rest of the step is skipped).
     bool TryAttack();

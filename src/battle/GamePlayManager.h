@@ -61,6 +61,8 @@ public:
     void SetGamePause(bool pause) { gamePause = pause; }
     bool GetGamePause() const { return gamePause; }
     void ContinueGame(int result);
+    // The survival exit button, after the player fell.
+    void ExitSurvivalMode();
     float GetInitTimeScale() const { return initTimeScale; }
 
     // Read by the match end, the display and the revive offer.
@@ -131,6 +133,17 @@ private:
     void ReviveGame();
     void FreeSkills();
     void ResetCamera();
+
+    // Team and survival battles (GamePlayManagerTeams.cpp).
+    void TeamKnockOut(PlayCharacter* fighter, int defeatPlayerID);
+    void SurvivalKnockOut(PlayCharacter* fighter, int defeatPlayerID);
+    static bool RemoveFrom(FighterList& list, PlayCharacter* fighter);
+    void ShowIcons(int side, const FighterList& list);
+    void FollowFirstRed();
+    void EndRound(int defeatPlayerID);
+    int SurvivalDefeatSide() const;
+    eng::Task HideFallen(eng::WeakRef<PlayCharacter> fighter);
+    eng::Task SurvivalResultWait();
 
     // Per frame.
     void CheckItemRelease();

@@ -17,11 +17,13 @@ constexpr float kFinishSeconds = 3.0f;
 constexpr float kRevivedHP = 0.75f;
 }  // namespace
 
-void GamePlayManager::GameEnd(PlayCharacter* /*fighter*/, int defeatPlayerID) {
+void GamePlayManager::GameEnd(PlayCharacter* fighter, int defeatPlayerID) {
     // A report from a battle that was switched off, or after the round is decided, changes nothing:
     // of two knock-outs in one frame the first decides.
     if (!isActiveAndEnabled() || !matchInfo) return;
     if (gameState == GameState::endwait || gameState == GameState::end) return;
+    if (IsTeamBattleMode()) return TeamKnockOut(fighter, defeatPlayerID);
+    if (IsSurvivalMode()) return SurvivalKnockOut(fighter, defeatPlayerID);
     LastDamageTimeStop(kFinishSeconds);
     gameState = GameState::endwait;
     defeatTeamSide = defeatPlayerID;

@@ -143,6 +143,7 @@ void PlayCharacter::ShowModel(int index) {
 void PlayCharacter::SetReady(eng::Vec3 position, bool resetHP) {
     if (!gameObject().activeSelf()) gameObject().SetActive(true);
     EndTimedHolds();
+    ReturnFireEffect();
     gameObject().SetLocalPosition(position);
     if (objectRigidobody2d) {
         objectRigidobody2d->SetConstraints(eng::Rigidbody::Constraints::FreezePosition);

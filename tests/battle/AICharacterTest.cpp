@@ -7,6 +7,7 @@
 #include "battle/Weapon.h"
 #include "data/TableData.h"
 #include "data/TableManager.h"
+#include "engine/util/Log.h"
 
 namespace {
 
@@ -88,6 +89,16 @@ TEST(AICharacterTest, LevelZeroSwingsEveryFiveSecondsWithoutTests) {
     EXPECT_EQ(f.Swings(), 1);
 }
 
+TEST(AICharacterTest, ACharacterOrSkillWithoutRowsFallsBackToTheDefaults) {
+    eng::LogCapture log;
+    AIFixture f(Tables(0.5f, 100, 100, 0), 3, 9);  // no rows for skill 9
+    f.red->SetInitInfo(1, 0, FighterFixture::Team({5}, 3, 9), true);  // nor for character 5
+    f.Place({0, 3, 0}, {4, 8, 0});
+    EXPECT_FLOAT_EQ(f.ai->AttackCheckTerm(), 5);
+    EXPECT_FLOAT_EQ(f.ai->SkillCheckTerm(), 5);
+    EXPECT_TRUE(log.Contains("no AI row for character 5"));
+}
+
 TEST(AICharacterTest, APauseAddsItsWholeLengthToTheWaits) {
     AIFixture f(Tables(1.0f, 0, 0, 0));
     f.Place({0, 3, 0}, {1.5f, 3, 0});
@@ -142,6 +153,18 @@ TEST(AICharacterTest, WithoutAnEnemyTheCycleKeepsStepping) {
     f.blue->SetReady({1.5f, 3, 0}, true);
     f.Frames(31);
     EXPECT_GE(f.Swings(), 1);
+}
+
+TEST(AICharacterTest, TwoShippedAIFightersBounceAndOneKnocksTheOtherOut) {
+    FighterFixture f;
+    f.blue->SetInitInfo(0, 0, FighterFixture::Team({1}, 5), true);
+    f.red->SetInitInfo(1, 0, FighterFixture::Team({6}, 5), true);
+    f.Ready();
+    f.Start();
+    const bool decided = f.StepUntil([&] { return !f.match->knockOuts.empty(); }, 60 * 120);
+    ASSERT_TRUE(decided);
+    EXPECT_EQ(f.match->knockOuts.size(), 1u);
+    EXPECT_GT(f.progress->missions[DailyMissionType::hitEnemy], 1);
 }
 
 TEST(AICharacterTest, TheShippedSkillRowsCarryDirectionCodes) {

@@ -60,7 +60,7 @@ struct RecordingDisplay : eng::Component, IFighterDisplay {
 };
 
 struct TestArena : eng::Component, IFighterArena {
-    float top = 9, bottom = 0.5f, left = -4, right = 4;
+    float top = 10, bottom = 0, left = -5, right = 5;  // the inner faces of the walls
     float GetTopPosition() const override { return top; }
     float GetBottomPosition() const override { return bottom; }
     float GetLeftPosition() const override { return left; }

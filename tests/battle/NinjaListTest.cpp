@@ -2,6 +2,7 @@
 
 #include "battle/NinjaAnimation.h"
 #include "battle/NinjaList.h"
+#include "battle/NinjaProperty.h"
 #include "engine/scene/Templates.h"
 #include "support/BattleBase.h"
 #include "support/TestWorld.h"
@@ -57,6 +58,19 @@ TEST(NinjaList, HPOfACharacterAtALevelAndNumbersWithoutATemplate) {
         EXPECT_EQ(f.list->GetNinjaHP(bad, 1), 0);
     }
     EXPECT_TRUE(log.Contains("no model for character 11"));
+}
+
+TEST(NinjaList, EveryShippedModelLoadsCleanlyWithItsSevenClipsAndHP) {
+    RegistryFixture f;
+    eng::LogCapture log;
+    for (int no = 1; no <= f.list->TotalNinjaCount(); ++no) {
+        eng::GameObject* m = f.list->GetNinja(no);
+        ASSERT_NE(m, nullptr) << no;
+        EXPECT_EQ(m->GetComponent<NinjaAnimation>()->animList.size(), 7u) << no;
+        EXPECT_FALSE(m->GetComponent<NinjaProperty>()->HP.empty()) << no;
+        EXPECT_TRUE(m->GetComponent<NinjaProperty>()->Trail) << no;
+    }
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
 }
 
 }  // namespace

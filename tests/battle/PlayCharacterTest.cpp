@@ -122,6 +122,31 @@ TEST_F(PlayCharacterTest, AKnockOutIsReportedOnceAndEndsTheFightersTurn) {
     EXPECT_EQ(display->damages.size(), 1u);
 }
 
+TEST_F(PlayCharacterTest, AKnockedOutFighterIsStillKnockedUpward) {
+    SetUpDuel();
+    Body(red)->SetVelocity({3, 0});
+    PlayHitInfo hit;
+    hit.hitPoint = red->gameObject().position() + eng::Vec3{1, 0, 0};
+    hit.impactType = Weapon::ImpactType::Up;
+    hit.impactPower = 100;
+    red->Attacked(blue, 100000, hit);
+    ASSERT_EQ(match->knockOuts.size(), 1u);
+    EXPECT_FLOAT_EQ(red->PlayerModel->localScale().x, 1);  // faces the hit point
+    Frames(1);
+    EXPECT_FLOAT_EQ(Body(red)->velocity().x, 0);
+    EXPECT_GT(Body(red)->velocity().y, 0);
+}
+
+TEST_F(PlayCharacterTest, HitStopHoldsClipsAndBodyOnTheUnscaledClock) {
+    SetUpDuel();
+    red->DamageImpact(0.5f);
+    EXPECT_FALSE(Body(red)->simulated());
+    world.time().SetTimeScale(0);
+    Frames(31);
+    EXPECT_TRUE(Body(red)->simulated());  // real time passed while paused
+    world.time().SetTimeScale(1);
+}
+
 TEST_F(PlayCharacterTest, HitsOutsidePlayChangeNothing) {
     SetUpDuel();
     match->state = State::endwait;
@@ -142,6 +167,7 @@ TEST_F(PlayCharacterTest, TheRelayBringsInTheNextModelKeepingHP) {
 
     ASSERT_TRUE(red->ReadyNextCharacter());
     red->SetReady(redPos, false);
+    EXPECT_EQ(match->hpUI.back(), std::make_pair(1, true));
     EXPECT_FALSE(red->models()[0]->activeSelf());
     EXPECT_TRUE(red->models()[1]->activeSelf());
     EXPECT_EQ(red->PlayerModel.get(), red->models()[1].get());
