@@ -6,6 +6,7 @@
 #include "battle/display/UIPlay.h"
 #include "battle/display/UIPlayBattleSkillInfo.h"
 #include "battle/display/UIPlayHPUI.h"
+#include "battle/display/UIPlayKeys.h"
 #include "battle/display/UIPlay_PopupBattleReady.h"
 #include "battle/display/UIWorldTourCharacter.h"
 #include "engine/scene/Templates.h"
@@ -19,4 +20,5 @@ void RegisterBattleDisplayComponents() {
     eng::ComponentRegistry::Register<UIBarFill>("UIBarFill");
     eng::ComponentRegistry::Register<GamePlayControls>("GamePlayControls");
     eng::ComponentRegistry::Register<MatchPlayFlow>("MatchPlayFlow");
+    eng::ComponentRegistry::Register<UIPlayKeys>("UIPlayKeys");
 }

@@ -33,5 +33,5 @@ void GamePlayControls::SetGamePause(bool pause) {
 }
 
 void GamePlayControls::ExitSurvivalMode() {
-    eng::Log::Warning("The survival early exit is not available in this match");
+    if (GamePlayManager* m = Match()) m->ExitSurvivalMode();
 }
