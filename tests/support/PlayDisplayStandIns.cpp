@@ -1,25 +1,31 @@
 #include "support/PlayDisplayStandIns.h"
 
 #include "battle/BattleArenaComponents.h"
+#include "battle/PlayCharacterTypes.h"
+#include "battle/WeaponTypes.h"
 #include "battle/display/BattleDisplayComponents.h"
 #include "battle/display/UIPlay.h"
 #include "core/CoreServiceComponents.h"
 #include "data/TableManager.h"
-#include "engine/anim/AnimComponents.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiRoot.h"
+#include "support/BattleBase.h"
 
 void RegisterBattleScreenComponents() {
-    eng::RegisterRenderComponents();
-    eng::RegisterUiComponents();
-    eng::RegisterAnimComponents();
-    RegisterCoreServiceComponents();
-    RegisterBattleArenaComponents();
-    RegisterBattleDisplayComponents();
+    static const bool done = [] {
+        RegisterBattleBaseTypes();
+        eng::RegisterUiComponents();
+        RegisterCoreServiceComponents();
+        WeaponTypes::Register();
+        PlayCharacterTypes::Register();
+        RegisterBattleArenaComponents();
+        RegisterBattleDisplayComponents();
+        return true;
+    }();
+    (void)done;
 }
 
 BattleDisplayRig::BattleDisplayRig(eng::World& world) {
