@@ -11,6 +11,7 @@
 #include "battle/PlayHitInfo.h"
 #include "battle/display/BattleScreen.h"
 #include "battle/display/UIPlay.h"
+#include "core/UIButtonEvent.h"
 #include "data/UserDataManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Camera.h"
@@ -139,4 +140,15 @@ TEST_F(BattleScreenTest, AfterTwoSecondsTheDuelShowsBothFightersAndTheTeamBars) 
         const eng::Vec2 p = OnPicture(t.world, *f);
         EXPECT_GT(CountDifferent(*img, int(p.x), int(p.y), 8, background), 200) << f->gameObject().name();
     }
+}
+
+TEST_F(BattleScreenTest, TheAttackKeyAndButtonMakeThePlayersFighterAttack) {
+    Fight();
+    PlayCharacter* blue = match->blueEnabled()[0];
+    ASSERT_TRUE(blue->IsAttackEnable());
+    eng::Input::PressKey("Space");
+    EXPECT_FALSE(blue->IsAttackEnable());
+    ASSERT_TRUE(t.StepUntil([&] { return blue->IsAttackEnable(); }, 60 * 5));
+    play->widget("AttackRed")->GetComponent<UIButtonEvent>()->OnPointerDown({});
+    EXPECT_FALSE(blue->IsAttackEnable());
 }
