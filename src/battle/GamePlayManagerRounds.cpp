@@ -2,6 +2,8 @@
 // the relay and the next round.
 #include "battle/GamePlayManager.h"
 
+#include <algorithm>
+
 #include "battle/CameraController.h"
 #include "battle/PlayCharacter.h"
 #include "battle/SC_StageManager.h"
@@ -129,7 +131,9 @@ bool GamePlayManager::DecideRound() {
     if (PointsMode()) {
         if (blueLost) ++PlayerRedScore;
         else if (redLost) ++PlayerBlueScore;
-        return PlayerBlueScore == matchInfo->winCount || PlayerRedScore == matchInfo->winCount;
+        // A set-up without a positive round count would never end: one point then decides.
+        const int needed = std::max(1, matchInfo->winCount);
+        return PlayerBlueScore >= needed || PlayerRedScore >= needed;
     }
     return true;  // survival: one round
 }

@@ -320,3 +320,12 @@ TEST(GamePlayManagerRelay, WorldTourRefillsBothSidesAndKeepsItsStage) {
     EXPECT_EQ(f.Red()->GetUseCharacterCount(), 1);
     EXPECT_EQ(SC_StageManager::instance()->selectedStage(), stage);
 }
+
+TEST(GamePlayManagerMatch, ASetUpWithoutARoundCountEndsAtTheFirstPoint) {
+    MatchFixture f;
+    f.network->reachable = false;
+    f.Begin(MatchFixture::Duel(GameMode::Mode_Battle, 0));
+    f.KnockOut(1);
+    ASSERT_TRUE(f.StepUntil([&] { return f.end->shows == 1; }, 60 * 12));
+    EXPECT_EQ(f.match->blueScore(), 1);
+}
