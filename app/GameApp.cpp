@@ -10,6 +10,7 @@
 #include "battle/BattleArenaComponents.h"
 #include "battle/FighterBaseTypes.h"
 #include "battle/PlayCharacterTypes.h"
+#include "battle/SkillTypes.h"
 #include "battle/WeaponTypes.h"
 #include "core/CoreServiceComponents.h"
 #include "core/TimeManager.h"
@@ -48,6 +49,7 @@ void RegisterComponents() {
     FighterBaseTypes::Register();
     WeaponTypes::Register();
     PlayCharacterTypes::Register();
+    SkillTypes::Register();
     RegisterBattleArenaComponents();
 }
 

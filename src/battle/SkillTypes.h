@@ -1,0 +1,6 @@
+#pragma once
+// Registers the skill components with the template registry.
+class SkillTypes {
+public:
+    static void Register();
+};
