@@ -2,6 +2,7 @@
 
 #include "battle/BattleArenaComponents.h"
 #include "battle/PlayCharacterTypes.h"
+#include "battle/SkillTypes.h"
 #include "battle/WeaponTypes.h"
 #include "battle/display/BattleDisplayComponents.h"
 #include "battle/display/UIPlay.h"
@@ -21,6 +22,7 @@ void RegisterBattleScreenComponents() {
         RegisterCoreServiceComponents();
         WeaponTypes::Register();
         PlayCharacterTypes::Register();
+        SkillTypes::Register();
         RegisterBattleArenaComponents();
         RegisterBattleDisplayComponents();
         return true;

@@ -38,6 +38,7 @@ UIPlay* BattleScreen::Build(eng::World& world) {
     eng::Templates::Instantiate(world, "battle/EffectManager");
     EffectManager::instance()->InitEffect();
     eng::Templates::Instantiate(world, "weapons/WeaponManager");
+    eng::Templates::Instantiate(world, "skills/SkillManager");
     eng::GameObject* arena = eng::Templates::Instantiate(world, "arenas/BattleArena");
     if (arena) arena->AddComponent<GamePlayResult>();
     eng::GameObject* root = world.CreateObject("UIRoot_Play");

@@ -89,6 +89,7 @@ public:
     bool isGameEnd() const { return gameEnd; }
 
     void Awake() override;
+    void OnEnable() override { backPressed = false; }  // a press while the battle was away is stale
     void Update() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;

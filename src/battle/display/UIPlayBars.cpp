@@ -1,7 +1,9 @@
 // The battle display's moving parts: team bars, damage numbers, cooldown fills, skill panels
 // and overhead bars.
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <string>
+#include <system_error>
 
 #include "battle/display/UIFind.h"
 #include "battle/display/UIPlay.h"
@@ -26,11 +28,11 @@ constexpr float kMoveSeconds = 1.0f;  // bars and damage numbers last this long 
 
 float GameTime() { return TimeManager::instance()->GetGameTime(); }
 
-// The shortest general form: 12 shows "12", 12.5 shows "12.5".
+// The shortest form that reads back as the same float: 12 shows "12", 12.5 shows "12.5".
 std::string DamageText(float damage) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(damage));
-    return buf;
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, damage);
+    return r.ec == std::errc() ? std::string(buf, r.ptr) : std::string("0");
 }
 
 // Moves value toward target by step, never past it.

@@ -117,6 +117,19 @@ TEST_F(BattleScreenTest, PauseButtonStopsTheFight) {
     EXPECT_FALSE(match->GetGamePause());
 }
 
+TEST_F(BattleScreenTest, TheSkillKeyUsesTheSkillAndItsCooldownFills) {
+    Fight();
+    ASSERT_TRUE(match->IsSkillEnable(0));
+    eng::Input::PressKey("S");
+    EXPECT_FALSE(match->IsSkillEnable(0));
+    t.Frames(10);
+    const float fill = play->widget("Skill_CoolTimeBlue_PVE")->GetComponent<eng::Image>()->fillAmount();
+    EXPECT_GT(fill, 0);
+    EXPECT_LE(fill, 1);
+    ASSERT_TRUE(t.StepUntil([&] { return match->IsSkillEnable(0); }, 60 * 60));
+    EXPECT_FLOAT_EQ(play->widget("Skill_CoolTimeBlue_PVE")->GetComponent<eng::Image>()->fillAmount(), 0);
+}
+
 TEST_F(BattleScreenTest, AfterTwoSecondsTheDuelShowsBothFightersAndTheTeamBars) {
     t.Frames(120);
 

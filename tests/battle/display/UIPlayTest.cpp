@@ -84,8 +84,8 @@ TEST_F(UIPlayTest, HealRaisesTheTrailAtOnceAndFillsTheFront) {
 
 TEST_F(UIPlayTest, DamageNumbersShowTheShortestFormAndThePoolGrowsOnlyWhenEmpty) {
     StartMatch(GameMode::Mode_Battle);
-    const float hits[] = {12, 12.5f, 0, -3};
-    const char* shown[] = {"12", "12.5", "0", "-3"};
+    const float hits[] = {12, 12.5f, 0, 0.1f};
+    const char* shown[] = {"12", "12.5", "0", "0.1"};
     for (int i = 0; i < 4; ++i) play.SetDamageUI(UIPlay::kBlue, hits[i], {float(i), 2, 0});
     // The first four entries are in flight, in the order taken.
     int texts = 0;
