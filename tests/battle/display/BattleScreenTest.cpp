@@ -11,6 +11,7 @@
 #include "battle/PlayHitInfo.h"
 #include "battle/display/BattleScreen.h"
 #include "battle/display/UIPlay.h"
+#include "battle/display/UIPlayBattleSkillInfo.h"
 #include "core/UIButtonEvent.h"
 #include "data/UserDataManager.h"
 #include "engine/audio/Audio.h"
@@ -19,6 +20,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/UiView.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -128,6 +130,51 @@ TEST_F(BattleScreenTest, TheSkillKeyUsesTheSkillAndItsCooldownFills) {
     EXPECT_LE(fill, 1);
     ASSERT_TRUE(t.StepUntil([&] { return match->IsSkillEnable(0); }, 60 * 60));
     EXPECT_FLOAT_EQ(play->widget("Skill_CoolTimeBlue_PVE")->GetComponent<eng::Image>()->fillAmount(), 0);
+}
+
+TEST(BattleScreenTeam, TeamBattleOpensWithTheVersusPanelThenShowsSkillPanelsAndOverheadBars) {
+    TestWorld t;
+    RegisterBattleScreenComponents();
+    eng::Audio::UseSilence();
+    UserDataManager::instance()->Load();
+    UIPlay* play = BattleScreen::Build(t.world);
+    ASSERT_NE(play, nullptr);
+    auto info = BattleScreen::Duel(GameMode::Mode_Battle3VS3, 0, 1, 4, 1);
+    info->characterListBlue = {info->characterListBlue[0], info->characterListBlue[0], info->characterListBlue[0]};
+    info->characterListBlue[1][0].characterNo = info->characterListBlue[1][0].weaponNo = 2;
+    info->characterListBlue[1][0].skillNo = 0;  // the second fighter has no skill
+    info->characterListBlue[2][0].characterNo = info->characterListBlue[2][0].weaponNo = 3;
+    info->characterListRed = {info->characterListRed[0], info->characterListRed[0], info->characterListRed[0]};
+    info->enemyRank = 7;
+    GamePlayManager* match = BattleScreen::Start(t.world, info);
+    ASSERT_NE(match, nullptr);
+    t.Frames(30);
+    EXPECT_TRUE(play->widget("battleReadyPopup")->activeSelf());
+    EXPECT_EQ(play->widget("RedRank")->GetComponent<eng::Text>()->text(), "#7");
+    ASSERT_TRUE(t.StepUntil([&] { return match->GetCurrentGameState() == GamePlayManager::GameState::play; }));
+    EXPECT_FALSE(play->widget("battleReadyPopup")->activeSelf());
+    // Two fighters with a skill: panels 2 and 1, handed out from the last fighter down.
+    EXPECT_TRUE(play->skillPanel(2)->gameObject().activeSelf());
+    EXPECT_TRUE(play->skillPanel(1)->gameObject().activeSelf());
+    EXPECT_FALSE(play->skillPanel(0)->gameObject().activeSelf());
+    t.Frames(2);
+    int shown = 0;
+    for (int side : {UIPlay::kBlue, UIPlay::kRed})
+        for (auto* bar : play->side(side).hpuiList) shown += bar->activeSelf();
+    EXPECT_EQ(shown, 6);
+    // Each bar floats above its fighter.
+    const eng::Vec3 fighter = match->redEnabled()[0]->gameObject().position();
+    const eng::Vec3 onScreen = eng::Camera::Main(t.world)->WorldToScreenPoint(fighter);
+    const eng::Vec2 inUi = eng::UiView::Of(t.world).FromScreen({onScreen.x, onScreen.y});
+    const eng::GameObject* bar = play->side(UIPlay::kRed).hpuiList[0];
+    EXPECT_GT(bar->position().y, inUi.y);
+    EXPECT_NEAR(bar->position().x, inUi.x, 1.0f);
+    // A tap on a ready panel uses its fighter's skill.
+    UIPlayBattleSkillInfo& panel = *play->skillPanel(2);
+    ASSERT_TRUE(match->IsSkillEnable_BattleMode(panel.GetPlayerIndex()));
+    panel.gameObject().SendMessage("OnUseSkill");
+    EXPECT_FALSE(match->IsSkillEnable_BattleMode(panel.GetPlayerIndex()));
+    EXPECT_FALSE(panel.IsReadyClipPlaying());
 }
 
 TEST_F(BattleScreenTest, AfterTwoSecondsTheDuelShowsBothFightersAndTheTeamBars) {
