@@ -1,7 +1,7 @@
 #pragma once
 // The battle display's view of the game flow while the match controller runs a match on its
-// own (the test match scene): the mode is the match's, the tutorial flag the match flow's, and
-// leaving clears the match's fighters.
+// own (the battle screen without a lobby): the mode is the match's, the tutorial flag the match
+// flow's, and leaving starts the same match again.
 #include "battle/IMatchFlow.h"
 #include "battle/SceneLink.h"
 #include "battle/display/IPlayFlow.h"

@@ -132,6 +132,19 @@ TEST_F(BattleScreenTest, TheSkillKeyUsesTheSkillAndItsCooldownFills) {
     EXPECT_FLOAT_EQ(play->widget("Skill_CoolTimeBlue_PVE")->GetComponent<eng::Image>()->fillAmount(), 0);
 }
 
+TEST_F(BattleScreenTest, ExitFromThePausePanelStartsTheDuelAgainAtNormalSpeed) {
+    Fight();
+    match->redEnabled()[0]->Attacked(nullptr, 10, PlayHitInfo{});
+    play->widget("Button_Pause")->SendMessageUpwards("OnGamePause");
+    play->widget("Button_Exit")->SendMessageUpwards("OnExitGame");
+    EXPECT_EQ(t.world.time().timeScale(), 1);
+    EXPECT_FALSE(play->widget("Pop_GamePause")->activeSelf());
+    EXPECT_FLOAT_EQ(Bar("HP_Red"), 100);
+    Fight();
+    EXPECT_FLOAT_EQ(match->redEnabled()[0]->CurrentHPRatio(), 100);
+    EXPECT_EQ(match->redEnabled().size(), 1u);
+}
+
 TEST(BattleScreenTeam, TeamBattleOpensWithTheVersusPanelThenShowsSkillPanelsAndOverheadBars) {
     TestWorld t;
     RegisterBattleScreenComponents();
