@@ -166,7 +166,9 @@ void PlayCharacter::ResetSkillStates() {
 void PlayCharacter::ReturnHeldSkill(eng::WeakRef<eng::GameObject>& held) {
     eng::GameObject* item = held.get();
     held.reset();
-    if (item)
+    // A round reset may have pooled it already and another fighter may hold it now: only an
+    // instance still carried by this fighter is ours to return.
+    if (item && item->parent() == &gameObject())
         if (IFighterSkills* skills = Skills()) skills->ReturnSkillItem(item);
 }
 

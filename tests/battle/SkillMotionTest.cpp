@@ -49,6 +49,22 @@ TEST_F(SkillMotionTest, TheHookHurtsWithItsFractionAndPullsTheTargetToAboutOneUn
     EXPECT_LT(Gap(), 1.0f);  // let go where it was pulled
 }
 
+TEST_F(SkillMotionTest, AReusedHookThrowsFromTheChainsRestingLength) {
+    Duel(SkillType::CHAINHOOK, 1);
+    const eng::Vec3 start = red->gameObject().position();
+    int took[2] = {};
+    for (int& frames : took) {
+        ASSERT_GT(FramesUntil([&] { return blue->IsSkillEanble(); }, 60 * 10), 0);
+        MoveTo(red, start);
+        Frames(1);
+        blue->UseSkill();
+        frames = FramesUntil([&] { return manager->liveCount() == 0; }, 120);
+    }
+    EXPECT_EQ(manager->pooledCount(SkillType::CHAINHOOK), 1);  // the same hook both times
+    EXPECT_GT(took[0], 0);
+    EXPECT_EQ(took[1], took[0]);
+}
+
 TEST_F(SkillMotionTest, FightersTooCloseForTheChainAreHitAtOnceAndLetGoAfterOnePull) {
     Duel(SkillType::CHAINHOOK, 1);
     MoveTo(red, blue->gameObject().position() + eng::Vec3{0.4f, 0, 0});

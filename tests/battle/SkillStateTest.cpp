@@ -108,3 +108,21 @@ TEST_F(SkillStateTest, RingsOutlastingTheirCooldownAllGoBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SkillStateTest, ARoundResetHandsAHeldFieldOnWithoutTheFirstHolderTakingItBack) {
+    Duel(SkillType::AT_FIELD, 1, SkillType::AT_FIELD);
+    blue->UseSkill();
+    eng::GameObject* field = blue->atField();
+    ASSERT_NE(field, nullptr);
+    manager->FreeAllocList();  // the round reset pools every live instance
+    red->UseSkill();
+    ASSERT_EQ(red->atField(), field) << "the pool hands the same object to the next user";
+    blue->SetStart(0);  // blue's own clean-up must leave red's field alone
+    EXPECT_EQ(red->atField(), field);
+    EXPECT_TRUE(field->activeInHierarchy());
+    EXPECT_EQ(field->parent(), &red->gameObject());
+}
+
+}  // namespace

@@ -86,3 +86,23 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, SkillUseTest, ::testing::ValuesIn(kCases),
                          });
 
 }  // namespace
+
+namespace {
+
+struct SkillAITest : ::testing::TestWithParam<SkillType>, SkillFixture {};
+
+// The AI rows of every kind lead an AI fighter to use its skill in a real bout.
+TEST_P(SkillAITest, AnAIFighterUsesItsSkill) {
+    auto redTeam = Team({2}, 5, static_cast<int>(GetParam()));
+    SetUpMatch(Team({1}), redTeam, true);
+    Ready();
+    Start();
+    EXPECT_GT(FramesUntil([&] { return !red->IsSkillEanble(); }, 60 * 60), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, SkillAITest,
+                         ::testing::Values(SkillType::CHAINHOOK, SkillType::FIRERING, SkillType::FART,
+                                           SkillType::DOUBLEJUMP, SkillType::MINE, SkillType::DECOY,
+                                           SkillType::FORCE, SkillType::AT_FIELD, SkillType::THORNS));
+
+}  // namespace
