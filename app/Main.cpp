@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/GameApp.h"
+#include "app/TestMatch.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"tobrel: a side-view arcade fighting game"};
@@ -16,6 +17,11 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", options.screenshot,
                    "Run the frames headless (default 1), save the screen to this PNG and exit");
     cli.add_flag("--verbose", options.verbose, "Also print informational log lines");
+    std::string match;
+    cli.add_option("--match", match,
+                   "Play one test match headless, AI against AI, and print its result line "
+                   "(battle, 1on1, tagmatch, 3vs3, survival)");
     CLI11_PARSE(cli, argc, argv);
+    if (!match.empty()) return RunTestMatch(match, options.seed != 0 ? options.seed : 1, options.verbose);
     return RunGame(options);
 }
