@@ -3,17 +3,17 @@
 // software renderer at 1280 x 720. Goal: well inside the 16.7 ms of a 60 Hz frame.
 #include <benchmark/benchmark.h>
 
+#include <nlohmann/json.hpp>
+
 #include <memory>
 
 #include "battle/GamePlayManager.h"
 #include "battle/display/BattleScreen.h"
-#include "data/UserDataManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SceneDrawer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
-#include "support/PlayDisplayStandIns.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -23,14 +23,16 @@ struct Duel {
     GamePlayManager* match = nullptr;
 
     Duel() {
-        RegisterBattleScreenComponents();
         eng::Audio::UseSilence();
-        UserDataManager::instance()->Load();
-        BattleScreen::Build(t.world);
-        Restart();
+        // Both sides fight on their own, as a player would keep pressing.
+        BattleScreen::Build(t.world, BattleScreen::DuelValues(), nullptr, true);
+        match = t.world.FindObjectOfType<GamePlayManager>();
         t.Frames(240);  // past the countdown: the fighters are fighting
     }
-    void Restart() { match = BattleScreen::Start(t.world, BattleScreen::Duel(GameMode::Mode_Battle, 2, 1, 2, 1)); }
+    void Restart() {
+        match->GameEndClear();
+        BattleScreen::Start(t.world, std::make_shared<GameMatchInfo>(*match->matchInfoPtr()));
+    }
     // A decided match starts over, so every measured frame is a fighting one.
     void Frame(eng::Renderer& r, benchmark::State& state) {
         t.world.Step();

@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins around the battle display for tests and benchmarks: a match controller that records
 // what the controls ask, a game flow with a chosen mode and tutorial flag, and the battle screen
-// built under a UI root with its components registered.
+// built from its content under a UI root.
 #include <string>
 #include <vector>
 
@@ -41,8 +41,6 @@ public:
     std::vector<bool> endPlays;
 };
 
-// Registers every component the battle screen names (idempotent).
-void RegisterBattleScreenComponents();
 // The battle UI root with the display under it, both stand-ins beside it, the tables loaded.
 struct BattleDisplayRig {
     explicit BattleDisplayRig(eng::World& world);

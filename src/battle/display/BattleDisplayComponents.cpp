@@ -7,6 +7,7 @@
 #include "battle/display/UIPlayBattleSkillInfo.h"
 #include "battle/display/UIPlayHPUI.h"
 #include "battle/display/UIPlayKeys.h"
+#include "battle/display/UIPlayResultReplay.h"
 #include "battle/display/UIPlay_PopupBattleReady.h"
 #include "battle/display/UIWorldTourCharacter.h"
 #include "engine/scene/Templates.h"
@@ -21,4 +22,5 @@ void RegisterBattleDisplayComponents() {
     eng::ComponentRegistry::Register<GamePlayControls>("GamePlayControls");
     eng::ComponentRegistry::Register<MatchPlayFlow>("MatchPlayFlow");
     eng::ComponentRegistry::Register<UIPlayKeys>("UIPlayKeys");
+    eng::ComponentRegistry::Register<UIPlayResultReplay>("UIPlayResultReplay");
 }

@@ -1,64 +1,53 @@
 #include "battle/display/BattleScreen.h"
 
-#include "battle/EffectManager.h"
+#include <nlohmann/json.hpp>
+
 #include "battle/GamePlayManager.h"
 #include "battle/GamePlayResult.h"
+#include "battle/PlayTestGameManager.h"
+#include "battle/PlayTestScene.h"
+#include "battle/display/BattleDisplayComponents.h"
 #include "battle/display/UIPlay.h"
-#include "core/InstancePool.h"
-#include "core/SoundManager.h"
-#include "core/TimeManager.h"
-#include "data/TableManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/util/Log.h"
 
-namespace {
-
-GamePlayCharacterInfo Fighter(int characterNo, int skillNo) {
-    GamePlayCharacterInfo e;
-    e.characterNo = characterNo;
-    e.lv = 1;
-    e.weaponNo = characterNo;
-    e.weaponLv = 1;
-    e.skillNo = skillNo;
-    e.skillLv = skillNo > 0 ? 1 : 0;
-    return e;
+void BattleScreen::RegisterComponents() {
+    PlayTestScene::RegisterComponents();
+    RegisterBattleDisplayComponents();
 }
 
-}  // namespace
+nlohmann::json BattleScreen::DuelValues() {
+    bool ok = false;
+    nlohmann::json values = eng::LoadContentJson(kDuelPath, &ok);
+    return ok && values.is_object() ? values : nlohmann::json();
+}
 
-UIPlay* BattleScreen::Build(eng::World& world) {
-    TimeManager::instance();
-    SoundManager::instance();
-    InstancePool::instance();
-    TableManager::instance()->LoadGameTable(nullptr);
-    eng::Templates::Instantiate(world, "battle/NinjaList");
-    eng::Templates::Instantiate(world, "battle/EffectManager");
-    EffectManager::instance()->InitEffect();
-    eng::Templates::Instantiate(world, "weapons/WeaponManager");
-    eng::Templates::Instantiate(world, "skills/SkillManager");
-    eng::GameObject* arena = eng::Templates::Instantiate(world, "arenas/BattleArena");
-    if (arena) arena->AddComponent<GamePlayResult>();
+// The display comes first in the scene, so every fighter looking for a display finds it.
+UIPlay* BattleScreen::Build(eng::World& world, const nlohmann::json& values, IResultPopups* popups,
+                            bool aiBothSides) {
+    RegisterComponents();
     eng::GameObject* root = world.CreateObject("UIRoot_Play");
     root->AddComponent<eng::UiRoot>()->sortOrder = 1;
     eng::GameObject* display = eng::Templates::Instantiate(world, "ui/battle/UIPlay", root);
     UIPlay* play = display ? display->GetComponent<UIPlay>() : nullptr;
-    if (!arena || !play) eng::Log::Error("The battle screen could not be built");
-    return arena ? play : nullptr;
-}
-
-std::shared_ptr<GameMatchInfo> BattleScreen::Duel(GameMode mode, int winCount, int blueNo, int redNo,
-                                                  int blueSkillNo) {
-    auto info = std::make_shared<GameMatchInfo>();
-    info->gameMode = mode;
-    info->winCount = winCount;
-    info->AIEnemy = mode != GameMode::Mode_1on1;
-    info->characterListBlue.push_back({Fighter(blueNo, blueSkillNo)});
-    info->characterListRed.push_back({Fighter(redNo, 0)});
-    info->enemyName = "AI";
-    return info;
+    if (!play) {
+        eng::Log::Error("The battle screen could not be built");
+        return nullptr;
+    }
+    play->Init();
+    PlayTestGameManager* scene = PlayTestScene::Build(world, values, popups, aiBothSides);
+    auto* result = world.FindObjectOfType<GamePlayResult>();
+    GamePlayManager* match = world.FindObjectOfType<GamePlayManager>();
+    if (!scene || !result || !match) {
+        eng::Log::Error("The battle screen has no match to show");
+        return nullptr;
+    }
+    result->SetLinks(nullptr, nullptr, popups, scene, nullptr, play);
+    match->SetLinks(play, result, scene, scene, nullptr);
+    return play;
 }
 
 GamePlayManager* BattleScreen::Start(eng::World& world, std::shared_ptr<GameMatchInfo> match) {

@@ -1,12 +1,15 @@
 #pragma once
-// The battle screen on its own, until the game flow builds it: the fighters' services, the
-// battle arena with its match controller and match end, and the battle UI root with the
-// display; and a duel against the AI started on it. Every component type must be registered.
+// The battle screen until the game flow builds it: the battle UI root with the display, over the
+// test match scene, linked so the match controller, the match end and the fighters show on it.
+#include <nlohmann/json_fwd.hpp>
+
 #include <memory>
 
 #include "battle/GameMatchInfo.h"
 
 class GamePlayManager;
+class IResultPopups;
+class PlayTestGameManager;
 class UIPlay;
 namespace eng {
 class World;
@@ -14,10 +17,17 @@ class World;
 
 class BattleScreen {
 public:
-    // Null, with a log line, when the screen's content is missing.
-    static UIPlay* Build(eng::World& world);
-    // One fighter a side at level 1, weapons as characters, the blue one with the given skill.
-    static std::shared_ptr<GameMatchInfo> Duel(GameMode mode, int winCount, int blueNo, int redNo, int blueSkillNo);
-    // Sets up the match and starts its countdown. Null when the arena is missing.
+    // The player's duel: the test scene's values for it.
+    static constexpr const char* kDuelPath = "config/PlayDuel.json";
+
+    // Registers every component the screen and the scene name (once per run).
+    static void RegisterComponents();
+    static nlohmann::json DuelValues();
+    // Builds the display, then the test match scene with the given values showing on it; the
+    // match starts with the first frame (aiBothSides: the player's side plays itself). Null, with
+    // a log line, when the screen is missing.
+    static UIPlay* Build(eng::World& world, const nlohmann::json& values, IResultPopups* popups,
+                         bool aiBothSides = false);
+    // Sets the match up again from the start on the screen (the countdown follows).
     static GamePlayManager* Start(eng::World& world, std::shared_ptr<GameMatchInfo> match);
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include "battle/display/BattleScreen.h"
 #include "battle/display/UIPlay.h"
 #include "battle/display/UIPlayBattleSkillInfo.h"
+#include "battle/display/UIPlayResultReplay.h"
 #include "core/UIButtonEvent.h"
 #include "data/UserDataManager.h"
 #include "engine/audio/Audio.h"
@@ -62,12 +65,11 @@ struct BattleScreenTest : ::testing::Test {
     GamePlayManager* match = nullptr;
 
     void SetUp() override {
-        RegisterBattleScreenComponents();
         eng::Audio::UseSilence();
-        UserDataManager::instance()->Load();
-        play = BattleScreen::Build(t.world);
+        auto* popups = t.world.CreateObject("ResultPopups")->AddComponent<UIPlayResultReplay>();
+        play = BattleScreen::Build(t.world, BattleScreen::DuelValues(), popups);
         ASSERT_NE(play, nullptr);
-        match = BattleScreen::Start(t.world, BattleScreen::Duel(GameMode::Mode_Battle, 2, 1, 2, 1));
+        match = t.world.FindObjectOfType<GamePlayManager>();
         ASSERT_NE(match, nullptr);
     }
     void Fight() {
@@ -147,23 +149,19 @@ TEST_F(BattleScreenTest, ExitFromThePausePanelStartsTheDuelAgainAtNormalSpeed) {
 
 TEST(BattleScreenTeam, TeamBattleOpensWithTheVersusPanelThenShowsSkillPanelsAndOverheadBars) {
     TestWorld t;
-    RegisterBattleScreenComponents();
     eng::Audio::UseSilence();
-    UserDataManager::instance()->Load();
-    UIPlay* play = BattleScreen::Build(t.world);
+    // The second fighter has no skill.
+    const auto values = nlohmann::json::parse(R"({"testGameMode": 5,
+        "blueCharacterList": [{"characterNo": 1, "Skill": 1, "SkillLv": 1}, {"characterNo": 2},
+                              {"characterNo": 3, "Skill": 4, "SkillLv": 1}],
+        "redCharacterList": [{"characterNo": 4}, {"characterNo": 5}, {"characterNo": 6}]})");
+    auto* popups = t.world.CreateObject("ResultPopups")->AddComponent<UIPlayResultReplay>();
+    UIPlay* play = BattleScreen::Build(t.world, values, popups);
     ASSERT_NE(play, nullptr);
-    auto info = BattleScreen::Duel(GameMode::Mode_Battle3VS3, 0, 1, 4, 1);
-    info->characterListBlue = {info->characterListBlue[0], info->characterListBlue[0], info->characterListBlue[0]};
-    info->characterListBlue[1][0].characterNo = info->characterListBlue[1][0].weaponNo = 2;
-    info->characterListBlue[1][0].skillNo = 0;  // the second fighter has no skill
-    info->characterListBlue[2][0].characterNo = info->characterListBlue[2][0].weaponNo = 3;
-    info->characterListRed = {info->characterListRed[0], info->characterListRed[0], info->characterListRed[0]};
-    info->enemyRank = 7;
-    GamePlayManager* match = BattleScreen::Start(t.world, info);
-    ASSERT_NE(match, nullptr);
+    GamePlayManager* match = t.world.FindObjectOfType<GamePlayManager>();
     t.Frames(30);
     EXPECT_TRUE(play->widget("battleReadyPopup")->activeSelf());
-    EXPECT_EQ(play->widget("RedRank")->GetComponent<eng::Text>()->text(), "#7");
+    EXPECT_EQ(play->widget("RedRank")->GetComponent<eng::Text>()->text(), "# - ");  // no opponent rank
     ASSERT_TRUE(t.StepUntil([&] { return match->GetCurrentGameState() == GamePlayManager::GameState::play; }));
     EXPECT_FALSE(play->widget("battleReadyPopup")->activeSelf());
     // Two fighters with a skill: panels 2 and 1, handed out from the last fighter down.
