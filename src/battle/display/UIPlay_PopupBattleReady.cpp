@@ -1,5 +1,7 @@
 #include "battle/display/UIPlay_PopupBattleReady.h"
 
+#include <fmt/format.h>
+
 #include "battle/display/UIFind.h"
 #include "battle/display/UIWorldTourCharacter.h"
 #include "core/LocalizeManager.h"
@@ -44,7 +46,7 @@ void UIPlay_PopupBattleReady::Awake() {
     GameModeText = UIFind::Get<eng::Text>(g, "GameModeText");
 }
 
-std::string UIPlay_PopupBattleReady::RankText(int rank) { return rank <= 0 ? "# - " : "#" + std::to_string(rank); }
+std::string UIPlay_PopupBattleReady::RankText(int rank) { return rank <= 0 ? "# - " : fmt::format("#{}", rank); }
 
 void UIPlay_PopupBattleReady::SetInfo(const GameMatchInfo& matchInfo, int myRank) {
     SetText(BlueName, UserDataManager::instance()->GetNickName());

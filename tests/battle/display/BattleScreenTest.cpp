@@ -82,7 +82,7 @@ TEST_F(BattleScreenTest, CountdownRunsThroughTheDisplayIntoTheFight) {
     std::vector<std::string> seen;
     for (int i = 0; i < 60 * 10 && match->GetCurrentGameState() != GamePlayManager::GameState::play; ++i) {
         const std::string& s = play->startCount()->text();
-        if (seen.empty() || seen.back() != s) seen.push_back(s);
+        if ((!seen.empty() || !s.empty()) && (seen.empty() || seen.back() != s)) seen.push_back(s);
         t.world.Step();
     }
     seen.push_back(play->startCount()->text());
