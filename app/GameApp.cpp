@@ -9,6 +9,7 @@
 
 #include "battle/BattleArenaComponents.h"
 #include "battle/FighterBaseTypes.h"
+#include "battle/MatchEndComponents.h"
 #include "battle/PlayCharacterTypes.h"
 #include "battle/SkillTypes.h"
 #include "battle/WeaponTypes.h"
@@ -51,6 +52,7 @@ void RegisterComponents() {
     PlayCharacterTypes::Register();
     SkillTypes::Register();
     RegisterBattleArenaComponents();
+    RegisterMatchEndComponents();
 }
 
 std::unique_ptr<eng::PrefsStore> OpenPrefs() {

@@ -39,6 +39,7 @@ struct ResultSeen : eng::Component, IResultPopups {
 std::unique_ptr<b2World> BareCopy(eng::World& world) {
     const eng::Vec2 g = eng::PhysicsWorld::Of(world).gravity();
     auto bare = std::make_unique<b2World>(b2Vec2(g.x, g.y));
+    bare->SetAllowSleeping(false);  // as the engine's world: fighters never rest
     auto addShape = [](b2Body* body, const eng::Collider& c, eng::Vec2 at) {
         const eng::Collider::Geometry geo = c.geometry();
         const eng::Vec3 scale = c.gameObject().lossyScale();

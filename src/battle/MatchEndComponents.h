@@ -1,3 +1,3 @@
 #pragma once
-// Registers the match end and the test match scene's controller for templates.
+// Registers the match end, the test match scene's controller and its small scene components.
 void RegisterMatchEndComponents();

@@ -5,7 +5,6 @@
 #include "battle/EffectManager.h"
 #include "battle/GamePlayManager.h"
 #include "battle/PlayCharacter.h"
-#include "battle/SkillManager.h"
 #include "data/TableManager.h"
 #include "data/UserDataManager.h"
 #include "engine/util/Log.h"
@@ -136,5 +135,3 @@ void PlayTestGameManager::UpdateDailyMissionRecord(DailyMissionType type, int co
 void PlayTestGameManager::UpdateAchievementRecord(AchieveType type, int count) {
     UserDataManager::instance()->UpdateAchievementRecord(type, count);
 }
-
-void PlayTestGameManager::FreeAllocList() { SkillManager::instance()->FreeAllocList(); }

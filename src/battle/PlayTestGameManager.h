@@ -11,7 +11,6 @@
 #include "battle/IFighterProgress.h"
 #include "battle/IMatchEndFlow.h"
 #include "battle/IMatchFlow.h"
-#include "battle/IMatchSkills.h"
 #include "battle/TestPlayCharacterInfo.h"
 #include "data/GameMode.h"
 #include "engine/scene/Component.h"
@@ -19,8 +18,7 @@
 class PlayTestGameManager : public eng::Component,
                             public IMatchFlow,
                             public IMatchEndFlow,
-                            public IFighterProgress,
-                            public IMatchSkills {
+                            public IFighterProgress {
 public:
     // The modes the scene can set up; the world tour and the league relay need a lobby.
     static bool IsSupportedMode(GameMode mode);
@@ -53,7 +51,6 @@ public:
     bool GetTutorialFinish() const override { return true; }
     void UpdateDailyMissionRecord(DailyMissionType type, int count) override;
     void UpdateAchievementRecord(AchieveType type, int count) override;
-    void FreeAllocList() override;
 
     GameMode testGameMode = GameMode::Mode_Battle;
     int winCount = 3;

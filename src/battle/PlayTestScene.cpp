@@ -10,6 +10,7 @@
 #include "battle/NullBattleDisplay.h"
 #include "battle/PlayCharacterTypes.h"
 #include "battle/PlayTestGameManager.h"
+#include "battle/SkillManager.h"
 #include "battle/SkillTypes.h"
 #include "battle/WeaponTypes.h"
 #include "core/CoreServiceComponents.h"
@@ -70,6 +71,6 @@ PlayTestGameManager* PlayTestScene::Build(eng::World& world, const nlohmann::jso
     test->Load(values);
     test->aiBothSides = aiBothSides;
     result->SetLinks(nullptr, nullptr, popups, test, nullptr, display);
-    GamePlayManager::instance()->SetLinks(display, result, test, test, nullptr);
+    GamePlayManager::instance()->SetLinks(display, result, test, SkillManager::instance(), nullptr);
     return test;
 }

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "MatchEndFixture.h"
+#include <nlohmann/json.hpp>
+
 #include "battle/PlayTestGameManager.h"
+#include "battle/PlayTestScene.h"
+#include "engine/audio/Audio.h"
 
 namespace {
 std::vector<TestPlayCharacterInfo> Fighters(std::initializer_list<int> nos) {
@@ -71,4 +75,17 @@ TEST(PlayTestGameManager, TagMatchOfThreeAgainstTwoPlaysARelayToItsResult) {
     }
     ASSERT_TRUE(f.StepUntil([&] { return !f.popups->opened.empty(); }));
     EXPECT_EQ(f.result().result, 2) << "the relay ran out on the red side";
+}
+
+TEST(PlayTestScene, EveryModeOfTheCommandLinePlaysItselfToItsResult) {
+    for (const char* mode : {"battle", "1on1", "tagmatch", "3vs3", "survival"}) {
+        const nlohmann::json values = PlayTestScene::ModeValues(mode);
+        ASSERT_FALSE(values.is_null()) << mode;
+        eng::Audio::UseSilence();
+        TestWorld t(1);
+        auto* popups = t.world.CreateObject("ResultPopups")->AddComponent<ResultPopups>();
+        PlayTestScene::Build(t.world, values, popups, true);
+        EXPECT_TRUE(t.StepUntil([&] { return !popups->opened.empty(); }, 60 * 60 * 30)) << mode;
+    }
+    EXPECT_TRUE(PlayTestScene::ModeValues("worldtour").is_null());
 }
