@@ -6,6 +6,7 @@
 #include "battle/GamePlayResult.h"
 #include "battle/PlayTestGameManager.h"
 #include "battle/PlayTestScene.h"
+#include "battle/SkillManager.h"
 #include "battle/display/BattleDisplayComponents.h"
 #include "battle/display/UIPlay.h"
 #include "engine/scene/GameObject.h"
@@ -46,7 +47,7 @@ UIPlay* BattleScreen::Build(eng::World& world, const nlohmann::json& values, IRe
         return nullptr;
     }
     result->SetLinks(nullptr, nullptr, popups, scene, nullptr, play);
-    match->SetLinks(play, result, scene, scene, nullptr);
+    match->SetLinks(play, result, scene, SkillManager::instance(), nullptr);
     return play;
 }
 
