@@ -4,10 +4,15 @@
 
 #include "battle/GamePlayManager.h"
 #include "battle/display/BattleScreen.h"
+#include "battle/display/UIPlay.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
+// The match controller took the final panel down for the popup; with no popup it comes back.
 void UIPlayResultReplay::OpenPopup_GameResult(GameResultInfo&) {
     ++results_;
+    if (UIPlay* play = world().FindObjectOfType<UIPlay>())
+        if (eng::GameObject* panel = play->widget("Pop_GameResult")) panel->SetActive(true);
     replay_.Stop();
     replay_ = StartCoroutine(ReplayLater());
 }

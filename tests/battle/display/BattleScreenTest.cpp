@@ -147,6 +147,24 @@ TEST_F(BattleScreenTest, ExitFromThePausePanelStartsTheDuelAgainAtNormalSpeed) {
     EXPECT_EQ(match->redEnabled().size(), 1u);
 }
 
+TEST(BattleScreenDuel, ADecidedDuelShowsItsFinalBannerThenPlaysAgain) {
+    TestWorld t;
+    eng::Audio::UseSilence();
+    auto* popups = t.world.CreateObject("ResultPopups")->AddComponent<UIPlayResultReplay>();
+    UIPlay* play = BattleScreen::Build(t.world, BattleScreen::DuelValues(), popups, true);
+    ASSERT_NE(play, nullptr);
+    GamePlayManager* match = t.world.FindObjectOfType<GamePlayManager>();
+    ASSERT_TRUE(t.StepUntil([&] { return popups->results() == 1; }, 60 * 60 * 10));
+    EXPECT_TRUE(play->widget("Pop_GameResult")->activeSelf());
+    EXPECT_TRUE(play->widget("Result_BlueWin")->activeSelf() || play->widget("Result_RedWin")->activeSelf());
+    EXPECT_TRUE(play->isGameEnd());
+    t.Frames(int(UIPlayResultReplay::kSeconds * 60) + 5);
+    EXPECT_FALSE(play->widget("Pop_GameResult")->activeSelf());
+    EXPECT_FALSE(play->isGameEnd());
+    EXPECT_EQ(match->blueScore() + match->redScore(), 0);
+    EXPECT_TRUE(t.StepUntil([&] { return match->GetCurrentGameState() == GamePlayManager::GameState::play; }));
+}
+
 TEST(BattleScreenTeam, TeamBattleOpensWithTheVersusPanelThenShowsSkillPanelsAndOverheadBars) {
     TestWorld t;
     eng::Audio::UseSilence();
