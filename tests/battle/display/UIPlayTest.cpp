@@ -3,6 +3,7 @@
 #include "battle/display/UIPlay.h"
 #include "battle/display/UIPlayBattleSkillInfo.h"
 #include "core/UIButtonEvent.h"
+#include "engine/input/HostEvents.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
@@ -233,6 +234,22 @@ TEST_F(UIPlayTest, AttackButtonsActOnPressByMode) {
     rig.controls->blueSkillReady = false;
     Press(play.widget("AttackBlue"));
     EXPECT_EQ(rig.controls->calls, (std::vector<std::string>{"Attack 0", "UseSkill 0"}));
+}
+
+TEST_F(UIPlayTest, AMousePressOnTheScreenReachesTheButtonUnderIt) {
+    StartMatch(GameMode::Mode_Battle);
+    eng::HostEvents host;
+    auto press = [&](eng::Vec2 at) {
+        host.Apply(t.world, {eng::HostEvent::Kind::PointerDown, "", at});
+        host.Apply(t.world, {eng::HostEvent::Kind::PointerUp, "", at});
+    };
+    press({640 + 520, 360 - 270});  // the attack button, bottom right
+    press({640 - 340, 360 - 290});  // the skill icon
+    press({640, 360 + 320});        // the pause button
+    EXPECT_EQ(rig.controls->calls, (std::vector<std::string>{"Attack 0", "UseSkill 0", "Pause"}));
+    EXPECT_TRUE(Shown("Pop_GamePause"));
+    press({640 + 520, 360 - 270});  // under the pause panel now
+    EXPECT_EQ(rig.controls->calls.size(), 3u);
 }
 
 TEST_F(UIPlayTest, SkillIconsUseTheSkillOnlyWhenReady) {
