@@ -104,7 +104,7 @@ void BM_DuelOverBareBox2D(benchmark::State& state) {
         state.SkipWithError("no battle set-up in the test match scene");
         return;
     }
-    double matchSeconds = 0, bareSeconds = 0, setUpSeconds = 0;
+    double matchSeconds = 0, bareSeconds = 0, setUpSeconds = 0, firstFrameSeconds = 0;
     int frames = 0;
     int bodies = 0;
     int components = 0;
@@ -117,7 +117,9 @@ void BM_DuelOverBareBox2D(benchmark::State& state) {
             auto* seen = t.world.CreateObject("ResultSeen")->AddComponent<ResultSeen>();
             PlayTestScene::Build(t.world, values, seen, true);
             setUpSeconds += Seconds(std::chrono::steady_clock::now() - t0);
-            t.world.Step();
+            const auto beforeFirst = std::chrono::steady_clock::now();
+            t.world.Step();  // the scene starts: saved data, tables, effect pools, the match set-up
+            firstFrameSeconds += Seconds(std::chrono::steady_clock::now() - beforeFirst);
             n = 1;
             // Snapshot outside the timed part: the fighters are placed, the match counts down.
             const auto paused = std::chrono::steady_clock::now();
@@ -146,6 +148,7 @@ void BM_DuelOverBareBox2D(benchmark::State& state) {
     state.counters["components"] = components;
     state.counters["match_ms"] = matchSeconds / iterations * 1e3;
     state.counters["setup_ms"] = setUpSeconds / iterations * 1e3;
+    state.counters["first_frame_ms"] = firstFrameSeconds / iterations * 1e3;
     state.counters["bare_ms"] = bareSeconds / iterations * 1e3;
     state.counters["match_over_bare"] = matchSeconds / bareSeconds;
 }

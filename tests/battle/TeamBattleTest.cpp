@@ -153,3 +153,22 @@ TEST(MatchEndWait, ResultOpensTwoSecondsAfterTheReportOrFiveWithoutAReply) {
         EXPECT_EQ(log.Contains("Wait More"), !replies);
     }
 }
+
+TEST(SurvivalBattle, DuelBannerShowsWhenThePlayerAndOneOpponentAreLeft) {
+    struct DuelDisplay : MatchDisplay {
+        int duels = 0;
+        void ShowDuelUI() override { ++duels; }
+    };
+    MatchEndFixture f;
+    auto* display = f.world.CreateObject("DuelDisplay")->AddComponent<DuelDisplay>();
+    f.match->SetLinks(display, f.matchEnd, f.flow, f.skills, f.network);
+    f.Begin(MatchEndFixture::Teams(GameMode::Mode_BattleSurvival, 1, 4));
+    std::vector<PlayCharacter*> reds(f.match->redEnabled());
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(display->duels, 0);
+        KnockOutFighter(reds[i]);
+        f.Frames(1);
+    }
+    EXPECT_EQ(display->duels, 1);
+    EXPECT_EQ(f.match->GetCurrentGameState(), State::play);
+}
