@@ -206,6 +206,27 @@ TEST(BattleScreenTeam, TeamBattleOpensWithTheVersusPanelThenShowsSkillPanelsAndO
     EXPECT_FALSE(panel.IsReadyClipPlaying());
 }
 
+TEST(BattleScreenSurvival, SurvivalShowsOneOverheadBarPerFighterAndNoRedTeamBar) {
+    TestWorld t;
+    eng::Audio::UseSilence();
+    const auto values = nlohmann::json::parse(R"({"testGameMode": 6,
+        "blueCharacterList": [{"characterNo": 1}],
+        "redCharacterList": [{"characterNo": 2}, {"characterNo": 3}, {"characterNo": 4}, {"characterNo": 5}]})");
+    UIPlay* play = BattleScreen::Build(t.world, values, nullptr, true);
+    ASSERT_NE(play, nullptr);
+    GamePlayManager* match = t.world.FindObjectOfType<GamePlayManager>();
+    ASSERT_TRUE(t.StepUntil([&] { return match->GetCurrentGameState() == GamePlayManager::GameState::play; }));
+    t.Frames(2);
+    int blue = 0, red = 0;
+    for (auto* bar : play->side(UIPlay::kBlue).hpuiList) blue += bar->activeSelf();
+    for (auto* bar : play->side(UIPlay::kRed).hpuiList) red += bar->activeSelf();
+    EXPECT_EQ(blue, 1);
+    EXPECT_EQ(red, 4);  // the four opponents (teams 1 to 4) share the red bars
+    EXPECT_FALSE(play->widget("HP_RedBase")->activeSelf());
+    EXPECT_FALSE(play->widget("Red_PVE")->activeSelf());
+    EXPECT_TRUE(play->widget("Blue_PVE")->activeSelf());
+}
+
 TEST_F(BattleScreenTest, AfterTwoSecondsTheDuelShowsBothFightersAndTheTeamBars) {
     t.Frames(120);
 
