@@ -1,4 +1,5 @@
 #include "app/GameApp.h"
+#include "app/BattleDuel.h"
 #include "app/WindowLoop.h"
 
 #include <cstdio>
@@ -104,6 +105,7 @@ int RunGame(const AppOptions& options) {
     UserDataManager::SetAudioPause([](bool paused) { eng::Audio::SetPaused(paused); });
     TimeManager::instance();
     UserDataManager* data = LoadSavedData();
+    OpenBattleDuel(world);
     const int status = Play(world, options);
     data->Save();
     world.Quit();

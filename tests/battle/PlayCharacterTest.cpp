@@ -241,17 +241,17 @@ TEST_F(PlayCharacterTest, DamageAddsTheBonusesAndTheFieldTakesItsShare) {
         int expectedLoss;
         int expectedShown;
     };
-    // Katana 12; the double jump adds its damage twice on the first hit; the field takes 30.
+    // Katana 30; the double jump adds its damage twice on the first hit; the field takes 50.
     const Case cases[] = {
-        {"plain", SkillType::NONE, SkillType::NONE, 12, 12},
-        {"double jump", SkillType::DOUBLEJUMP, SkillType::NONE, 12 + 5 + 5, 22},
-        {"field", SkillType::NONE, SkillType::AT_FIELD, 0, 12 - 30},
-        {"jump into field", SkillType::DOUBLEJUMP, SkillType::AT_FIELD, 0, 22 - 30},
+        {"plain", SkillType::NONE, SkillType::NONE, 30, 30},
+        {"double jump", SkillType::DOUBLEJUMP, SkillType::NONE, 30 + 5 + 5, 40},
+        {"field", SkillType::NONE, SkillType::AT_FIELD, 0, 30 - 50},
+        {"jump into field", SkillType::DOUBLEJUMP, SkillType::AT_FIELD, 0, 40 - 50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         skills->numbers[SkillType::DOUBLEJUMP] = {4, 5, 3, 0};
-        skills->numbers[SkillType::AT_FIELD] = {4, 0, 10, 30};
+        skills->numbers[SkillType::AT_FIELD] = {4, 0, 10, 50};
         SetUpMatch(Team({1}, 0, static_cast<int>(c.blueSkill)), Team({2}, 0, static_cast<int>(c.redSkill)));
         Ready();
         Start();

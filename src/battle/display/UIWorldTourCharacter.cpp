@@ -1,0 +1,32 @@
+#include "battle/display/UIWorldTourCharacter.h"
+
+#include "battle/display/UIFind.h"
+#include "data/TableManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+
+void UIWorldTourCharacter::Awake() {
+    const eng::GameObject& g = gameObject();
+    characterIcon = UIFind::Get<eng::Image>(g, "CharacterIcon");
+    characterStars = UIFind::Children(UIFind::Object(g, "CharacterLv"));
+    weaponGroup = UIFind::Object(g, "Weapon");
+    weaponIcon = UIFind::Get<eng::Image>(g, "WeaponIcon");
+    weaponStars = UIFind::Children(UIFind::Object(g, "WeaponLv"));
+    skillGroup = UIFind::Object(g, "Skill");
+    skillIcon = UIFind::Get<eng::Image>(g, "SkillIcon");
+    skillStars = UIFind::Children(UIFind::Object(g, "SkillLv"));
+}
+
+void UIWorldTourCharacter::SetInfo(int characterNo, int characterLv, int weaponLv, int skillNo, int skillLv) {
+    gameObject().SetActive(true);
+    TableManager* tables = TableManager::instance();
+    UIFind::SetSprite(characterIcon, tables->GetCharacterUI(characterNo));
+    UIFind::SetStars(characterStars, characterLv);
+    UIFind::Show(weaponGroup, true);
+    UIFind::SetSprite(weaponIcon, tables->GetWeaponUI(characterNo));
+    UIFind::SetStars(weaponStars, weaponLv);
+    UIFind::Show(skillGroup, skillNo > 0);
+    if (skillNo <= 0) return;
+    UIFind::SetSprite(skillIcon, tables->GetSkillUI(skillNo));
+    UIFind::SetStars(skillStars, skillLv);
+}

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "battle/display/UIPlayBattleSkillInfo.h"
+#include "battle/display/UIPlayHPUI.h"
+#include "battle/display/UIPlay_PopupBattleReady.h"
+#include "data/UserDataManager.h"
+#include "engine/ui/Text.h"
+#include "UIPlayFixture.h"
+
+using UIPlayPanelsTest = UIPlayTest;
+
+TEST_F(UIPlayPanelsTest, SkillPanelsAreHandedOutFromTheLastDown) {
+    StartMatch(GameMode::Mode_Battle3VS3);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(play.skillPanel(i)->gameObject().activeSelf());
+    // The controller links from the last fighter to the first; the second has no skill.
+    EXPECT_EQ(play.LinkBattleModeSkill(2, 3, 1, 2), 2);
+    EXPECT_EQ(play.LinkBattleModeSkill(0, 1, 4, 6), 1);
+    EXPECT_FALSE(play.skillPanel(0)->gameObject().activeSelf());
+    UIPlayBattleSkillInfo& panel = *play.skillPanel(1);
+    EXPECT_EQ(panel.GetPlayerIndex(), 0);
+    EXPECT_TRUE(panel.IsReadyClipPlaying());
+    int lit = 0;
+    for (auto* s : panel.stars()) lit += s->activeSelf();
+    EXPECT_EQ(lit, 5);
+    play.LinkBattleModeSkill(1, 2, 3, 1);
+    EXPECT_EQ(play.LinkBattleModeSkill(1, 2, 3, 1), -1);  // three at most
+}
+
+TEST_F(UIPlayPanelsTest, SkillPanelTapCooldownAndKnockOut) {
+    StartMatch(GameMode::Mode_Battle3VS3);
+    const int index = play.LinkBattleModeSkill(2, 3, 1, 2);
+    UIPlayBattleSkillInfo& panel = *play.skillPanel(index);
+    rig.controls->battleSkillReady = false;
+    panel.gameObject().SendMessage("OnUseSkill");
+    EXPECT_TRUE(panel.IsReadyClipPlaying());
+    rig.controls->battleSkillReady = true;
+    panel.gameObject().SendMessage("OnUseSkill");
+    EXPECT_FALSE(panel.IsReadyClipPlaying());
+    EXPECT_EQ(rig.controls->calls, (std::vector<std::string>{"UseSkill_BattleMode 2"}));
+    play.SetSkillCoolTime(UIPlay::kBlue, index, 0.6f);
+    play.SetSkillCoolTime(UIPlay::kRed, index, 0.1f);  // red has no panels
+    EXPECT_FLOAT_EQ(panel.coolTime()->fillAmount(), 0.6f);
+    play.SetSkillCoolTime(UIPlay::kBlue, index, 0);
+    EXPECT_TRUE(panel.IsReadyClipPlaying());
+    play.UnlinkBattleModeSkill(index);
+    EXPECT_TRUE(panel.gameObject().activeSelf());
+    EXPECT_FALSE(panel.IsReadyClipPlaying());
+    EXPECT_EQ(panel.gameObject().FindChild("CharacterIcon")->GetComponent<eng::Image>()->material(),
+              eng::UiMaterial::Grey);
+}
+
+TEST_F(UIPlayPanelsTest, OverheadBarMovesToItsNewValueInOneSecond) {
+    StartMatch(GameMode::Mode_Battle3VS3);
+    play.ShowCharacterHPUI(UIPlay::kRed, 1, true, "Rival");
+    eng::GameObject* bar = play.side(UIPlay::kRed).hpuiList[1];
+    EXPECT_TRUE(bar->activeSelf());
+    EXPECT_EQ(bar->GetComponent<UIPlayHPUI>()->userNameText()->text(), "Rival");
+    auto* slider = bar->GetComponent<eng::Slider>();
+    play.SetCharacterHPUI(UIPlay::kRed, 1, 40.0f / 80 * 100);
+    Seconds(1.1f);
+    EXPECT_FLOAT_EQ(slider->value(), 50);
+    play.SetCharacterHPUI(UIPlay::kRed, 1, 25);
+    Seconds(0.5f);
+    EXPECT_NEAR(slider->value(), 37.5f, 1.0f);
+    Seconds(0.6f);
+    EXPECT_FLOAT_EQ(slider->value(), 25);
+    play.SetCharacterHPUIPos(UIPlay::kRed, 1, {2, 3, 0});
+    EXPECT_FLOAT_EQ(bar->position().y, 4);  // one unit above the fighter (no arena camera here)
+    play.ShowCharacterHPUI(3, 1, false, "");  // survival opponents use the red bars
+    EXPECT_FALSE(bar->activeSelf());
+}
+
+TEST_F(UIPlayPanelsTest, OverheadBarsStayHiddenOutsideTheTeamAndSurvivalModes) {
+    StartMatch(GameMode::Mode_Battle);
+    for (int side : {0, 1}) {
+        play.ShowCharacterHPUI(side, 0, true, "x");
+        play.SetCharacterHPUI(side, 0, 10);
+        play.SetCharacterHPUIPos(side, 0, {1, 1, 0});
+    }
+    Seconds(1.1f);
+    for (int side : {0, 1})
+        for (auto* bar : play.side(side).hpuiList) {
+            EXPECT_FALSE(bar->activeSelf());
+            EXPECT_FLOAT_EQ(bar->GetComponent<eng::Slider>()->value(), 100);
+        }
+}
+
+TEST_F(UIPlayPanelsTest, VersusPanelShowsRanksNamesAndTeams) {
+    EXPECT_EQ(UIPlay_PopupBattleReady::RankText(0), "# - ");
+    EXPECT_EQ(UIPlay_PopupBattleReady::RankText(-4), "# - ");
+    EXPECT_EQ(UIPlay_PopupBattleReady::RankText(7), "#7");
+    StartMatch(GameMode::Mode_BattleNew);
+    GameMatchInfo match;
+    match.gameMode = GameMode::Mode_BattleNew;
+    match.enemyName = "Rival";
+    match.enemyRank = 12;
+    match.characterListBlue = {{{1, 3, 1, 3, 2, 2}, {2, 1, 2, 1, 0, 0}}};
+    match.characterListRed = {{{4, 1, 4, 1, 0, 0}}};
+    play.OpenBattleReady(match, 0);
+    EXPECT_TRUE(Shown("battleReadyPopup"));
+    auto* panel = play.widget("battleReadyPopup")->GetComponent<UIPlay_PopupBattleReady>();
+    EXPECT_EQ(panel->blueRank()->text(), "# - ");
+    EXPECT_EQ(panel->redRank()->text(), "#12");
+    EXPECT_EQ(panel->redName()->text(), "Rival");
+    EXPECT_FALSE(panel->modeText()->text().empty());
+    auto* blueCards = play.widget("BlueCharacterList");
+    EXPECT_TRUE(blueCards->GetChild(1)->activeSelf());
+    EXPECT_FALSE(blueCards->GetChild(2)->activeSelf());
+    EXPECT_FALSE(blueCards->GetChild(1)->FindChild("Skill")->activeSelf());
+    play.EndGame(UIPlay::kBlue, 0, 0);
+    EXPECT_FALSE(Shown("battleReadyPopup"));
+}
