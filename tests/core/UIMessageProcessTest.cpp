@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,7 +22,7 @@ TEST(UIMessageProcessTest, DeliversInRegistrationOrderTwiceForATwiceRegisteredLi
     TestWorld t;
     auto* bus = UIMessageProcess::instance();
     std::vector<std::string> got;
-    auto a = [&](const UIMessage& m) { got.push_back("a" + std::to_string(m.param1)); };
+    auto a = [&](const UIMessage& m) { got.push_back(fmt::format("a{}", m.param1)); };
     bus->AddListener(a);
     bus->AddListener([&](const UIMessage&) { got.push_back("b"); });
     bus->AddListener(a);
@@ -86,10 +87,10 @@ TEST(UIMessageProcessTest, MessageSentByAListenerIsDeliveredCompletelyFirst) {
     auto* bus = UIMessageProcess::instance();
     std::vector<std::string> got;
     bus->AddListener([&](const UIMessage& m) {
-        got.push_back("A" + std::to_string(static_cast<int>(m.messageID)));
+        got.push_back(fmt::format("A{}", static_cast<int>(m.messageID)));
         if (m.messageID == UIMessageDefine::SelectTrainingCharacter) bus->ProcessMessage(Msg(UIMessageDefine::UpdateTrainingReward));
     });
-    bus->AddListener([&](const UIMessage& m) { got.push_back("B" + std::to_string(static_cast<int>(m.messageID))); });
+    bus->AddListener([&](const UIMessage& m) { got.push_back(fmt::format("B{}", static_cast<int>(m.messageID))); });
     bus->ProcessMessage(Msg(UIMessageDefine::SelectTrainingCharacter));
     EXPECT_EQ(got, (std::vector<std::string>{"A15", "A18", "B18", "B15"}));
 }
