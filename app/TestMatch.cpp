@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/GamePlayManager.h"
-#include "battle/GameResultInfo.h"
-#include "battle/IResultPopups.h"
-#include "battle/PlayTestScene.h"
+#include "battle/match/GamePlayManager.h"
+#include "battle/result/GameResultInfo.h"
+#include "battle/ports/IResultPopups.h"
+#include "battle/testscene/PlayTestScene.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/World.h"
 #include "engine/store/MemoryPrefsStore.h"

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "battle/GamePlayManager.h"
+#include "battle/match/GamePlayManager.h"
 #include "battle/display/BattleScreen.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/NullRenderer.h"

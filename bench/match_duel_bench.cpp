@@ -12,9 +12,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/GameResultInfo.h"
-#include "battle/IResultPopups.h"
-#include "battle/PlayTestScene.h"
+#include "battle/result/GameResultInfo.h"
+#include "battle/ports/IResultPopups.h"
+#include "battle/testscene/PlayTestScene.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "data/TableManager.h"
+#include "data/tables/TableManager.h"
 #include "support/TestWorld.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "data/UserDataManager.h"
+#include "data/save/UserDataManager.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/SqlitePrefsStore.h"
 #include "support/SavedRecords.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Where localised words come from. LocalizeManager reads the game tables unless another
 // source is handed to it (a test's own small table).
-#include "data/LanguageInfo.h"
-#include "data/LanguageType.h"
+#include "data/tables/LanguageInfo.h"
+#include "data/types/LanguageType.h"
 
 class LanguageWordSource {
 public:

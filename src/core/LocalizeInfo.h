@@ -2,7 +2,7 @@
 // One entry of a text localised in place (the boot screen's, before the tables exist).
 #include <string>
 
-#include "data/LanguageType.h"
+#include "data/types/LanguageType.h"
 
 struct LocalizeInfo {
     LanguageType type = LanguageType::KOR;

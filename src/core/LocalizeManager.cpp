@@ -4,7 +4,7 @@
 
 #include "core/LanguageWordSource.h"
 #include "core/UILocalize.h"
-#include "data/TableManager.h"
+#include "data/tables/TableManager.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Log.h"
 

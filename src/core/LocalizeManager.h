@@ -3,8 +3,8 @@
 // looks words up for texts that code fills ("no data" when a word is missing).
 #include <vector>
 
-#include "data/LanguageInfo.h"
-#include "data/LanguageType.h"
+#include "data/tables/LanguageInfo.h"
+#include "data/types/LanguageType.h"
 #include "core/SceneSingleton.h"
 #include "engine/scene/Object.h"
 

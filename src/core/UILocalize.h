@@ -1,7 +1,7 @@
 #pragma once
 // A screen text's word code. It registers with LocalizeManager when created (and stays
 // registered) and takes the current language when it starts.
-#include "data/LanguageType.h"
+#include "data/types/LanguageType.h"
 #include "engine/scene/Component.h"
 
 class UILocalize : public eng::Component {

@@ -7,7 +7,7 @@
 #include "core/LanguageWordSource.h"
 #include "core/LocalizeManager.h"
 #include "core/UILocalize.h"
-#include "data/TableManager.h"
+#include "data/tables/TableManager.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Log.h"
 #include "support/TestWorld.h"

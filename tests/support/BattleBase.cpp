@@ -1,6 +1,6 @@
 #include "support/BattleBase.h"
 
-#include "battle/FighterBaseTypes.h"
+#include "battle/fighter/FighterBaseTypes.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/physics/PhysicsComponents.h"

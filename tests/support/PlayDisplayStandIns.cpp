@@ -2,7 +2,7 @@
 
 #include "battle/display/BattleScreen.h"
 #include "battle/display/UIPlay.h"
-#include "data/TableManager.h"
+#include "data/tables/TableManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"

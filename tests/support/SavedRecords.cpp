@@ -1,8 +1,8 @@
 #include "support/SavedRecords.h"
 
-#include "data/AES256Cipher.h"
-#include "data/RecordJson.h"
-#include "data/UserDataManager.h"
+#include "data/save/AES256Cipher.h"
+#include "data/save/RecordJson.h"
+#include "data/save/UserDataManager.h"
 
 std::string EncipheredPlayerText(const UserData& record) {
     return AES256Cipher::AES_encrypt(RecordToJson(record), AES256Cipher::LocalSaveKey()).value_or("");

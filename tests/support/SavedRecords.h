@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "data/UserData.h"
+#include "data/save/UserData.h"
 #include "engine/store/PrefsStore.h"
 
 // The record enciphered under the local-save key, as the game stores it.

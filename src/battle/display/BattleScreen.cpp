@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/GamePlayManager.h"
-#include "battle/GamePlayResult.h"
-#include "battle/PlayTestGameManager.h"
-#include "battle/PlayTestScene.h"
-#include "battle/SkillManager.h"
+#include "battle/match/GamePlayManager.h"
+#include "battle/result/GamePlayResult.h"
+#include "battle/testscene/PlayTestGameManager.h"
+#include "battle/testscene/PlayTestScene.h"
+#include "battle/skills/SkillManager.h"
 #include "battle/display/BattleDisplayComponents.h"
 #include "battle/display/UIPlay.h"
 #include "engine/scene/GameObject.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "battle/GameMatchInfo.h"
+#include "battle/match/GameMatchInfo.h"
 
 class GamePlayManager;
 class IResultPopups;

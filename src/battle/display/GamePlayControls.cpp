@@ -1,6 +1,6 @@
 #include "battle/display/GamePlayControls.h"
 
-#include "battle/GamePlayManager.h"
+#include "battle/match/GamePlayManager.h"
 #include "engine/scene/World.h"
 #include "engine/util/Log.h"
 

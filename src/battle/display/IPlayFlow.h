@@ -2,7 +2,7 @@
 // What the battle display reads of the game flow: the mode being played and whether the
 // first-play tutorial runs; and where an abandoned match goes. The game flow controller
 // implements it.
-#include "data/GameMode.h"
+#include "data/types/GameMode.h"
 
 class IPlayFlow {
 public:

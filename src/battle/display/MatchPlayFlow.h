@@ -2,8 +2,8 @@
 // The battle display's view of the game flow while the match controller runs a match on its
 // own (the battle screen without a lobby): the mode is the match's, the tutorial flag the match
 // flow's, and leaving starts the same match again.
-#include "battle/IMatchFlow.h"
-#include "battle/SceneLink.h"
+#include "battle/ports/IMatchFlow.h"
+#include "battle/match/SceneLink.h"
 #include "battle/display/IPlayFlow.h"
 #include "engine/scene/Component.h"
 

@@ -1,11 +1,11 @@
 #include "battle/display/UIPlay.h"
 
-#include "battle/UIPopup_Revive.h"
+#include "battle/display/UIPopup_Revive.h"
 #include "battle/display/UIFind.h"
 #include "battle/display/UIPlayBattleSkillInfo.h"
 #include "battle/display/UIPlay_PopupBattleReady.h"
 #include "core/UIButtonEvent.h"
-#include "data/TableManager.h"
+#include "data/tables/TableManager.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/IFighterDisplay.h"
-#include "battle/IMatchDisplay.h"
-#include "battle/SceneLink.h"
+#include "battle/ports/IFighterDisplay.h"
+#include "battle/ports/IMatchDisplay.h"
+#include "battle/match/SceneLink.h"
 #include "battle/display/IPlayControls.h"
 #include "battle/display/IPlayFlow.h"
 #include "battle/display/UIPlaySide.h"

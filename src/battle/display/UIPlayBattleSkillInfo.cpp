@@ -1,7 +1,7 @@
 #include "battle/display/UIPlayBattleSkillInfo.h"
 
 #include "battle/display/UIFind.h"
-#include "data/TableManager.h"
+#include "data/tables/TableManager.h"
 #include "engine/anim/Animation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"

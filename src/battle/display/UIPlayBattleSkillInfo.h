@@ -4,7 +4,7 @@
 // used. A tap uses the skill when the match controller allows it.
 #include <vector>
 
-#include "battle/SceneLink.h"
+#include "battle/match/SceneLink.h"
 #include "battle/display/IPlayControls.h"
 #include "engine/scene/Component.h"
 

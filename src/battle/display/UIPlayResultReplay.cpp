@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "battle/GamePlayManager.h"
+#include "battle/match/GamePlayManager.h"
 #include "battle/display/BattleScreen.h"
 #include "battle/display/UIPlay.h"
 #include "engine/scene/GameObject.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Stands in for the result popups while the game has none: the final banner stays up for a few
 // seconds, then the same match starts again on the battle screen.
-#include "battle/IResultPopups.h"
+#include "battle/ports/IResultPopups.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Coroutine.h"
 

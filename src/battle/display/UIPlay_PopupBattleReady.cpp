@@ -5,7 +5,7 @@
 #include "battle/display/UIFind.h"
 #include "battle/display/UIWorldTourCharacter.h"
 #include "core/LocalizeManager.h"
-#include "data/UserDataManager.h"
+#include "data/save/UserDataManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/GameMatchInfo.h"
+#include "battle/match/GameMatchInfo.h"
 #include "engine/scene/Component.h"
 
 class UIWorldTourCharacter;

@@ -1,7 +1,7 @@
 #include "battle/display/UIWorldTourCharacter.h"
 
 #include "battle/display/UIFind.h"
-#include "data/TableManager.h"
+#include "data/tables/TableManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 

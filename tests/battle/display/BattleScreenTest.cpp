@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "battle/GamePlayManager.h"
-#include "battle/PlayCharacter.h"
-#include "battle/PlayHitInfo.h"
+#include "battle/match/GamePlayManager.h"
+#include "battle/fighter/PlayCharacter.h"
+#include "battle/fighter/PlayHitInfo.h"
 #include "battle/display/BattleScreen.h"
 #include "battle/display/UIPlay.h"
 #include "battle/display/UIPlayBattleSkillInfo.h"
 #include "battle/display/UIPlayResultReplay.h"
 #include "core/UIButtonEvent.h"
-#include "data/UserDataManager.h"
+#include "data/save/UserDataManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PixelImage.h"

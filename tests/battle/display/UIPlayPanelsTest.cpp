@@ -3,7 +3,7 @@
 #include "battle/display/UIPlayBattleSkillInfo.h"
 #include "battle/display/UIPlayHPUI.h"
 #include "battle/display/UIPlay_PopupBattleReady.h"
-#include "data/UserDataManager.h"
+#include "data/save/UserDataManager.h"
 #include "engine/ui/Text.h"
 #include "UIPlayFixture.h"
 

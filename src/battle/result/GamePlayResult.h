@@ -1,0 +1,86 @@
+#pragma once
+// The end of a decided match: fills the controller's result record, credits the gold or gems and
+// the rewards that are not left to the result popup, advances the world tour, reports to the rank
+// server and, in the league modes, to the league server; then counts the missions, tells the
+// tutorial and opens the result popup.
+//
+// Every result starts from clean report flags; a reply that belongs to an earlier result, or
+// arrives after the battle went away, changes nothing.
+#include <string>
+#include <vector>
+
+#include "battle/ports/IGoodsModels.h"
+#include "battle/ports/ILeagueServer.h"
+#include "battle/ports/IMatchDisplay.h"
+#include "battle/ports/IMatchEnd.h"
+#include "battle/ports/IMatchEndFlow.h"
+#include "battle/ports/IRankServer.h"
+#include "battle/ports/IResultPopups.h"
+#include "battle/match/SceneLink.h"
+#include "data/config/GameConfig.h"
+#include "data/types/GameMode.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+
+struct GameResultInfo;
+
+class GamePlayResult : public eng::Component, public IMatchEnd {
+public:
+    void SetGameResult(GamePlayManager& match) override;
+    void ShowGameResult(GamePlayManager& match) override;
+
+    // Wiring by hand (start-up, tests; any may be null); otherwise each is found in the scene.
+    void SetLinks(IRankServer* rank, ILeagueServer* league, IResultPopups* popups, IMatchEndFlow* flow,
+                  IGoodsModels* goods, IMatchDisplay* display);
+
+private:
+    template <class I>
+    struct Link {
+        I* fixed = nullptr;
+        SceneLink<I> found;
+        I* Get(const eng::World& w) { return fixed ? fixed : found.Get(w); }
+    };
+
+    // The result by mode.
+    void ResetResult();
+    void ResultBattle(bool won);
+    void Result1on1(bool won);
+    void ResultTagMatch(bool won);
+    void ResultWorldTour(bool won);
+    void WorldTourFirstClearCard(int cardType, int cardNo, int cardAmount);
+    void ResultLeague(bool won);
+    void ResultSurvival();
+    void TeamLists();
+
+    // Rewards.
+    void ModeReward(const std::vector<GameConfig::GameRewardChestInfo>& chests, int gold, int prob, int multiply,
+                    const char* what);
+    void Consolation();
+    void OpenImmediatly(const GameConfig::GameRewardChestInfo& chest, int multiply);
+    void CarryChest(const std::string& goods, int chestNo, int chestAmount);
+    void Credit();
+    void Won();
+    void WonWithResult();
+
+    // Reports.
+    void SendRankingScore(bool win);
+    void SendBattleModeScore(bool win);
+    void SendSurvivalModeScore(int rank);
+    void SendLeague(int value);
+
+    GameMode Mode() const;
+    IMatchEndFlow* Flow();
+    eng::GameObject* Goods(const std::string& name);
+
+    Link<IRankServer> rank_;
+    Link<ILeagueServer> league_;
+    Link<IResultPopups> popups_;
+    Link<IMatchEndFlow> flow_;
+    Link<IGoodsModels> goods_;
+    Link<IMatchDisplay> display_;
+
+    // The match being ended, valid during SetGameResult only.
+    GamePlayManager* match_ = nullptr;
+    GameResultInfo* result_ = nullptr;
+    unsigned resultSerial_ = 0;  // a reply for an earlier result is void
+};

@@ -1,0 +1,194 @@
+#include "data/tables/CSVReader.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+
+#include "engine/scene/Templates.h"
+#include "engine/util/Log.h"
+
+namespace {
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+constexpr char kTrimChar = '"';
+
+bool IsValidUtf8(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        size_t extra = 0;
+        unsigned min = 0;
+        unsigned cp = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            extra = 1, min = 0x80, cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2, min = 0x800, cp = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3, min = 0x10000, cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + extra >= s.size()) return false;
+        for (size_t k = 1; k <= extra; ++k) {
+            const auto cc = static_cast<unsigned char>(s[i + k]);
+            if ((cc & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+// EUC-KR to UTF-8 through the C library; nothing when the decoder is missing or a byte
+// sequence is not EUC-KR.
+std::optional<std::string> FromEucKr(std::string_view bytes, std::string_view name) {
+    iconv_t cd = iconv_open("UTF-8", "EUC-KR");
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        eng::Log::Error(fmt::format("CSVReader {}: no BOM and no EUC-KR decoder available, not read", name));
+        return std::nullopt;
+    }
+    std::string out(bytes.size() * 3 + 4, '\0');
+    char* in = const_cast<char*>(bytes.data());
+    size_t inLeft = bytes.size();
+    char* dst = out.data();
+    size_t outLeft = out.size();
+    const size_t rc = iconv(cd, &in, &inLeft, &dst, &outLeft);
+    iconv_close(cd);
+    if (rc == static_cast<size_t>(-1) || inLeft != 0) {
+        eng::Log::Error(fmt::format("CSVReader {}: no BOM and not valid EUC-KR at byte {}, not read", name,
+                                    bytes.size() - inLeft));
+        return std::nullopt;
+    }
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+}  // namespace
+
+void CSVReader::ReadNew(std::string_view name, const Callback& callback) {
+    const auto rows = ReadFile(name);
+    callback(rows ? &*rows : nullptr);
+}
+
+std::optional<CSVReader::Rows> CSVReader::ReadFile(std::string_view name) {
+    std::ifstream in(eng::ContentPath(std::string(name) + ".csv"), std::ios::binary);
+    if (!in) {
+        eng::Log::Error(fmt::format("no file {}", name));
+        return std::nullopt;
+    }
+    in.seekg(0, std::ios::end);
+    std::string bytes(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())), '\0');
+    in.seekg(0, std::ios::beg);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!in) {
+        eng::Log::Error(fmt::format("CSVReader {}: read failed", name));
+        return std::nullopt;
+    }
+    auto text = DecodeBytes(bytes, name);
+    if (!text) return std::nullopt;
+    return ParseData(*text);
+}
+
+std::optional<std::string> CSVReader::DecodeBytes(std::string_view bytes, std::string_view name) {
+    if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) {
+        const std::string_view rest = bytes.substr(kUtf8Bom.size());
+        if (!IsValidUtf8(rest)) {
+            eng::Log::Error(fmt::format("CSVReader {}: marked UTF-8 but holds invalid UTF-8, not read", name));
+            return std::nullopt;
+        }
+        return std::string(rest);
+    }
+    return FromEucKr(bytes, name);
+}
+
+std::vector<std::string_view> CSVReader::SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    size_t start = 0;
+    size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n') {
+            ++i;
+            continue;
+        }
+        lines.push_back(text.substr(start, i - start));
+        // CR LF and LF CR are one break each.
+        const bool pair = i + 1 < text.size() && (text[i + 1] == '\r' || text[i + 1] == '\n') && text[i + 1] != c;
+        i += pair ? 2 : 1;
+        start = i;
+    }
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+std::vector<std::string_view> CSVReader::SplitCells(std::string_view line) {
+    // A comma splits when the quotes after it are even in number, i.e. when the quotes seen
+    // before it have the same parity as the line's total.
+    size_t total = 0;
+    for (char c : line) total += c == '"';
+    std::vector<std::string_view> cells;
+    size_t seen = 0;
+    size_t start = 0;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') {
+            ++seen;
+        } else if (line[i] == ',' && (total - seen) % 2 == 0) {
+            cells.push_back(line.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    cells.push_back(line.substr(start));
+    return cells;
+}
+
+std::string CSVReader::CleanCell(std::string_view cell) {
+    if (cell.find_first_of("\"\\") == std::string_view::npos) return std::string(cell);
+    const auto trim = [](std::string_view s) {
+        while (!s.empty() && s.front() == kTrimChar) s.remove_prefix(1);
+        while (!s.empty() && s.back() == kTrimChar) s.remove_suffix(1);
+        return s;
+    };
+    const std::string_view once = trim(cell);
+    std::string unescaped;
+    unescaped.reserve(once.size());
+    for (size_t i = 0; i < once.size(); ++i) {
+        if (once[i] == '\\' && i + 1 < once.size() && once[i + 1] == 'n') {
+            unescaped += '\n';
+            ++i;
+        } else {
+            unescaped += once[i];
+        }
+    }
+    const std::string_view twice = trim(unescaped);
+    std::string out;
+    out.reserve(twice.size());
+    for (char c : twice)
+        if (c != '\\') out += c;
+    return out;
+}
+
+CSVReader::Rows CSVReader::ParseData(std::string_view text) {
+    Rows rows;
+    const auto lines = SplitLines(text);
+    if (lines.size() < 2) return rows;
+    const auto headerCells = SplitCells(lines[0]);
+    auto header = std::make_shared<CSVRow::Header>();
+    for (size_t j = 0; j < headerCells.size(); ++j) (*header)[std::string(headerCells[j])].push_back(j);
+    const std::shared_ptr<const CSVRow::Header> shared = header;
+    for (size_t l = 1; l < lines.size(); ++l) {
+        const auto cells = SplitCells(lines[l]);
+        if (cells.empty() || cells[0].empty()) break;  // a blank line ends the table
+        std::vector<CSVValue> values;
+        const size_t n = std::min(headerCells.size(), cells.size());
+        values.reserve(n);
+        for (size_t j = 0; j < n; ++j) values.push_back(CSVValue::FromCell(CleanCell(cells[j])));
+        rows.emplace_back(shared, std::move(values));
+    }
+    return rows;
+}

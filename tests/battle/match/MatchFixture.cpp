@@ -1,0 +1,114 @@
+#include "battle/match/MatchFixture.h"
+
+#include "battle/match/BattleArenaComponents.h"
+#include "battle/effects/EffectManager.h"
+#include "battle/fighter/PlayCharacterTypes.h"
+#include "battle/weapons/WeaponTypes.h"
+#include "core/CoreServiceComponents.h"
+#include "core/InstancePool.h"
+#include "core/SoundManager.h"
+#include "core/TimeManager.h"
+#include "data/tables/TableManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiComponents.h"
+#include "support/BattleBase.h"
+
+void MatchEnd::SetGameResult(GamePlayManager& match) {
+    ++results;
+    resultFrame = world().time().frameCount();
+    UserDataManager::instance()->AddGold(kRewardGold);
+    match.sendRank = true;
+    match.recvRank = !reportNeverAnswers;
+}
+
+void MatchEnd::ShowGameResult(GamePlayManager&) {
+    ++shows;
+    showFrame = world().time().frameCount();
+    if (auto* d = gameObject().GetComponent<MatchDisplay>()) d->GameEnd();
+}
+
+MatchFixture::MatchFixture(uint64_t seed) : TestWorld(seed) {
+    RegisterBattleBaseTypes();
+    static const bool registered = [] {
+        WeaponTypes::Register();
+        PlayCharacterTypes::Register();
+        eng::RegisterRenderComponents();
+        eng::RegisterUiComponents();
+        RegisterCoreServiceComponents();
+        RegisterBattleArenaComponents();
+        return true;
+    }();
+    (void)registered;
+    eng::Audio::UseSilence();
+    TimeManager::instance();
+    SoundManager::instance();
+    InstancePool::instance();
+    TableManager::instance()->LoadGameTable(nullptr);
+    UserDataManager::instance()->Load();
+    eng::Templates::Instantiate(world, "battle/NinjaList");
+    eng::Templates::Instantiate(world, "battle/EffectManager");
+    EffectManager::instance()->InitEffect();
+    eng::Templates::Instantiate(world, "weapons/WeaponManager");
+
+    eng::GameObject* services = world.CreateObject("MatchServices");
+    display = services->AddComponent<MatchDisplay>();
+    end = services->AddComponent<MatchEnd>();
+    flow = services->AddComponent<MatchFlow>();
+    skills = services->AddComponent<MatchSkills>();
+    network = services->AddComponent<Network>();
+    ads = services->AddComponent<ScriptedAds>();
+    shell = services->AddComponent<Shell>();
+
+    eng::GameObject* panel = world.CreateObject("Pop_GameRevive");
+    world.CreateObject("ButtonAds", panel);
+    eng::GameObject* gem = world.CreateObject("ButtonGem", panel);
+    world.CreateObject("Price", gem)->AddComponent<eng::Text>();
+    world.CreateObject("Gauge", panel)->AddComponent<eng::Image>();
+    revive = panel->AddComponent<UIPopup_Revive>();
+    panel->SetActive(false);
+    display->revivePanel = revive;
+
+    battle = eng::Templates::Instantiate(world, "arenas/BattleArena");
+    match = GamePlayManager::instance();
+    Frames(1);
+}
+
+std::shared_ptr<GameMatchInfo> MatchFixture::Duel(GameMode mode, int winCount, int blueNo, int redNo) {
+    auto info = std::make_shared<GameMatchInfo>();
+    info->gameMode = mode;
+    info->winCount = winCount;
+    info->AIEnemy = mode != GameMode::Mode_1on1;
+    for (auto [list, no] : {std::pair{&info->characterListBlue, blueNo}, std::pair{&info->characterListRed, redNo}}) {
+        GamePlayCharacterInfo e;
+        e.characterNo = no;
+        e.lv = 1;
+        e.weaponNo = no;
+        e.weaponLv = 1;
+        list->push_back({e});
+    }
+    return info;
+}
+
+void MatchFixture::Begin(std::shared_ptr<GameMatchInfo> info, bool blueByAI) {
+    match->InitPlay(info);
+    // The player's side handed to the AI as well, so the match plays itself.
+    if (blueByAI) Blue()->SetInitInfo(0, 0, info->characterListBlue[0], true);
+    match->PlayStart();
+    StepToState(GamePlayManager::GameState::play);
+}
+
+void MatchFixture::KnockOut(int side) {
+    PlayCharacter* f = side == 0 ? Blue() : Red();
+    f->Attacked(nullptr, f->CurrentHP() + 1000, PlayHitInfo{});
+}
+
+bool MatchFixture::StepToState(GamePlayManager::GameState state, int limit) {
+    return StepUntil([&] { return match->GetCurrentGameState() == state; }, limit);
+}
+
+PlayCharacter* MatchFixture::Blue(int i) const { return match->blueEnabled().at(static_cast<size_t>(i)); }
+PlayCharacter* MatchFixture::Red(int i) const { return match->redEnabled().at(static_cast<size_t>(i)); }

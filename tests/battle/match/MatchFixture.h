@@ -1,0 +1,38 @@
+#pragma once
+// The shipped battle arena with its fighter slots, stages and cameras in a headless world, the
+// shipped fighters, weapons and tables, and the match controller's stand-ins.
+#include <memory>
+#include <vector>
+
+#include "battle/match/MatchStandIns.h"
+#include "battle/match/GameMatchInfo.h"
+#include "battle/match/GamePlayManager.h"
+#include "battle/fighter/PlayCharacter.h"
+#include "support/TestWorld.h"
+
+struct MatchFixture : TestWorld {
+    explicit MatchFixture(uint64_t seed = 7);
+
+    // One fighter per side, character numbers as given, all levels 1.
+    static std::shared_ptr<GameMatchInfo> Duel(GameMode mode, int winCount, int blueNo = 1, int redNo = 2);
+    // Sets up and starts the match, and steps through the countdown.
+    void Begin(std::shared_ptr<GameMatchInfo> info, bool blueByAI = false);
+    // Knocks a side's first fighter out through its own hit rules.
+    void KnockOut(int side);
+    // Steps until the controller is in the state (false at the limit).
+    bool StepToState(GamePlayManager::GameState state, int limit = 60 * 120);
+
+    PlayCharacter* Blue(int i = 0) const;
+    PlayCharacter* Red(int i = 0) const;
+
+    GamePlayManager* match = nullptr;
+    eng::GameObject* battle = nullptr;
+    MatchDisplay* display = nullptr;
+    MatchEnd* end = nullptr;
+    MatchFlow* flow = nullptr;
+    MatchSkills* skills = nullptr;
+    Network* network = nullptr;
+    ScriptedAds* ads = nullptr;
+    Shell* shell = nullptr;
+    UIPopup_Revive* revive = nullptr;
+};

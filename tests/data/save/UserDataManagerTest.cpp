@@ -1,0 +1,420 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+#include "core/TimeManager.h"
+#include "data/save/AES256Cipher.h"
+#include "data/save/RecordJson.h"
+#include "data/save/UserDataManager.h"
+#include "engine/crypto/Base64.h"
+#include "engine/store/MemoryPrefsStore.h"
+#include "engine/util/Log.h"
+#include "support/SavedRecords.h"
+#include "support/TempFolder.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using Manager = UserDataManager;
+
+// One run of the game over a store that outlives it, as the file does between runs.
+struct GameRun {
+    explicit GameRun(eng::PrefsStore& disk, bool load = true) : scope(disk), m(Manager::instance()) {
+        if (load) m->Load();
+    }
+    TestWorld t;
+    eng::Prefs::Scope scope;
+    Manager* m;
+};
+
+// A store whose writes can be made to fail, as a full disk does.
+class RefusingStore final : public eng::PrefsStore {
+public:
+    bool refuse = false;
+    eng::MemoryPrefsStore inner;
+    bool HasKey(std::string_view k) const override { return inner.HasKey(k); }
+    int GetInt(std::string_view k, int d) const override { return inner.GetInt(k, d); }
+    std::string GetString(std::string_view k, std::string_view d) const override { return inner.GetString(k, d); }
+    bool SetInt(std::string_view k, int v) override { return !refuse && inner.SetInt(k, v); }
+    bool SetString(std::string_view k, std::string_view v) override { return !refuse && inner.SetString(k, v); }
+    bool SetStrings(std::span<const StringEntry> e) override { return !refuse && inner.SetStrings(e); }
+    bool DeleteKey(std::string_view k) override { return !refuse && inner.DeleteKey(k); }
+    bool DeleteAll() override { return !refuse && inner.DeleteAll(); }
+};
+
+std::string Hex(std::string_view bytes) {
+    std::string out;
+    for (unsigned char c : bytes) out += fmt::format("{:02x}", c);
+    return out;
+}
+
+bool IsNewPlayer(const UserData& d) {
+    return d.UserKey.empty() && d.nickName == "Player" && d.characterList.size() == 2 &&
+           d.characterList[0].characterNo == 1 && d.characterList[1].characterNo == 2 &&
+           d.skillList.size() == 2 && d.goldList.size() == 1 && d.goldList[0].Amount() == 0 &&
+           d.gemList.size() == 1 && d.gemList[0].Amount() == 0 && !d.tutorialFinish;
+}
+
+TEST(UserDataManagerTest, FirstStartStoresANewPlayer) {
+    eng::MemoryPrefsStore disk;
+    GameRun run(disk);
+    const UserData& d = run.m->GetUserData();
+    ASSERT_TRUE(IsNewPlayer(d));
+    const auto& c1 = d.characterList[0];
+    const auto& c2 = d.characterList[1];
+    EXPECT_EQ((std::array{c1.lv, c1.skill01, c1.skill02, c1.amount, c1.weaponLv, c1.weaponAmount}),
+              (std::array{1, 1, 0, 0, 1, 0}));
+    EXPECT_EQ(c2.skill01, 3);
+    EXPECT_EQ(d.skillList[0].skillNo, 1);
+    EXPECT_EQ(d.skillList[1].skillNo, 3);
+    EXPECT_EQ(d.skillList[1].amount, 1);
+    ASSERT_TRUE(d.rotateAdInfo);
+    EXPECT_EQ(d.rotateAdInfo->rewardNo, 1);
+    EXPECT_EQ(d.rotateAdInfo->startTime, TimeManager::instance()->GetCurrentTime());
+    EXPECT_FALSE(d.dailyMissionInfo);
+    EXPECT_EQ(run.m->GetMaxCharacterLv(), 1);
+    EXPECT_EQ(run.m->GetMaxSkillLv(), 1);
+    EXPECT_EQ(run.m->GetUserEtcInfo().languageType, 5);
+    EXPECT_EQ(run.m->GetCountryCode(), "");
+
+    auto stored = StoredPlayerJson(disk);
+    ASSERT_TRUE(stored);
+    const auto j = nlohmann::json::parse(*stored);
+    const int rand = j["goldList"][0]["randValue"];
+    EXPECT_GE(rand, 100);
+    EXPECT_LE(rand, 9999);
+    EXPECT_EQ(j["goldList"][0]["value"], -rand);
+    EXPECT_EQ(j["goldList"].size(), 1u);
+    EXPECT_EQ(disk.GetString(Manager::kEtcInfoKey), RecordToJson(run.m->GetUserEtcInfo()));
+}
+
+TEST(UserDataManagerTest, GoldAndGemMasksAreDrawnOverTheirWholeRange) {
+    int lowest = 10000, highest = 0;
+    for (uint64_t seed = 1; seed <= 200; ++seed) {
+        TestWorld t(seed);
+        auto* m = Manager::instance();
+        m->Load();
+        for (const auto* list : {&m->GetUserData().goldList, &m->GetUserData().gemList}) {
+            lowest = std::min(lowest, list->at(0).randValue);
+            highest = std::max(highest, list->at(0).randValue);
+        }
+    }
+    EXPECT_GE(lowest, 100);
+    EXPECT_LT(lowest, 300);
+    EXPECT_LE(highest, 9999);
+    EXPECT_GT(highest, 9800);
+}
+
+TEST(UserDataManagerTest, StoredRecordDeciphersWithTheOpensslCommand) {
+    if (std::system("command -v openssl >/dev/null 2>&1") != 0) GTEST_SKIP() << "no openssl command";
+    eng::MemoryPrefsStore disk;
+    GameRun run(disk);
+    TempFolder folder;
+    const auto file = folder.path() / "record.b64";
+    std::ofstream(file) << disk.GetString(Manager::kUserDataKey);
+    const std::string cmd = "openssl enc -d -aes-256-cbc -base64 -A -K " + Hex(AES256Cipher::LocalSaveKey()) +
+                            " -iv 00000000000000000000000000000000 -in '" + file.string() + "'";
+    std::unique_ptr<FILE, int (*)(FILE*)> out(popen(cmd.c_str(), "r"), pclose);
+    ASSERT_TRUE(out);
+    std::string json;
+    std::array<char, 4096> buf{};
+    for (size_t n; (n = fread(buf.data(), 1, buf.size(), out.get())) > 0;) json.append(buf.data(), n);
+    ASSERT_EQ(json, RecordToJson(run.m->GetUserData()));
+    const char* order[] = {"UserKey", "nickName", "UserKeyVer2", "lv", "goldList", "gemList",
+                           "characterList", "skillList", "rotateAdInfo", "dailyMissionInfo", "chestList",
+                           "shopCardList", "shopChestRefreshTime", "shopCardRefreshTime", "openFreeChestState",
+                           "tagMatchRefreshTime", "achieveRecord", "tutorialFinish", "tutorialGameFailFinish",
+                           "tutorialGameModeNewFinish", "currentWorldTourRoundNo", "lobbyTrainingInfo",
+                           "loginoutTime", "modeBattleNewData", "modeBattle3VS3Data", "modeBattleSurvivalData",
+                           "gameModePlayState", "completeStarterPack", "lastRotateCharacterDay",
+                           "rotateCharacterList", "rewardTobrelClick"};
+    const auto parsed = nlohmann::ordered_json::parse(json);
+    std::vector<std::string> keys;
+    for (const auto& item : parsed.items()) keys.push_back(item.key());
+    EXPECT_EQ(keys, std::vector<std::string>(std::begin(order), std::end(order)));
+    EXPECT_EQ(json.find(' '), std::string::npos) << "compact";
+}
+
+TEST(UserDataManagerTest, LaterStartsReadTheStoredRecords) {
+    eng::MemoryPrefsStore disk;
+    UserData seasoned = SeasonedPlayer();
+    StorePlayerRecord(disk, seasoned);
+    UserEtcInfo etc;
+    etc.languageType = 2;
+    etc.soundState = 1;
+    etc.gameRunCount = 4;
+    disk.SetString(Manager::kEtcInfoKey, RecordToJson(etc));
+    std::vector<bool> pauses;
+    Manager::SetAudioPause([&](bool p) { pauses.push_back(p); });
+    {
+        GameRun run(disk);
+        EXPECT_EQ(RecordToJson(run.m->GetUserData()), RecordToJson(seasoned));
+        EXPECT_EQ(run.m->GetMaxCharacterLv(), 9);
+        EXPECT_EQ(run.m->GetMaxWeaponLv(), 7);
+        EXPECT_EQ(run.m->GetMaxSkillLv(), 5);
+        EXPECT_EQ(run.m->GetCountryCode(), "KR");
+        EXPECT_EQ(run.m->GetUserEtcInfo().languageType, 2);
+        EXPECT_EQ(run.m->GetUserEtcInfo().gameRunCount, 5) << "a start with the tutorial finished counts";
+    }
+    GameRun again(disk);
+    EXPECT_EQ(again.m->GetUserEtcInfo().gameRunCount, 6);
+    EXPECT_EQ(pauses, (std::vector<bool>{true, true}));
+    Manager::SetAudioPause(nullptr);
+}
+
+TEST(UserDataManagerTest, CountryCodeComesOnlyFromATwelveCharacterKey) {
+    for (const char* key : {"AAAAAAAAAKR", "AAAAAAAAAAKRX", ""}) {
+        eng::MemoryPrefsStore disk;
+        UserData d;
+        d.UserKey = key;
+        StorePlayerRecord(disk, d);
+        GameRun run(disk);
+        EXPECT_EQ(run.m->GetCountryCode(), "") << key;
+    }
+}
+
+// The three ways a stored player text can be unreadable.
+struct BadText {
+    const char* what;
+    std::string text;
+    const char* logged;
+};
+
+std::vector<BadText> BadTexts() {
+    const std::string key = AES256Cipher::LocalSaveKey();
+    return {
+        {"not Base64", "%%not-base64%%", "not Base64"},
+        {"no cipher", eng::Base64::Encode("twenty bytes, no key"), "does not decipher"},
+        {"other key", *AES256Cipher::AES_encrypt(RecordToJson(SeasonedPlayer()), AES256Cipher::CloudSaveKey()),
+         "does not decipher"},
+        {"not JSON", *AES256Cipher::AES_encrypt("secret plain text", key), "not JSON of the player record"},
+        {"wrong JSON", *AES256Cipher::AES_encrypt(R"({"lv":"secret"})", key), "not JSON of the player record"},
+    };
+}
+
+TEST(UserDataManagerTest, UnreadableRecordIsKeptAsideAndTheGameStartsAsANewPlayer) {
+    for (const BadText& bad : BadTexts()) {
+        SCOPED_TRACE(bad.what);
+        eng::MemoryPrefsStore disk;
+        disk.SetString(Manager::kUserDataKey, bad.text);
+        eng::LogCapture log;
+        GameRun run(disk);
+        EXPECT_TRUE(IsNewPlayer(run.m->GetUserData()));
+        EXPECT_EQ(disk.GetString(Manager::kUserDataBackupKey), bad.text);
+        EXPECT_TRUE(log.Contains(bad.logged));
+        EXPECT_TRUE(log.Contains("kept aside as TobrelUserDataBackup"));
+        for (const auto& line : log.Lines()) EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+        for (const auto& line : log.Lines()) EXPECT_EQ(line.find(bad.text), std::string::npos) << line;
+        auto stored = StoredPlayerRecord(disk);
+        ASSERT_TRUE(stored) << "the new player is stored over the bad text";
+        EXPECT_TRUE(IsNewPlayer(*stored));
+    }
+}
+
+TEST(UserDataManagerTest, UnreadableRecordGoesBackToTheSaveBefore) {
+    for (const BadText& bad : BadTexts()) {
+        SCOPED_TRACE(bad.what);
+        eng::MemoryPrefsStore disk;
+        {
+            GameRun first(disk);
+            first.m->SetNickName("Before");
+            first.m->SetNickName("Latest");
+        }
+        disk.SetString(Manager::kUserDataKey, bad.text);
+        GameRun run(disk);
+        EXPECT_EQ(run.m->GetNickName(), "Before");
+        EXPECT_EQ(disk.GetString(Manager::kUserDataBackupKey), bad.text);
+        auto stored = StoredPlayerRecord(disk);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->nickName, "Before") << "the good copy is back in place";
+    }
+}
+
+TEST(UserDataManagerTest, UnreadableSettingsAreKeptAsideAndMadeNew) {
+    eng::MemoryPrefsStore disk;
+    disk.SetString(Manager::kEtcInfoKey, R"({"soundState":"loud"})");
+    eng::LogCapture log;
+    GameRun run(disk);
+    EXPECT_EQ(run.m->GetUserEtcInfo().languageType, 5);
+    EXPECT_EQ(disk.GetString(Manager::kEtcInfoBackupKey), R"({"soundState":"loud"})");
+    EXPECT_TRUE(log.Contains("EtcUserInfo is not JSON of the settings record"));
+    EXPECT_TRUE(RecordFromJson<UserEtcInfo>(disk.GetString(Manager::kEtcInfoKey)));
+}
+
+TEST(UserDataManagerTest, AFailedSaveKeepsTheStoredRecordAndSaysSo) {
+    RefusingStore disk;
+    GameRun run(disk);
+    const std::string before = disk.GetString(Manager::kUserDataKey, "");
+    disk.refuse = true;
+    eng::LogCapture log;
+    run.m->SetNickName("Lost");
+    EXPECT_FALSE(run.m->Save());
+    EXPECT_EQ(disk.GetString(Manager::kUserDataKey, ""), before);
+    EXPECT_TRUE(log.Contains("the player record could not be stored"));
+    disk.refuse = false;
+    EXPECT_TRUE(run.m->Save());
+    EXPECT_EQ(StoredPlayerRecord(disk)->nickName, "Lost");
+}
+
+TEST(UserDataManagerTest, ResetMakesANewPlayerStoredAndInMemory) {
+    eng::MemoryPrefsStore disk;
+    StorePlayerRecord(disk, SeasonedPlayer());
+    disk.SetString(Manager::kEtcInfoKey, R"({"soundState":1,"languageType":3,"gameRunCount":9})");
+    std::vector<bool> pauses;
+    Manager::SetAudioPause([&](bool p) { pauses.push_back(p); });
+    {
+        GameRun run(disk);
+        run.m->SetNickName("Veteran");
+        run.m->ResetData();
+        EXPECT_TRUE(IsNewPlayer(run.m->GetUserData()));
+        EXPECT_EQ(run.m->GetCountryCode(), "");
+        EXPECT_EQ(run.m->GetMaxCharacterLv(), 1);
+        EXPECT_EQ(run.m->GetUserEtcInfo().gameRunCount, 0);
+        EXPECT_EQ(run.m->GetUserEtcInfo().languageType, 5);
+        EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+        // A later saving change keeps the player new.
+        run.m->SetNickName("Fresh");
+    }
+    Manager::SetAudioPause(nullptr);
+    EXPECT_EQ(disk.GetString(Manager::kUserDataBackupKey), "");
+    auto previous = AES256Cipher::AES_decrypt(disk.GetString(Manager::kUserDataPreviousKey), AES256Cipher::LocalSaveKey());
+    ASSERT_TRUE(previous);
+    EXPECT_EQ(previous->find("Veteran"), std::string::npos) << "no old copy to go back to";
+    GameRun next(disk);
+    EXPECT_EQ(next.m->GetNickName(), "Fresh");
+    EXPECT_EQ(next.m->GetUserData().characterList.size(), 2u);
+    EXPECT_FALSE(next.m->GetUserData().tutorialFinish);
+    EXPECT_EQ(next.m->GetUserEtcInfo().soundState, 0);
+}
+
+TEST(UserDataManagerTest, ResetOnAFailingStoreStillMakesANewPlayerInMemory) {
+    RefusingStore disk;
+    StorePlayerRecord(disk.inner, SeasonedPlayer());
+    GameRun run(disk);
+    disk.refuse = true;
+    eng::LogCapture log;
+    run.m->ResetData();
+    EXPECT_TRUE(IsNewPlayer(run.m->GetUserData()));
+    EXPECT_TRUE(log.Contains("ResetData: the stored records could not be cleared"));
+}
+
+TEST(UserDataManagerTest, CloudTextRestoresTheRecordAndLeavesSettingsAlone) {
+    eng::MemoryPrefsStore disk;
+    std::string cloud;
+    {
+        eng::MemoryPrefsStore other;
+        StorePlayerRecord(other, SeasonedPlayer());
+        GameRun source(other);
+        cloud = source.m->GetUserInfoSaveData();
+    }
+    ASSERT_FALSE(cloud.empty());
+    EXPECT_FALSE(AES256Cipher::AES_decrypt(cloud, AES256Cipher::LocalSaveKey())) << "its own key";
+    GameRun run(disk);
+    const std::string settings = disk.GetString(Manager::kEtcInfoKey);
+    ASSERT_TRUE(run.m->SetUserInfoSaveData(cloud));
+    EXPECT_EQ(RecordToJson(run.m->GetUserData()), RecordToJson(SeasonedPlayer()));
+    EXPECT_EQ(run.m->GetCountryCode(), "KR");
+    EXPECT_EQ(run.m->GetMaxCharacterLv(), 9);
+    EXPECT_EQ(StoredPlayerRecord(disk)->nickName, "Seasoned");
+    EXPECT_EQ(disk.GetString(Manager::kEtcInfoKey), settings);
+}
+
+TEST(UserDataManagerTest, UnreadableCloudTextChangesNothing) {
+    eng::MemoryPrefsStore disk;
+    GameRun run(disk);
+    const std::string before = RecordToJson(run.m->GetUserData());
+    const std::string stored = disk.GetString(Manager::kUserDataKey);
+    const std::string cloudKey = AES256Cipher::CloudSaveKey();
+    const std::string bad[] = {"", "%%", eng::Base64::Encode("twenty bytes, no key"),
+                               *AES256Cipher::AES_encrypt("[]", cloudKey),
+                               run.m->GetUserInfoSaveData().substr(4)};
+    for (const auto& text : bad) {
+        EXPECT_FALSE(run.m->SetUserInfoSaveData(text)) << text;
+        EXPECT_EQ(RecordToJson(run.m->GetUserData()), before);
+        EXPECT_EQ(disk.GetString(Manager::kUserDataKey), stored);
+    }
+}
+
+TEST(UserDataManagerTest, UserKeyGivesCountryAndANewLeagueKeyEachTime) {
+    eng::MemoryPrefsStore disk;
+    GameRun run(disk);
+    run.m->SetUserKey("0YVMJPDWBAKR");
+    EXPECT_EQ(run.m->GetUserKey(), "0YVMJPDWBAKR");
+    EXPECT_EQ(run.m->GetCountryCode(), "KR");
+    const std::string league = run.m->GetUserKeyVer2();
+    ASSERT_EQ(league.size(), 16u);
+    EXPECT_EQ(league.substr(0, 12), "0YVMJPDWBAKR");
+    EXPECT_EQ(StoredPlayerRecord(disk)->UserKeyVer2, league);
+    run.m->SetUserKey("0YVMJPDWBAKR");
+    EXPECT_NE(run.m->GetUserKeyVer2(), league) << "made anew on every call (seeded draw)";
+    GameRun restart(disk);
+    EXPECT_EQ(restart.m->GetCountryCode(), "KR");
+    EXPECT_EQ(restart.m->GetUserKey(), "0YVMJPDWBAKR");
+}
+
+TEST(UserDataManagerTest, KeysOfTheWrongLengthAreRefused) {
+    eng::MemoryPrefsStore disk;
+    GameRun run(disk);
+    eng::LogCapture log;
+    for (const char* key : {"", "0YVMJPDWBAK", "0YVMJPDWBAKRX"}) run.m->SetUserKey(key);
+    EXPECT_EQ(run.m->GetUserKey(), "");
+    EXPECT_EQ(run.m->GetCountryCode(), "");
+    EXPECT_EQ(log.Count("a user key has 12 characters"), 3);
+}
+
+TEST(UserDataManagerTest, LeagueKeyBeforeAnyUserKeyUsesTheFallbackCountry) {
+    eng::MemoryPrefsStore disk;
+    GameRun run(disk);
+    run.t.clock->SetUnix(1577836800.123);
+    const std::string league = run.m->GetUserKeyVer2();
+    ASSERT_EQ(league.size(), 16u);
+    EXPECT_EQ(league.substr(0, 8), "0YVMJPDW");
+    EXPECT_EQ(league.substr(10, 2), "QZ");
+    EXPECT_EQ(run.m->GetUserKeyVer2(), league) << "made once";
+    EXPECT_EQ(StoredPlayerRecord(disk)->UserKeyVer2, league);
+    EXPECT_EQ(run.m->GetUserKey(), "");
+    run.m->SetUserKey("0YVMJPDWBAUS");
+    EXPECT_EQ(run.m->GetUserKeyVer2().substr(0, 12), "0YVMJPDWBAUS");
+}
+
+TEST(UserDataManagerTest, FullUserKeyFollowsTheNickname) {
+    eng::MemoryPrefsStore disk;
+    GameRun run(disk);
+    run.m->SetUserKey("0YVMJPDWBAKR");
+    EXPECT_EQ(run.m->GetFullUserKey(), "0YVMJPDWBAKRUGxheWVy");  // "Player"
+    run.m->SetNickName("\xEB\xAC\xB4\xEC\x82\xAC!");                // a Korean name and "!"
+    EXPECT_EQ(run.m->GetFullUserKey(), "0YVMJPDWBAKR66y07IKsIQ==");
+    EXPECT_EQ(StoredPlayerRecord(disk)->nickName, "\xEB\xAC\xB4\xEC\x82\xAC!");
+}
+
+TEST(UserDataManagerTest, KeysNeverReachTheLog) {
+    eng::MemoryPrefsStore disk;
+    UserData d = SeasonedPlayer();
+    StorePlayerRecord(disk, d);
+    eng::LogCapture log;
+    {
+        GameRun run(disk);
+        run.m->SetUserKey("ZZZZZZZZZZKR");
+        run.m->SetUserKey("ZZZZZZZZZZKRtoolong");
+        const std::string league = run.m->GetUserKeyVer2();
+        run.m->SetUserInfoSaveData(league);
+        run.m->ResetData();
+        const std::string fresh = run.m->GetUserKeyVer2();
+        for (const auto& line : log.Lines()) {
+            EXPECT_EQ(line.find(fresh), std::string::npos) << line;
+            EXPECT_EQ(line.find(league), std::string::npos) << line;
+        }
+    }
+    disk.SetString(Manager::kUserDataKey, "ZZZZZZZZZZKR is not base64");
+    GameRun bad(disk);
+    for (const auto& line : log.Lines()) {
+        EXPECT_EQ(line.find("ZZZZZZZZZZ"), std::string::npos) << line;
+        EXPECT_EQ(line.find(d.UserKey), std::string::npos) << line;
+    }
+}
+
+}  // namespace

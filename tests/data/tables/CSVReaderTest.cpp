@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/tables/CSVReader.h"
+#include "engine/util/Log.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+std::vector<std::string> Cells(std::string_view line) {
+    std::vector<std::string> out;
+    for (auto c : CSVReader::SplitCells(line)) out.emplace_back(c);
+    return out;
+}
+
+std::string Text(const CSVReader::Row& row, const std::string& column) { return row.at(column).AsText(); }
+
+}  // namespace
+
+TEST(CSVReaderTest, SplitsCellsOnlyAtCommasOutsideQuotes) {
+    struct Case {
+        std::string line;
+        std::vector<std::string> cells;
+    };
+    const std::vector<Case> cases = {
+        {"a,b,c", {"a", "b", "c"}},
+        {"a,\"b,c\",d", {"a", "\"b,c\"", "d"}},
+        {"a,,c", {"a", "", "c"}},
+        {"a,b,", {"a", "b", ""}},
+        {"", {""}},
+        {"\"x\"\"y\",z", {"\"x\"\"y\"", "z"}},
+        // An unbalanced quote: a comma splits only where an even number of quotes follows it.
+        {"a,\"b,c", {"a,\"b", "c"}},
+        {"\"a,b,c", {"\"a", "b", "c"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Cells(c.line), c.cells) << c.line;
+}
+
+TEST(CSVReaderTest, CleansQuotesEscapesAndBackslashes) {
+    struct Case {
+        std::string cell, clean;
+    };
+    const std::vector<Case> cases = {
+        {"\"12\"", "12"},
+        {"\"b,c\"", "b,c"},
+        {"\"a\"\"b\"", "a\"\"b"},  // inner doubled quotes are not unescaped
+        {"x\\ny", "x\ny"},
+        {"a\\b", "ab"},
+        {"\"\\n\"", "\n"},
+        {"\"\"\"\"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CSVReader::CleanCell(c.cell), c.clean) << c.cell;
+}
+
+TEST(CSVReaderTest, EveryLineBreakKindIsOneBreak) {
+    const auto lines = CSVReader::SplitLines("a\r\nb\n\rc\rd\ne\n\nf");
+    const std::vector<std::string_view> expected = {"a", "b", "c", "d", "e", "", "f"};
+    EXPECT_EQ(lines, expected);
+}
+
+TEST(CSVReaderTest, TypesCellsIntFloatOrText) {
+    const auto rows = CSVReader::ParseData("A,B,C,D,E,F,G\n12,1.5,abc,\"12\",99999999999,nan,+7\n");
+    ASSERT_EQ(rows.size(), 1u);
+    const auto& r = rows[0];
+    EXPECT_EQ(r.at("A").kind, CSVValue::Kind::Int);
+    EXPECT_EQ(r.at("A").intValue, 12);
+    EXPECT_EQ(r.at("B").kind, CSVValue::Kind::Float);
+    EXPECT_FLOAT_EQ(r.at("B").floatValue, 1.5f);
+    EXPECT_EQ(r.at("C").kind, CSVValue::Kind::Text);
+    EXPECT_EQ(r.at("D").kind, CSVValue::Kind::Int) << "quotes are stripped before typing";
+    EXPECT_EQ(r.at("E").kind, CSVValue::Kind::Float) << "too big for an int";
+    EXPECT_EQ(r.at("E").text, "99999999999") << "the cell's own text stays";
+    EXPECT_EQ(r.at("F").kind, CSVValue::Kind::Text) << "no NaN from a table";
+    EXPECT_EQ(r.at("G").intValue, 7);
+}
+
+TEST(CSVReaderTest, ANumberInATextColumnReadsAsThatNumber) {
+    const auto rows = CSVReader::ParseData("T\n007\n");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(Text(rows[0], "T"), "7");
+}
+
+TEST(CSVReaderTest, BlankLineOrEmptyFirstCellEndsTheTable) {
+    EXPECT_EQ(CSVReader::ParseData("K,V\n1,a\n\n2,b\n").size(), 1u);
+    EXPECT_EQ(CSVReader::ParseData("K,V\n1,a\n,b\n3,c\n").size(), 1u);
+    EXPECT_EQ(CSVReader::ParseData("K,V\r\n1,a\r\n2,b\r\n").size(), 2u) << "the final break is a blank last line";
+}
+
+TEST(CSVReaderTest, HeaderOnlyOrEmptyTextGivesNoRows) {
+    EXPECT_TRUE(CSVReader::ParseData("").empty());
+    EXPECT_TRUE(CSVReader::ParseData("K,V").empty());
+    EXPECT_TRUE(CSVReader::ParseData("K,V\n").empty());
+}
+
+TEST(CSVReaderTest, ShortLinesLeaveColumnsAbsentAndLaterDuplicateColumnsWin) {
+    const auto rows = CSVReader::ParseData("K,V,W,V\n1,a\n2,b,c,d\n");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].count("W"), 0u);
+    EXPECT_EQ(Text(rows[0], "V"), "a");
+    EXPECT_EQ(Text(rows[1], "V"), "d");
+}
+
+TEST(CSVReaderTest, CommaInsideQuotesStaysOneCell) {
+    const auto rows = CSVReader::ParseData("K,Name\n1,\"Hello, world\"\n");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(Text(rows[0], "Name"), "Hello, world");
+}
+
+TEST(CSVReaderTest, BomAndLegacyCodePageGiveTheSameText) {
+    const std::string ascii = "K,V\n1,abc\n";
+    EXPECT_EQ(CSVReader::DecodeBytes("\xEF\xBB\xBF" + ascii, "t"), ascii);
+    EXPECT_EQ(CSVReader::DecodeBytes(ascii, "t"), ascii);
+    // "한국" in EUC-KR.
+    EXPECT_EQ(CSVReader::DecodeBytes("\xC7\xD1\xB1\xB9", "t"), "\xED\x95\x9C\xEA\xB5\xAD");
+}
+
+TEST(CSVReaderTest, UndecodableBytesAreRefusedNotMangled) {
+    eng::LogCapture log;
+    EXPECT_FALSE(CSVReader::DecodeBytes("K\n\xFF\xFE\xFF\n", "Table/Table_Bad"));
+    EXPECT_TRUE(log.Contains("Table/Table_Bad"));
+    EXPECT_TRUE(log.Contains("EUC-KR"));
+    EXPECT_FALSE(CSVReader::DecodeBytes("\xEF\xBB\xBFK\n\xC3\x28\n", "Table/Table_Bad"));
+    EXPECT_TRUE(log.Contains("invalid UTF-8"));
+    EXPECT_FALSE(CSVReader::DecodeBytes("\xEF\xBB\xBF\xE2\x82", "Table/Table_Cut")) << "cut multi-byte sequence";
+}
+
+TEST(CSVReaderTest, MissingFileCallsBackOnceWithNoRows) {
+    TestWorld t;
+    eng::LogCapture log;
+    int calls = 0;
+    const CSVReader::Rows* got = reinterpret_cast<const CSVReader::Rows*>(&calls);
+    CSVReader::instance()->ReadNew("Table/Table_DoesNotExist", [&](const CSVReader::Rows* rows) {
+        ++calls;
+        got = rows;
+    });
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(got, nullptr);
+    EXPECT_TRUE(log.Contains("no file Table/Table_DoesNotExist"));
+}
