@@ -18,10 +18,10 @@ int main(int argc, char** argv) {
                    "Run the frames headless (default 1), save the screen to this PNG and exit");
     cli.add_flag("--verbose", options.verbose, "Also print informational log lines");
     std::string match;
-    cli.add_option("--match", match,
+    auto* matchOption = cli.add_option("--match", match,
                    "Play one test match headless, AI against AI, and print its result line "
                    "(battle, 1on1, tagmatch, 3vs3, survival)");
     CLI11_PARSE(cli, argc, argv);
-    if (!match.empty()) return RunTestMatch(match, options.seed != 0 ? options.seed : 1, options.verbose);
+    if (matchOption->count() > 0) return RunTestMatch(match, options.seed != 0 ? options.seed : 1, options.verbose);
     return RunGame(options);
 }

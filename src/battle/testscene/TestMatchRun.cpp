@@ -1,0 +1,66 @@
+#include "battle/testscene/TestMatchRun.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "battle/match/GamePlayManager.h"
+#include "battle/ports/IResultPopups.h"
+#include "battle/result/GameResultInfo.h"
+#include "battle/testscene/PlayTestScene.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/World.h"
+#include "engine/store/MemoryPrefsStore.h"
+#include "engine/store/Prefs.h"
+
+namespace {
+
+constexpr int kFrameLimit = 60 * 60 * 30;  // half an hour of play
+
+// Stands in for the result popups: the run ends when the result would open.
+struct HeadlessResult : eng::Component, IResultPopups {
+    GameResultInfo* result = nullptr;
+    void OpenPopup_GameResult(GameResultInfo& r) override { result = &r; }
+    void OpenPopup_BattleModeGameResult(GameResultInfo& r) override { result = &r; }
+};
+
+}  // namespace
+
+TestMatchRun TestMatchRun::Play(const std::string& mode, uint64_t seed) {
+    TestMatchRun run;
+    const nlohmann::json values = PlayTestScene::ModeValues(mode);
+    if (values.is_null()) return run;
+    eng::Audio::UseSilence();
+    eng::MemoryPrefsStore prefs;
+    eng::Prefs::Scope prefsScope(prefs);
+    eng::World world;
+    world.random().Seed(seed);
+
+    auto* popups = world.CreateObject("ResultPopups")->AddComponent<HeadlessResult>();
+    PlayTestScene::Build(world, values, popups, true);
+    GamePlayManager* match = GamePlayManager::instance();
+    int rounds = 0;
+    int frames = 0;
+    auto state = match->GetCurrentGameState();
+    while (!popups->result && frames < kFrameLimit) {
+        world.Step();
+        ++frames;
+        const auto now = match->GetCurrentGameState();
+        if (now != state && now == GamePlayManager::GameState::endwait) ++rounds;
+        state = now;
+    }
+    if (!popups->result) {
+        run.outcome = Outcome::timedOut;
+        run.line = fmt::format("result: mode={} code=none rounds={} frames={}", mode, rounds, frames);
+        world.Quit();
+        return run;
+    }
+    const GameResultInfo& r = *popups->result;
+    const bool blueWon = match->defeatSide() != static_cast<int>(GamePlayManager::PlayerID::blue);
+    run.outcome = Outcome::ended;
+    run.line = fmt::format(
+        "result: mode={} code={} rounds={} frames={} winner={} blue={} red={} place={} reward={} chest={} card={}",
+        mode, r.result, rounds, frames, blueWon ? "blue" : "red", match->blueScore(), match->redScore(),
+        r.survivalModeRank, r.rewardAmount, r.chestNo, r.cardType);
+    world.Quit();
+    return run;
+}

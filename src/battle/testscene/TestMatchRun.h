@@ -1,0 +1,15 @@
+#pragma once
+// One test match of a mode, AI against AI, played headless from memory (the player's saved data
+// is never touched). The command line and the golden test share it.
+#include <cstdint>
+#include <string>
+
+struct TestMatchRun {
+    enum class Outcome { unknownMode, ended, timedOut };
+    Outcome outcome = Outcome::unknownMode;
+    // "result: mode=... code=... rounds=... frames=..." and, when the match ended, the rest of
+    // the result; empty for an unknown mode.
+    std::string line;
+
+    static TestMatchRun Play(const std::string& mode, uint64_t seed);
+};

@@ -1,0 +1,49 @@
+// Pins the result line of every test match mode for two seeds, so a change anywhere in the engine
+// or the battle that moves a match shows at once. When a change is meant to move matches, commit
+// the new lines with the reason.
+#include <gtest/gtest.h>
+
+#include "battle/testscene/TestMatchRun.h"
+
+namespace {
+
+struct Golden {
+    const char* mode;
+    uint64_t seed;
+    const char* line;
+};
+
+const Golden kGolden[] = {
+    {"battle", 7, "result: mode=battle code=0 rounds=3 frames=6549 winner=red blue=1 red=2 place=0 reward=30 chest=1 card=0"},
+    {"battle", 11, "result: mode=battle code=1 rounds=3 frames=6039 winner=blue blue=2 red=1 place=0 reward=100 chest=2 card=0"},
+    {"1on1", 7, "result: mode=1on1 code=1 rounds=2 frames=2731 winner=red blue=0 red=2 place=0 reward=50 chest=1 card=0"},
+    {"1on1", 11, "result: mode=1on1 code=1 rounds=2 frames=3697 winner=red blue=0 red=2 place=0 reward=50 chest=1 card=0"},
+    {"tagmatch", 7, "result: mode=tagmatch code=2 rounds=4 frames=11929 winner=blue blue=0 red=0 place=0 reward=240 chest=1 card=0"},
+    {"tagmatch", 11, "result: mode=tagmatch code=2 rounds=4 frames=18285 winner=blue blue=0 red=0 place=0 reward=240 chest=1 card=0"},
+    {"3vs3", 7, "result: mode=3vs3 code=0 rounds=1 frames=4887 winner=red blue=0 red=1 place=0 reward=60 chest=1 card=0"},
+    {"3vs3", 11, "result: mode=3vs3 code=1 rounds=1 frames=2809 winner=blue blue=1 red=0 place=0 reward=250 chest=2 card=0"},
+    {"survival", 7, "result: mode=survival code=1 rounds=1 frames=3261 winner=blue blue=0 red=0 place=1 reward=400 chest=4 card=0"},
+    {"survival", 11, "result: mode=survival code=0 rounds=1 frames=3556 winner=red blue=0 red=0 place=5 reward=40 chest=0 card=3"},
+};
+
+class TestMatchGolden : public testing::TestWithParam<Golden> {};
+
+TEST_P(TestMatchGolden, ResultLineIsUnchanged) {
+    const Golden& g = GetParam();
+    const TestMatchRun run = TestMatchRun::Play(g.mode, g.seed);
+    EXPECT_EQ(run.outcome, TestMatchRun::Outcome::ended);
+    EXPECT_EQ(run.line, g.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, TestMatchGolden, testing::ValuesIn(kGolden),
+                         [](const testing::TestParamInfo<Golden>& info) {
+                             std::string name = std::string(info.param.mode) + "_seed" + std::to_string(info.param.seed);
+                             return name;
+                         });
+
+TEST(TestMatchRunTest, AnUnknownOrEmptyModeIsRefused) {
+    EXPECT_EQ(TestMatchRun::Play("", 1).outcome, TestMatchRun::Outcome::unknownMode);
+    EXPECT_EQ(TestMatchRun::Play("duel", 1).outcome, TestMatchRun::Outcome::unknownMode);
+}
+
+}  // namespace
