@@ -9,7 +9,10 @@ void NullRenderer::BeginFrame(Color background) {
 }
 
 void NullRenderer::DrawSprite(const SpriteDraw& d) {
-    items_.push_back({false, std::string(d.sprite), d.rect, d.color, d.grey, d.fill, 0, clipped_, clip_});
+    const float k = d.borderScale;
+    const SliceBorder onScreen{d.border.left * k, d.border.top * k, d.border.right * k, d.border.bottom * k};
+    items_.push_back({false, std::string(d.sprite), d.rect, d.color, d.grey, d.fill, 0, clipped_, clip_, d.sliced,
+                      d.sliced ? onScreen : SliceBorder{}});
 }
 
 void NullRenderer::DrawText(const TextDraw& d) {

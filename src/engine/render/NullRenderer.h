@@ -19,6 +19,8 @@ public:
         int fontSize = 0;  // texts
         bool clipped = false;
         PixelRect clip;
+        bool sliced = false;
+        SliceBorder border;  // on screen, in pixels (sliced only)
     };
 
     void BeginFrame(Color background) override;

@@ -12,15 +12,25 @@ struct PixelRect {
     float x = 0, y = 0, w = 0, h = 0;
 };
 
+// Border widths of a nine-slice picture, in the picture's own pixels: the corners keep their
+// size, the edges stretch one way and the middle both ways.
+struct SliceBorder {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const SliceBorder&) const = default;
+};
+
 struct SpriteDraw {
-    std::string_view sprite;  // content/sprites/NAME.png, a labelled placeholder, or "": plain colour
+    std::string_view sprite;  // content/sprites/NAME.png or .svg, a labelled placeholder, or "": plain colour
     PixelRect rect;
     float rotation = 0;       // degrees, counter-clockwise as seen on screen, about the centre
     bool flipX = false;
     bool flipY = false;
     Color color{};
     bool grey = false;        // the grey-scale material
-    float fill = 1;           // fraction shown from the left, 0..1
+    float fill = 1;           // fraction shown from the left, 0..1 (whole pictures only)
+    bool sliced = false;      // drawn in nine pieces: corners unscaled, edges and middle stretched
+    SliceBorder border;       // the picture's borders in its own pixels (sliced only)
+    float borderScale = 1;    // screen pixels per picture pixel for the borders (sliced only)
 };
 
 enum class TextAlign { Start, Middle, End };

@@ -8,6 +8,7 @@
 
 #include "engine/render/SdlSpriteCache.h"
 #include "engine/render/SdlTextCache.h"
+#include "engine/render/SpriteFiles.h"
 #include "engine/util/Log.h"
 
 namespace eng {
@@ -16,6 +17,15 @@ namespace {
 Uint8 Byte(float f) { return static_cast<Uint8>(Clamp01(f) * 255.0f + 0.5f); }
 
 SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+// Texture pixels per picture pixel that make the draw sharp: a whole picture at the size it is
+// drawn, a sliced one at the size of its borders (the middle only stretches a flat fill).
+float WantedScale(const SpriteDraw& d) {
+    if (d.sliced) return d.borderScale;
+    const auto size = SpriteFiles::PixelSize(d.sprite);
+    if (!size) return 1;
+    return std::max(d.rect.w / size->x, d.rect.h / size->y);
+}
 
 }  // namespace
 
@@ -34,6 +44,7 @@ struct SdlRenderer::Impl {
         }
     }
     void Blit(SDL_Texture* tex, const SpriteDraw& d, SDL_Color tint);
+    void BlitSliced(SDL_Texture* tex, const SpriteDraw& d, SDL_Color tint, float textureScale);
     void Label(const SpriteDraw& d, SDL_Color placeholder);
 };
 
@@ -77,10 +88,13 @@ void SdlRenderer::BeginFrame(Color background) {
 
 void SdlRenderer::DrawSprite(const SpriteDraw& d) {
     if (d.fill <= 0 || d.rect.w <= 0 || d.rect.h <= 0) return;
-    auto& sprite = impl_->sprites->Get(d.sprite);
+    auto& sprite = impl_->sprites->Get(d.sprite, WantedScale(d));
     SDL_Texture* tex = d.grey ? impl_->sprites->Grey(sprite) : sprite.texture;
     if (!tex) return;
-    impl_->Blit(tex, d, ToSdl(d.color));
+    if (d.sliced && !sprite.placeholder)
+        impl_->BlitSliced(tex, d, ToSdl(d.color), sprite.scale);
+    else
+        impl_->Blit(tex, d, ToSdl(d.color));
     if (sprite.placeholder) impl_->Label(d, sprite.tint);
 }
 
@@ -99,6 +113,40 @@ void SdlRenderer::Impl::Blit(SDL_Texture* tex, const SpriteDraw& d, SDL_Color ti
     const SDL_FPoint centre{d.rect.x + d.rect.w * 0.5f - dst.x, d.rect.y + d.rect.h * 0.5f - dst.y};
     const int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(renderer, tex, &src, &dst, -d.rotation, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+// Nine pieces: the corners at the borders' size on screen, the edges stretched along, the middle
+// both ways. Borders wider than the rectangle shrink together so the corners still meet. Drawn
+// upright and unflipped: panels and frames are not turned.
+void SdlRenderer::Impl::BlitSliced(SDL_Texture* tex, const SpriteDraw& d, SDL_Color tint, float textureScale) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(tex, tint.a);
+    const SliceBorder& b = d.border;
+    float l = b.left * d.borderScale, r = b.right * d.borderScale;
+    float t = b.top * d.borderScale, bt = b.bottom * d.borderScale;
+    if (l + r > d.rect.w && l + r > 0) {
+        const float k = d.rect.w / (l + r);
+        l *= k, r *= k;
+    }
+    if (t + bt > d.rect.h && t + bt > 0) {
+        const float k = d.rect.h / (t + bt);
+        t *= k, bt *= k;
+    }
+    auto px = [&](float v, int max) { return std::clamp(static_cast<int>(std::lround(v * textureScale)), 0, max); };
+    const int sl = px(b.left, tw), sr = std::min(px(b.right, tw), tw - sl);
+    const int st = px(b.top, th), sb = std::min(px(b.bottom, th), th - st);
+    const int sx[4] = {0, sl, tw - sr, tw}, sy[4] = {0, st, th - sb, th};
+    const float dx[4] = {d.rect.x, d.rect.x + l, d.rect.x + d.rect.w - r, d.rect.x + d.rect.w};
+    const float dy[4] = {d.rect.y, d.rect.y + t, d.rect.y + d.rect.h - bt, d.rect.y + d.rect.h};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            const SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+            const SDL_FRect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
+            SDL_RenderCopyF(renderer, tex, &src, &dst);
+        }
 }
 
 // The placeholder's name, upright and unscaled so it stays readable at any size.

@@ -2,8 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
-#include <filesystem>
+#include <string>
 
 #include "engine/render/SpriteFiles.h"
 #include "engine/util/Log.h"
@@ -61,10 +62,38 @@ SdlSpriteCache::~SdlSpriteCache() {
     }
 }
 
-SdlSpriteCache::Sprite& SdlSpriteCache::Get(std::string_view name) {
-    auto it = sprites_.find(std::string(name));
-    if (it == sprites_.end()) it = sprites_.emplace(std::string(name), Load(name)).first;
+SdlSpriteCache::Sprite& SdlSpriteCache::Get(std::string_view name, float scale) {
+    const File& file = FileOf(name);
+    const int step = file.svg ? StepOf(scale, file.width, file.height) : 0;
+    std::string key(name);
+    if (file.svg) key += "@" + std::to_string(step);
+    auto it = sprites_.find(key);
+    if (it == sprites_.end()) it = sprites_.emplace(std::move(key), Load(name, file, step)).first;
     return it->second;
+}
+
+int SdlSpriteCache::StepOf(float scale, float width, float height) {
+    constexpr int kSmallest = -6, kLargest = 8;  // 1/8 to 16 times the picture's own size
+    constexpr float kMaxSide = 2048;
+    if (!(scale > 0) || !std::isfinite(scale)) scale = 1;
+    int step = std::clamp(static_cast<int>(std::ceil(2.0f * std::log2(scale) - 1e-3f)), kSmallest, kLargest);
+    const float side = std::max(width, height);
+    while (step > kSmallest && side * std::exp2(0.5f * static_cast<float>(step)) > kMaxSide) --step;
+    return step;
+}
+
+const SdlSpriteCache::File& SdlSpriteCache::FileOf(std::string_view name) {
+    auto it = files_.find(std::string(name));
+    if (it != files_.end()) return it->second;
+    File f;
+    f.path = SpriteFiles::PathOf(name);
+    f.svg = !f.path.empty() && SpriteFiles::IsSvg(f.path);
+    if (f.svg) {
+        const auto size = SpriteFiles::PixelSize(name);
+        f.width = size ? size->x : 64;
+        f.height = size ? size->y : 64;
+    }
+    return files_.emplace(std::string(name), std::move(f)).first->second;
 }
 
 SDL_Texture* SdlSpriteCache::Grey(Sprite& sprite) {
@@ -73,6 +102,8 @@ SDL_Texture* SdlSpriteCache::Grey(Sprite& sprite) {
             sprite.grey = SDL_CreateTextureFromSurface(renderer_, g);
             SDL_FreeSurface(g);
             if (sprite.grey) SDL_SetTextureBlendMode(sprite.grey, SDL_BLENDMODE_BLEND);
+            SDL_ScaleMode mode = SDL_ScaleModeNearest;
+            if (sprite.grey && SDL_GetTextureScaleMode(sprite.texture, &mode) == 0) SDL_SetTextureScaleMode(sprite.grey, mode);
         }
     }
     return sprite.grey ? sprite.grey : sprite.texture;
@@ -85,30 +116,44 @@ SDL_Color SdlSpriteCache::ColorOf(std::string_view name) {
                    0.80f);
 }
 
-SdlSpriteCache::Sprite SdlSpriteCache::Load(std::string_view name) {
+SdlSpriteCache::Sprite SdlSpriteCache::Load(std::string_view name, const File& file, int step) {
     Sprite s;
     if (name.empty()) {
         // No sprite: a plain rectangle in the draw's colour, as UI panels use.
         s.pixels = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
         if (s.pixels) SDL_FillRect(s.pixels, nullptr, SDL_MapRGBA(s.pixels->format, 255, 255, 255, 255));
-        if (s.pixels) s.texture = SDL_CreateTextureFromSurface(renderer_, s.pixels);
-        if (s.texture) SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
+        Finish(s);
         return s;
     }
-    const std::string path = SpriteFiles::PathOf(name);
-    std::error_code ec;
-    if (!path.empty() && std::filesystem::is_regular_file(path, ec)) {
-        s.pixels = ToRgba(IMG_Load(path.c_str()));
-        if (!s.pixels) Log::Warning(fmt::format("sprite \"{}\" could not be read: {}", name, IMG_GetError()));
+    if (file.svg) {
+        s.scale = std::exp2(0.5f * static_cast<float>(step));
+        const int w = std::max(1, static_cast<int>(std::ceil(file.width * s.scale)));
+        const int h = std::max(1, static_cast<int>(std::ceil(file.height * s.scale)));
+        if (SDL_RWops* rw = SDL_RWFromFile(file.path.c_str(), "rb")) {
+            s.pixels = ToRgba(IMG_LoadSizedSVG_RW(rw, w, h));
+            SDL_RWclose(rw);
+        }
+        if (s.pixels) s.scale = static_cast<float>(s.pixels->w) / file.width;
+    } else if (!file.path.empty()) {
+        s.pixels = ToRgba(IMG_Load(file.path.c_str()));
     }
+    if (!s.pixels && !file.path.empty())
+        Log::Warning(fmt::format("sprite \"{}\" could not be read: {}", name, IMG_GetError()));
     if (!s.pixels) {
         s.placeholder = true;
+        s.scale = 1;
         s.tint = ColorOf(name);
         s.pixels = Placeholder(name);
     }
+    Finish(s);
+    // A vector picture is smoothed when stretched between steps; pixel art keeps its pixels.
+    if (s.texture && file.svg && !s.placeholder) SDL_SetTextureScaleMode(s.texture, SDL_ScaleModeLinear);
+    return s;
+}
+
+void SdlSpriteCache::Finish(Sprite& s) {
     if (s.pixels) s.texture = SDL_CreateTextureFromSurface(renderer_, s.pixels);
     if (s.texture) SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
-    return s;
 }
 
 // A filled square with a darker frame; the label is drawn over it at draw time, unscaled.

@@ -1,6 +1,8 @@
 #pragma once
 // Textures of sprites for one SDL renderer, made on first use: the PNG from content/sprites/,
-// or a placeholder in a colour made from the name; grey-scale copies made when first asked.
+// else the SVG rasterised near the size it is drawn at (in steps of a half power of two, so a
+// picture drawn at many sizes makes few textures), else a placeholder in a colour made from the
+// name; grey-scale copies made when first asked.
 // Engine-internal: only the SDL backend includes this.
 #include <SDL.h>
 
@@ -19,6 +21,7 @@ public:
         SDL_Surface* pixels = nullptr;  // kept to make the grey copy
         bool placeholder = false;
         SDL_Color tint{};               // the placeholder's colour, for its label
+        float scale = 1;                // texture pixels per picture pixel (SVGs rasterised larger or smaller)
     };
 
     explicit SdlSpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -26,18 +29,30 @@ public:
     SdlSpriteCache(const SdlSpriteCache&) = delete;
     SdlSpriteCache& operator=(const SdlSpriteCache&) = delete;
 
-    Sprite& Get(std::string_view name);
+    // scale: texture pixels wanted per picture pixel; only SVGs follow it.
+    Sprite& Get(std::string_view name, float scale = 1);
     SDL_Texture* Grey(Sprite& sprite);
 
     // The placeholder colour of a name: same name, same colour, on every run.
     static SDL_Color ColorOf(std::string_view name);
 
+    // The rasterising step for a wanted scale of a picture of the given size: 2^(step/2).
+    static int StepOf(float scale, float width, float height);
+
 private:
-    Sprite Load(std::string_view name);
+    struct File {
+        std::string path;  // empty: no picture, a placeholder
+        bool svg = false;
+        float width = 0, height = 0;
+    };
+    const File& FileOf(std::string_view name);
+    Sprite Load(std::string_view name, const File& file, int step);
+    void Finish(Sprite& s);
     SDL_Surface* Placeholder(std::string_view name);
 
     SDL_Renderer* renderer_;
-    std::unordered_map<std::string, Sprite> sprites_;
+    std::unordered_map<std::string, File> files_;
+    std::unordered_map<std::string, Sprite> sprites_;  // by name, and "name@step" for SVGs
 };
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteFiles.h"
 #include "engine/render/UiView.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -23,7 +24,7 @@ PixelRect ToPixels(const Rect& r, const UiView& view) {
     return {lo.x, static_cast<float>(Screen::height()) - hi.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-void DrawImage(const Image& img, const PixelRect& rect, Renderer& r) {
+void DrawImage(const Image& img, const PixelRect& rect, const UiView& view, Renderer& r) {
     SpriteDraw d;
     d.sprite = img.sprite();
     d.rect = rect;
@@ -31,6 +32,14 @@ void DrawImage(const Image& img, const PixelRect& rect, Renderer& r) {
     d.grey = img.material() == UiMaterial::Grey;
     d.fill = img.fillAmount();
     d.rotation = img.gameObject().rotation();  // about the rectangle's centre
+    if (img.imageType() == ImageType::Sliced) {
+        // One picture pixel is one UI unit, as the layout's sizes are written in picture pixels.
+        if (auto border = SpriteFiles::Slice(img.sprite())) {
+            d.sliced = true;
+            d.border = *border;
+            d.borderScale = view.pixelsPerUnit();
+        }
+    }
     r.DrawSprite(d);
 }
 
@@ -62,7 +71,7 @@ void DrawTree(const GameObject& g, const UiView& view, Renderer& r, const PixelR
         for (auto& c : g.components()) {
             if (!c->isActiveAndEnabled()) continue;
             if (auto* img = dynamic_cast<const Image*>(c.get()))
-                DrawImage(*img, rect, r);
+                DrawImage(*img, rect, view, r);
             else if (auto* text = dynamic_cast<const Text*>(c.get()))
                 DrawText(*text, rect, view, r);
         }

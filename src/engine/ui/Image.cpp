@@ -23,6 +23,8 @@ void Image::Load(const nlohmann::json& values) {
     sprite_ = values.value("sprite", sprite_);
     SetFillAmount(values.value("fillAmount", fillAmount_));
     if (values.value("material", "") == "Grey") material_ = UiMaterial::Grey;
+    if (auto it = values.find("imageType"); it != values.end() && it->is_string())
+        imageType_ = it->get<std::string>() == "Sliced" ? ImageType::Sliced : ImageType::Simple;
 }
 
 }  // namespace eng
