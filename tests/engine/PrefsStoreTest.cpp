@@ -85,11 +85,11 @@ TYPED_TEST(PrefsStoreContract, ReadStringTellsAMissingValueFromAnUnreadableOne) 
     EXPECT_EQ(text.status, Status::Found);
     EXPECT_EQ(text.value, "");
     const eng::StringRead number = s.ReadString("number");
-    EXPECT_EQ(number.status, Status::Unreadable);
+    EXPECT_EQ(number.status, Status::OtherKind);
     EXPECT_EQ(number.value, "-12") << "the bytes of another kind of value can still be kept";
 }
 
-TEST(SqlitePrefsStoreTest, ValuesOfOtherKindsReadAsUnreadableWithTheirBytes) {
+TEST(SqlitePrefsStoreTest, ValuesOfOtherKindsReadWithTheirBytes) {
     using Status = eng::StringRead::Status;
     TempFolder folder;
     const auto file = folder.path() / "prefs.sqlite3";
@@ -104,8 +104,8 @@ TEST(SqlitePrefsStoreTest, ValuesOfOtherKindsReadAsUnreadableWithTheirBytes) {
         const char* value;
     };
     const Case cases[] = {
-        {"record", Status::Found, "the player"}, {"blob", Status::Unreadable, "the player"},
-        {"real", Status::Unreadable, "1.5"},     {"null", Status::Unreadable, ""},
+        {"record", Status::Found, "the player"}, {"blob", Status::OtherKind, "the player"},
+        {"real", Status::OtherKind, "1.5"},      {"null", Status::OtherKind, ""},
         {"none", Status::Missing, ""},
     };
     for (const Case& c : cases) {

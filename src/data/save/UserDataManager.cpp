@@ -84,24 +84,27 @@ void UserDataManager::LoadUserData() {
         StartNewPlayer();
         return;
     }
-    const std::string key = AES256Cipher::LocalSaveKey();
     std::string problem;
-    if (stored.status == eng::StringRead::Status::Found) {
-        if (auto record = ReadPlayerText(stored.value, key, problem)) {
-            userData = std::move(*record);
-            lastSavedText = stored.value;
-            return;
-        }
-    } else {
-        problem = stored.value.empty() ? "the store could not read it" : "stored as another kind of value";
+    switch (stored.status) {
+        case eng::StringRead::Status::Found:
+            if (auto record = ReadPlayerText(stored.value, AES256Cipher::LocalSaveKey(), problem)) {
+                userData = std::move(*record);
+                lastSavedText = stored.value;
+                return;
+            }
+            break;
+        case eng::StringRead::Status::OtherKind: problem = "stored as another kind of value"; break;
+        default: problem = "the store could not read it"; break;
     }
-    GoOnFromUnreadableRecord(stored.value, problem);
+    GoOnFromUnreadableRecord(stored, problem);
 }
 
 // What can be had of an unreadable record is kept aside first. A record the store could not read
 // at all is left where it is and not saved over this run: its bytes may be fine on the next start.
-void UserDataManager::GoOnFromUnreadableRecord(const std::string& text, const std::string& problem) {
-    const bool keptAside = !text.empty() && KeepAside(kUserDataBackupKey, text);
+void UserDataManager::GoOnFromUnreadableRecord(const eng::StringRead& stored, const std::string& problem) {
+    const bool bytesRead = stored.status != eng::StringRead::Status::Unreadable;
+    // No bytes at all (a null value) leave nothing to lose.
+    const bool keptAside = bytesRead && (stored.value.empty() || KeepAside(kUserDataBackupKey, stored.value));
     if (keptAside) {
         eng::Log::Error(fmt::format("{} is unreadable ({}): kept aside as {}", kUserDataKey, problem, kUserDataBackupKey));
     } else {

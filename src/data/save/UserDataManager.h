@@ -32,6 +32,10 @@
 #include "data/types/RewardType.h"
 #include "data/save/UserBattleModeCharacterInfo.h"
 
+namespace eng {
+struct StringRead;
+}
+
 class UserDataManager : public Immortal<UserDataManager> {
 public:
     static constexpr std::string_view kUserDataKey = "TobrelUserData";
@@ -227,7 +231,7 @@ public:
 
 private:
     void LoadUserData();
-    void GoOnFromUnreadableRecord(const std::string& text, const std::string& problem);
+    void GoOnFromUnreadableRecord(const eng::StringRead& stored, const std::string& problem);
     void StartNewPlayer();
     void LoadEtcInfo();
     std::optional<std::string> EncipheredRecord(const std::string& key) const;

@@ -22,7 +22,7 @@ StringRead MemoryPrefsStore::ReadString(std::string_view key) const {
     auto it = values_.find(key);
     if (it == values_.end()) return {};
     if (const auto* text = std::get_if<std::string>(&it->second)) return {StringRead::Status::Found, *text};
-    return {StringRead::Status::Unreadable, std::to_string(std::get<int>(it->second))};
+    return {StringRead::Status::OtherKind, std::to_string(std::get<int>(it->second))};
 }
 
 bool MemoryPrefsStore::SetInt(std::string_view key, int value) {

@@ -9,13 +9,13 @@
 
 namespace eng {
 
-// A string read that says what it found. A missing value and one that is there but cannot be
-// read as a string are different things: only the first may be taken for "none yet".
+// A string read that says what it found. A missing value, one of another kind and a store that
+// could not be read are different things: only the first may be taken for "none yet".
 struct StringRead {
-    enum class Status { Found, Missing, Unreadable };
+    enum class Status { Found, Missing, OtherKind, Unreadable };
     Status status = Status::Missing;
-    // Found: the string. Unreadable: the bytes of a value of another kind (its text or blob),
-    // empty when the store itself could not be read.
+    // Found: the string. OtherKind: the value's bytes (a blob as it is, a number as its text,
+    // nothing for a null). Unreadable: empty.
     std::string value;
 };
 

@@ -119,7 +119,7 @@ StringRead SqlitePrefsStore::ReadString(std::string_view key) const {
     } else if (sqlite3_column_type(select_, 0) == SQLITE_TEXT) {
         read = {StringRead::Status::Found, ColumnText(select_)};
     } else {
-        read = {StringRead::Status::Unreadable, ColumnBytes(select_)};
+        read = {StringRead::Status::OtherKind, ColumnBytes(select_)};
     }
     sqlite3_reset(select_);
     return read;
