@@ -55,10 +55,11 @@ void RegisterComponents() {
     RegisterMatchEndComponents();
 }
 
+// The file-backed store; null, with a log line, when the data folder cannot hold one.
 std::unique_ptr<eng::PrefsStore> OpenPrefs() {
     if (auto store = eng::SqlitePrefsStore::Open(eng::PrefsFile())) return store;
     eng::Log::Error("The saved data cannot be kept: this run plays from memory only");
-    return std::make_unique<eng::MemoryPrefsStore>();
+    return nullptr;
 }
 
 // Stands in for the game flow's start-up until it exists: the saved data, and a user key.
@@ -95,7 +96,9 @@ int Play(eng::World& world, const AppOptions& options) {
 int RunGame(const AppOptions& options) {
     eng::Log::SetVerbose(options.verbose);
     RegisterComponents();
-    auto prefs = OpenPrefs();  // outlives the world, which may still save as it closes
+    std::unique_ptr<eng::PrefsStore> prefs = OpenPrefs();  // outlives the world, which may still save as it closes
+    const bool keepsData = prefs != nullptr;
+    if (!prefs) prefs = std::make_unique<eng::MemoryPrefsStore>();
     eng::Prefs::Scope prefsScope(*prefs);
     eng::World world;
     if (options.seed != 0) world.random().Seed(options.seed);
@@ -106,8 +109,16 @@ int RunGame(const AppOptions& options) {
     TimeManager::instance();
     UserDataManager* data = LoadSavedData();
     OpenBattleDuel(world);
-    const int status = Play(world, options);
-    data->Save();
+    int status = Play(world, options);
+    // A run whose progress was not kept must not look like one that was.
+    if (!data->Save()) {
+        eng::Log::Error("The player record could not be saved at exit");
+        status = EXIT_FAILURE;
+    }
+    if (!keepsData) {
+        eng::Log::Error("Nothing of this run was kept: the data folder could not hold the saved data");
+        status = EXIT_FAILURE;
+    }
     world.Quit();
     return status;
 }

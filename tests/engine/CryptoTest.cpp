@@ -24,8 +24,11 @@ TEST(Base64Test, EncodesAndDecodesTheStandardVectors) {
 
 TEST(Base64Test, ReportsEveryMalformedText) {
     const std::string_view bad[] = {"Zg", "Zg=", "Zm9", "Z===", "====", "Zg==Zg==", "Zm=v",
-                                    "Zm9v\n", " Zm9v", "Zm9-", "Zm9_", "Zm9v====", "Zg\0="sv};
+                                    "Zm9v\n", " Zm9v", "Zm9-", "Zm9_", "Zm9v====", "Zg\0="sv,
+                                    // bits under the padding that are not zero
+                                    "QR==", "Zh==", "Zm9=", "Zm9vYh==", "Zm9vYmF="};
     for (std::string_view text : bad) EXPECT_FALSE(eng::Base64::Decode(text)) << text;
+    EXPECT_EQ(eng::Base64::Decode("QQ=="), "A") << "the one spelling of \"A\"";
 }
 
 TEST(Aes256CbcTest, MatchesOpensslWithTheZeroIv) {

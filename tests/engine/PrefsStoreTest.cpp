@@ -16,6 +16,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/store/SqlitePrefsStore.h"
 #include "engine/util/Log.h"
+#include "support/SqliteFile.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -72,6 +73,64 @@ TYPED_TEST(PrefsStoreContract, DeletesOneKeyOrAll) {
     EXPECT_TRUE(s.DeleteAll());
     EXPECT_FALSE(s.HasKey("two"));
     EXPECT_FALSE(s.HasKey("n"));
+}
+
+TYPED_TEST(PrefsStoreContract, ReadStringTellsAMissingValueFromAnUnreadableOne) {
+    using Status = eng::StringRead::Status;
+    auto& s = *this->store;
+    ASSERT_TRUE(s.SetString("text", ""));
+    ASSERT_TRUE(s.SetInt("number", -12));
+    EXPECT_EQ(s.ReadString("none").status, Status::Missing);
+    const eng::StringRead text = s.ReadString("text");
+    EXPECT_EQ(text.status, Status::Found);
+    EXPECT_EQ(text.value, "");
+    const eng::StringRead number = s.ReadString("number");
+    EXPECT_EQ(number.status, Status::OtherKind);
+    EXPECT_EQ(number.value, "-12") << "the bytes of another kind of value can still be kept";
+}
+
+TEST(SqlitePrefsStoreTest, ValuesOfOtherKindsReadWithTheirBytes) {
+    using Status = eng::StringRead::Status;
+    TempFolder folder;
+    const auto file = folder.path() / "prefs.sqlite3";
+    auto s = eng::SqlitePrefsStore::Open(file);
+    ASSERT_TRUE(s);
+    s->SetString("record", "the player");
+    SqliteFile raw(file);
+    ASSERT_TRUE(raw.Exec("INSERT INTO prefs VALUES('blob', CAST('the player' AS BLOB)), ('real', 1.5), ('null', NULL)"));
+    struct Case {
+        const char* key;
+        Status status;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"record", Status::Found, "the player"}, {"blob", Status::OtherKind, "the player"},
+        {"real", Status::OtherKind, "1.5"},      {"null", Status::OtherKind, ""},
+        {"none", Status::Missing, ""},
+    };
+    for (const Case& c : cases) {
+        const eng::StringRead read = s->ReadString(c.key);
+        EXPECT_EQ(read.status, c.status) << c.key;
+        EXPECT_EQ(read.value, c.value) << c.key;
+        EXPECT_EQ(s->GetString(c.key, "default"), c.status == Status::Found ? c.value : "default") << c.key;
+    }
+}
+
+// A store whose reads fail (here its table went away under it, as another program or a damaged
+// file can do) answers "unreadable": that is not "no value".
+TEST(SqlitePrefsStoreTest, AStoreThatCannotBeReadIsUnreadableNotMissing) {
+    TempFolder folder;
+    const auto file = folder.path() / "prefs.sqlite3";
+    auto s = eng::SqlitePrefsStore::Open(file);
+    ASSERT_TRUE(s);
+    s->SetString("record", "the player");
+    SqliteFile other(file);
+    ASSERT_TRUE(other.Exec("DROP TABLE prefs"));
+    eng::LogCapture log;
+    const eng::StringRead read = s->ReadString("record");
+    EXPECT_EQ(read.status, eng::StringRead::Status::Unreadable);
+    EXPECT_EQ(read.value, "");
+    EXPECT_TRUE(log.Contains("prefs: read failed"));
 }
 
 TEST(SqlitePrefsStoreTest, ValuesOutliveTheStoreAndKeepTheirKinds) {

@@ -30,9 +30,15 @@ std::string GenerateUserIndex::GenRandomUserKey() {
 }
 
 std::string GenerateUserIndex::GenRandomUserKey(double utcUnixSeconds, int randomNumber) {
-    // Whole milliseconds first, so the seconds and the millisecond come from one reading.
-    const int64_t millis = std::llround((utcUnixSeconds - eng::kGameEpochCalendarSeconds) * 1000.0);
-    const int64_t clamped = std::clamp<int64_t>(millis, 0, int64_t{INT32_MAX} * 1000);
+    // Whole milliseconds first, so the seconds and the millisecond come from one reading. Both are
+    // cut, never rounded: 12.9996 s is second 12, millisecond 999. The reading is a double whose
+    // last bits lie below a microsecond, so a reading that is a whole millisecond in decimal may be
+    // held a hair under it; half a microsecond of slack keeps that millisecond.
+    constexpr double kSlackMillis = 0.0005;
+    double millis = (utcUnixSeconds - eng::kGameEpochCalendarSeconds) * 1000.0 + kSlackMillis;
+    if (!(millis >= 0.0)) millis = 0.0;  // before the epoch, or not a number
+    millis = std::min(millis, static_cast<double>(INT32_MAX) * 1000.0);
+    const int64_t clamped = static_cast<int64_t>(std::floor(millis));
     const int seconds = static_cast<int>(clamped / 1000);
     const int millisecond = static_cast<int>(clamped % 1000);
     return GenAlphabetNumericCode(seconds, 6) + GenAlphabetNumericCode(millisecond, 2) +

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <vector>
+
+#include <fmt/ranges.h>
 
 #include "core/TimeManager.h"
 #include "data/save/AES256Cipher.h"
@@ -61,6 +64,7 @@ void UserDataManager::SetAudioPause(AudioPause pause) { AudioPauseHook() = std::
 
 void UserDataManager::Load() {
     LoadUserData();
+    RepairRecord();
     RecomputeMaxLevels();
     LoadEtcInfo();
     if (userData.tutorialFinish) {
@@ -72,34 +76,60 @@ void UserDataManager::Load() {
 }
 
 void UserDataManager::LoadUserData() {
-    const std::string text = Store().GetString(kUserDataKey);
-    if (text.empty()) {
+    hold_ = Hold::None;
+    const eng::StringRead stored = Store().ReadString(kUserDataKey);
+    // Only no record at all, or the empty text a reset leaves, is a first start.
+    if (stored.status == eng::StringRead::Status::Missing ||
+        (stored.status == eng::StringRead::Status::Found && stored.value.empty())) {
         StartNewPlayer();
         return;
     }
-    const std::string key = AES256Cipher::LocalSaveKey();
     std::string problem;
-    if (auto record = ReadPlayerText(text, key, problem)) {
-        userData = std::move(*record);
-        lastSavedText = text;
-        return;
+    switch (stored.status) {
+        case eng::StringRead::Status::Found:
+            if (auto record = ReadPlayerText(stored.value, AES256Cipher::LocalSaveKey(), problem)) {
+                userData = std::move(*record);
+                lastSavedText = stored.value;
+                return;
+            }
+            break;
+        case eng::StringRead::Status::OtherKind: problem = "stored as another kind of value"; break;
+        default: problem = "the store could not read it"; break;
     }
-    eng::Log::Error(fmt::format("{} is unreadable ({}): kept aside as {}", kUserDataKey, problem, kUserDataBackupKey));
-    const std::string previous = Store().GetString(kUserDataPreviousKey);
+    GoOnFromUnreadableRecord(stored, problem);
+}
+
+// What can be had of an unreadable record is kept aside first. A record the store could not read
+// at all is left where it is and not saved over this run: its bytes may be fine on the next start.
+void UserDataManager::GoOnFromUnreadableRecord(const eng::StringRead& stored, const std::string& problem) {
+    const bool bytesRead = stored.status != eng::StringRead::Status::Unreadable;
+    // No bytes at all (a null value) leave nothing to lose.
+    const bool keptAside = bytesRead && (stored.value.empty() || KeepAside(kUserDataBackupKey, stored.value));
+    if (keptAside) {
+        eng::Log::Error(fmt::format("{} is unreadable ({}): kept aside as {}", kUserDataKey, problem, kUserDataBackupKey));
+    } else {
+        eng::Log::Error(fmt::format("{} is unreadable ({}) and could not be kept aside: it is not saved over this run",
+                                    kUserDataKey, problem));
+        hold_ = Hold::Record;
+    }
+    const eng::StringRead previous = Store().ReadString(kUserDataPreviousKey);
     std::string previousProblem;
-    auto record = previous.empty() ? std::nullopt : ReadPlayerText(previous, key, previousProblem);
+    auto record = previous.status == eng::StringRead::Status::Found && !previous.value.empty()
+                      ? ReadPlayerText(previous.value, AES256Cipher::LocalSaveKey(), previousProblem)
+                      : std::nullopt;
     if (!record) {
-        KeepAside(kUserDataBackupKey, text);
+        // Whatever is there as the previous copy may still be worth something to the player.
+        const bool somethingThere = previous.status == eng::StringRead::Status::Unreadable || !previous.value.empty();
+        if (somethingThere && hold_ == Hold::None) hold_ = Hold::Previous;
         eng::Log::Warning("No readable earlier save: starting as a new player");
         StartNewPlayer();
         return;
     }
     // The earlier save goes back in place, so the next start reads it directly.
-    const std::array<eng::PrefsStore::StringEntry, 2> entries{{{kUserDataBackupKey, text}, {kUserDataKey, previous}}};
-    Store().SetStrings(entries);
+    if (keptAside && !Store().SetString(kUserDataKey, previous.value)) hold_ = Hold::Record;
     eng::Log::Warning(fmt::format("Went on from the save before the last ({})", kUserDataPreviousKey));
     userData = std::move(*record);
-    lastSavedText = previous;
+    lastSavedText = previous.value;
 }
 
 void UserDataManager::StartNewPlayer() {
@@ -127,13 +157,18 @@ void UserDataManager::LoadEtcInfo() {
 }
 
 bool UserDataManager::Save() {
+    if (hold_ == Hold::Record) {
+        eng::Log::Error("Save: the stored player record was unreadable at start and is not saved over");
+        return false;
+    }
     auto text = EncipheredRecord(AES256Cipher::LocalSaveKey());
     if (!text) {
         eng::Log::Error("Save: the player record could not be enciphered; the stored one is kept");
         return false;
     }
     const std::array<eng::PrefsStore::StringEntry, 2> entries{{{kUserDataKey, *text}, {kUserDataPreviousKey, lastSavedText}}};
-    if (!Store().SetStrings(entries)) {
+    const bool stored = hold_ == Hold::Previous ? Store().SetString(kUserDataKey, *text) : Store().SetStrings(entries);
+    if (!stored) {
         eng::Log::Error("Save: the player record could not be stored; the stored one is kept");
         return false;
     }
@@ -158,6 +193,7 @@ void UserDataManager::ResetData() {
     // Made new in memory too (not read back), so the next save cannot bring the old player back.
     countryCode.clear();
     lastSavedText.clear();
+    hold_ = Hold::None;  // the player asked for a new start: nothing stored is kept
     StartNewPlayer();
     RecomputeMaxLevels();
     userEtcInfo = NewPlayerPart<UserEtcInfo>("etcInfo");
@@ -178,6 +214,7 @@ bool UserDataManager::SetUserInfoSaveData(std::string_view text) {
     }
     UserData before = std::exchange(userData, std::move(*record));
     const std::string countryBefore = countryCode;
+    RepairRecord();
     RecomputeMaxLevels();
     CountryCodeFromUserKey();
     if (Save()) return true;
@@ -191,6 +228,41 @@ std::optional<std::string> UserDataManager::EncipheredRecord(const std::string& 
     return AES256Cipher::AES_encrypt(RecordToJson(userData), key);
 }
 
+// A record that parses may still lack parts the operations rely on (it is outside input): the
+// currency entries (without them gold and gems could never be added again), the starting
+// characters (a player always owns some) and three slots in a league team once one was set.
+// Parts made lazily by design (countdown reward, daily missions) are left to their operations.
+void UserDataManager::RepairRecord() {
+    std::vector<std::string_view> repaired;
+    if (userData.goldList.empty()) {
+        userData.goldList.push_back(UserDataInt::NewZero(world().random()));
+        repaired.push_back("gold entry");
+    }
+    if (userData.gemList.empty()) {
+        userData.gemList.push_back(UserDataInt::NewZero(world().random()));
+        repaired.push_back("gem entry");
+    }
+    if (userData.characterList.empty()) {
+        const UserData starter = NewPlayerPart<UserData>("userData");
+        userData.characterList = starter.characterList;
+        for (const UserSkillInfo& skill : starter.skillList) {
+            const auto owned = std::find_if(userData.skillList.begin(), userData.skillList.end(),
+                                            [&](const UserSkillInfo& s) { return s.skillNo == skill.skillNo; });
+            if (owned == userData.skillList.end()) userData.skillList.push_back(skill);
+        }
+        repaired.push_back("starting characters");
+    }
+    constexpr size_t kTeamSlots = 3;
+    for (auto* team : {&userData.modeBattleNewData, &userData.modeBattle3VS3Data, &userData.modeBattleSurvivalData}) {
+        auto& members = team->battleModeCharacterList;
+        if (members.empty() || members.size() == kTeamSlots) continue;
+        members.resize(kTeamSlots, 0);
+        repaired.push_back("league team slots");
+    }
+    if (!repaired.empty())
+        eng::Log::Warning(fmt::format("The player record lacked parts, made again: {}", fmt::join(repaired, ", ")));
+}
+
 void UserDataManager::RecomputeMaxLevels() {
     maxCharacterLv = maxWeaponLv = maxSkillLv = 0;
     for (const auto& c : userData.characterList) {
@@ -200,6 +272,8 @@ void UserDataManager::RecomputeMaxLevels() {
     for (const auto& s : userData.skillList) maxSkillLv = std::max(maxSkillLv, s.lv);
 }
 
-void UserDataManager::KeepAside(std::string_view backupKey, std::string_view text) {
-    if (!Store().SetString(backupKey, text)) eng::Log::Error(fmt::format("Could not keep a record aside as {}", backupKey));
+bool UserDataManager::KeepAside(std::string_view backupKey, std::string_view text) {
+    if (Store().SetString(backupKey, text)) return true;
+    eng::Log::Error(fmt::format("Could not keep a record aside as {}", backupKey));
+    return false;
 }

@@ -4,10 +4,12 @@
 // of the game reads through its queries and changes the data only through its operations;
 // nearly every change stores the whole record at once.
 //
-// Stored records are outside input. One that is not Base64, does not decipher or is not JSON of
-// the record never stops the game: it is kept aside under "TobrelUserDataBackup", logged without
-// its content, and the game goes on from the previous save (kept under "TobrelUserDataPrevious"
-// by every save) or, failing that, as a new player.
+// Stored records are outside input. One that is not Base64, does not decipher, is not JSON of
+// the record, is stored as another kind of value or cannot be read from the store never stops
+// the game, and is never taken for a first start: it is kept aside under "TobrelUserDataBackup",
+// logged without its content, and the game goes on from the previous save (kept under
+// "TobrelUserDataPrevious" by every save) or, failing that, as a new player who saves over
+// neither (a record that could not be kept aside is not saved over at all that run).
 //
 // The operations live in one source file per family: storage (UserDataManager.cpp) and the
 // player's keys (UserDataManagerKeys.cpp).
@@ -29,6 +31,10 @@
 #include "data/types/GameMode.h"
 #include "data/types/RewardType.h"
 #include "data/save/UserBattleModeCharacterInfo.h"
+
+namespace eng {
+struct StringRead;
+}
 
 class UserDataManager : public Immortal<UserDataManager> {
 public:
@@ -225,12 +231,14 @@ public:
 
 private:
     void LoadUserData();
+    void GoOnFromUnreadableRecord(const eng::StringRead& stored, const std::string& problem);
     void StartNewPlayer();
     void LoadEtcInfo();
     std::optional<std::string> EncipheredRecord(const std::string& key) const;
+    void RepairRecord();
     void RecomputeMaxLevels();
     void CountryCodeFromUserKey();
-    void KeepAside(std::string_view backupKey, std::string_view text);
+    bool KeepAside(std::string_view backupKey, std::string_view text);
 
     // The saved state and changed flag of a league mode; null outside modes 4 to 6.
     UserBattleModeInfo* BattleModeInfo(GameMode mode);
@@ -247,4 +255,8 @@ private:
     // The text of the last save (or of the record read at start): the next save keeps it as the
     // previous copy.
     std::string lastSavedText;
+    // What this run's saves leave alone after an unreadable record at start: the previous copy
+    // (none readable, but something is there), or the whole record (it could not be kept aside).
+    enum class Hold { None, Previous, Record };
+    Hold hold_ = Hold::None;
 };

@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -77,8 +78,13 @@ void CSVReader::ReadNew(std::string_view name, const Callback& callback) {
 }
 
 std::optional<CSVReader::Rows> CSVReader::ReadFile(std::string_view name) {
-    std::ifstream in(eng::ContentPath(std::string(name) + ".csv"), std::ios::binary);
-    if (!in) {
+    const std::filesystem::path path = eng::ContentPath(std::string(name) + ".csv");
+    // A folder (or anything else that is not a file) in the table's place is no table file: it
+    // opens as a stream but has no size, and must not be read as one.
+    std::error_code ec;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
+    if (!in.is_open()) {
         eng::Log::Error(fmt::format("no file {}", name));
         return std::nullopt;
     }

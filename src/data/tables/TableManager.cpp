@@ -63,7 +63,11 @@ void TableManager::LoadGameTable(Finish finish) {
     const Finish completion = [this] {
         if (--loadCount != 0) return;
         if (!loadResult_.complete()) eng::Log::Error("TableManager tables incomplete: " + loadResult_.Summary());
-        if (LoadFinish) LoadFinish();
+        // Moved out before the call: a finish that starts another load replaces LoadFinish, which
+        // must not destroy the callback while it runs.
+        Finish finish = std::move(LoadFinish);
+        LoadFinish = nullptr;
+        if (finish) finish();
     };
     // A copy: a finish callback may start another load.
     const std::vector<Loader> loaders = loadList;

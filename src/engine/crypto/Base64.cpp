@@ -60,6 +60,9 @@ std::optional<std::string> Base64::Decode(std::string_view text) {
             if (v < 0) return std::nullopt;
             n = n << 6 | static_cast<uint32_t>(v);
         }
+        // The bits under the padding must be zero: any other value is a second spelling of the
+        // same bytes ("QR==" for "A"), which only a damaged or forged text has.
+        if (last && (n & (padding == 2 ? 0xFFFFu : padding == 1 ? 0xFFu : 0u)) != 0) return std::nullopt;
         *dst++ = static_cast<char>(n >> 16 & 255);
         if (!last || padding < 2) *dst++ = static_cast<char>(n >> 8 & 255);
         if (!last || padding < 1) *dst++ = static_cast<char>(n & 255);

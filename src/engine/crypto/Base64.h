@@ -11,7 +11,7 @@ class Base64 {
 public:
     static std::string Encode(std::string_view bytes);
     // None when the text has a character outside the alphabet, a length that is not a multiple
-    // of four, or padding anywhere but at the end.
+    // of four, padding anywhere but at the end, or bits under the padding that are not zero.
     static std::optional<std::string> Decode(std::string_view text);
 };
 

@@ -9,6 +9,10 @@ namespace {
 
 const std::string kEmpty;
 
+// Only a 2xx reply carries what was asked for. A redirect that was not followed (none to follow,
+// or too many) or any other status is an error, though its body stays readable.
+bool IsSuccessStatus(long status) { return status >= 200 && status < 300; }
+
 HttpRequest SendThroughCurrentWorld(HttpCall call) {
     if (!World::HasCurrent()) return HttpRequest::Failed("No network service");
     HttpService* service = HttpService::Of(World::Current());
@@ -35,6 +39,8 @@ HttpRequest HttpRequest::Failed(std::string error) {
     return HttpRequest(state);
 }
 
+bool HttpRequest::isHttpError() const { return IsDone() && !isNetworkError() && !IsSuccessStatus(state_->reply.status); }
+
 const std::string& HttpRequest::error() const { return IsDone() ? state_->reply.error : kEmpty; }
 
 const std::string& HttpRequest::text() const { return IsDone() ? state_->reply.body : kEmpty; }
@@ -60,7 +66,7 @@ WaitAwaiter HttpRequest::operator co_await() const {
 
 void HttpRequest::Finish(const std::shared_ptr<State>& state, HttpReply reply, bool notify) {
     if (!state || state->done) return;
-    if (!reply.networkError && reply.status >= 400 && reply.error.empty())
+    if (!reply.networkError && !IsSuccessStatus(reply.status) && reply.error.empty())
         reply.error = "HTTP/1.1 " + std::to_string(reply.status);
     state->done = true;
     state->reply = std::move(reply);

@@ -1,7 +1,9 @@
 #pragma once
 // One web request as game code holds it. Made by Get or Post, it runs without blocking the
 // frame and ends exactly once: with a reply, an HTTP error status or a network error (a transfer
-// still running after 20 s of frame time is one). Copies share the same request.
+// still running after 20 s of frame time is one). Only a 2xx status is a success; on any other
+// the status and body stay readable for protocols that answer in them. Copies share the same
+// request.
 //
 //   eng::HttpRequest request = eng::HttpRequest::Post(address, eng::HttpForm().AddField("n", "1"));
 //   co_await request;                 // inside an eng::Task; or poll request.IsDone()
@@ -32,9 +34,9 @@ public:
 
     bool IsDone() const { return state_ && state_->done; }
     bool isNetworkError() const { return state_ && state_->reply.networkError; }
-    // An HTTP status of 400 or more.
-    bool isHttpError() const { return IsDone() && !isNetworkError() && state_->reply.status >= 400; }
-    // Empty while running and on success; the failure's text otherwise.
+    // A reply whose status is not 2xx (redirects that were not followed included).
+    bool isHttpError() const;
+    // Empty while running and on success (a 2xx reply); the failure's text otherwise.
     const std::string& error() const;
     long status() const { return state_ ? state_->reply.status : 0; }
     const std::string& text() const;

@@ -1,5 +1,7 @@
 #include "engine/store/MemoryPrefsStore.h"
 
+#include <string>
+
 namespace eng {
 
 bool MemoryPrefsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
@@ -14,6 +16,13 @@ std::string MemoryPrefsStore::GetString(std::string_view key, std::string_view d
     auto it = values_.find(key);
     if (it == values_.end() || !std::holds_alternative<std::string>(it->second)) return std::string(defaultValue);
     return std::get<std::string>(it->second);
+}
+
+StringRead MemoryPrefsStore::ReadString(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return {};
+    if (const auto* text = std::get_if<std::string>(&it->second)) return {StringRead::Status::Found, *text};
+    return {StringRead::Status::OtherKind, std::to_string(std::get<int>(it->second))};
 }
 
 bool MemoryPrefsStore::SetInt(std::string_view key, int value) {

@@ -13,6 +13,7 @@ public:
     bool HasKey(std::string_view key) const override;
     int GetInt(std::string_view key, int defaultValue = 0) const override;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
+    StringRead ReadString(std::string_view key) const override;
     bool SetInt(std::string_view key, int value) override;
     bool SetString(std::string_view key, std::string_view value) override;
     bool SetStrings(std::span<const StringEntry> entries) override;

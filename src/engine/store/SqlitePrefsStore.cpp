@@ -27,6 +27,12 @@ std::string ColumnText(sqlite3_stmt* s) {
     return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(s, 0))) : std::string();
 }
 
+// The value's bytes whatever its kind: a blob as it is, a number as its text, NULL as nothing.
+std::string ColumnBytes(sqlite3_stmt* s) {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(s, 0));
+    return bytes ? std::string(bytes, static_cast<size_t>(sqlite3_column_bytes(s, 0))) : std::string();
+}
+
 }  // namespace
 
 std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::filesystem::path& file) {
@@ -70,13 +76,15 @@ bool SqlitePrefsStore::Prepare() {
            prepare("DELETE FROM prefs", &deleteAll_);
 }
 
-bool SqlitePrefsStore::Find(std::string_view key) const {
+int SqlitePrefsStore::Step(std::string_view key) const {
     sqlite3_reset(select_);
     BindKey(select_, key);
     const int rc = sqlite3_step(select_);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) Log::Error(fmt::format("prefs: read failed: {}", sqlite3_errmsg(db_)));
-    return rc == SQLITE_ROW;
+    return rc;
 }
+
+bool SqlitePrefsStore::Find(std::string_view key) const { return Step(key) == SQLITE_ROW; }
 
 bool SqlitePrefsStore::HasKey(std::string_view key) const {
     const bool found = Find(key);
@@ -99,6 +107,22 @@ std::string SqlitePrefsStore::GetString(std::string_view key, std::string_view d
     if (Find(key) && sqlite3_column_type(select_, 0) == SQLITE_TEXT) value = ColumnText(select_);
     sqlite3_reset(select_);
     return value;
+}
+
+StringRead SqlitePrefsStore::ReadString(std::string_view key) const {
+    StringRead read;
+    const int rc = Step(key);
+    if (rc == SQLITE_DONE) {
+        read.status = StringRead::Status::Missing;
+    } else if (rc != SQLITE_ROW) {
+        read.status = StringRead::Status::Unreadable;
+    } else if (sqlite3_column_type(select_, 0) == SQLITE_TEXT) {
+        read = {StringRead::Status::Found, ColumnText(select_)};
+    } else {
+        read = {StringRead::Status::OtherKind, ColumnBytes(select_)};
+    }
+    sqlite3_reset(select_);
+    return read;
 }
 
 bool SqlitePrefsStore::SetInt(std::string_view key, int value) {

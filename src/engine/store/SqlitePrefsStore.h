@@ -23,6 +23,7 @@ public:
     bool HasKey(std::string_view key) const override;
     int GetInt(std::string_view key, int defaultValue = 0) const override;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
+    StringRead ReadString(std::string_view key) const override;
     bool SetInt(std::string_view key, int value) override;
     bool SetString(std::string_view key, std::string_view value) override;
     bool SetStrings(std::span<const StringEntry> entries) override;
@@ -32,7 +33,9 @@ public:
 private:
     explicit SqlitePrefsStore(sqlite3* db);
     bool Prepare();
-    // Runs the select for the key; true when a row is ready to read.
+    // Runs the select for the key: SQLITE_ROW when a row is ready to read, SQLITE_DONE when
+    // there is none, another code (logged) when the read failed.
+    int Step(std::string_view key) const;
     bool Find(std::string_view key) const;
     bool Put(std::string_view key, std::string_view text);
     bool RunWrite(sqlite3_stmt* statement, const char* what);

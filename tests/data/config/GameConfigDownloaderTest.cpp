@@ -101,6 +101,8 @@ TEST_F(GameConfigDownloaderTest, BadFetchesKeepThePreviousValuesAndCache) {
         {"html page", [](auto& f) { f.server.Script(kSheetPath, 200, "<html>\n<body>Sign in</body>\n</html>"); }},
         {"empty reply", [](auto& f) { f.server.Script(kSheetPath, 200, ""); }},
         {"server error", [](auto& f) { f.server.Script(kSheetPath, 500, kGoodSheet); }},
+        {"moved, no address", [](auto& f) { f.server.Script(kSheetPath, 302, "Config,Value\nMaxRankPage,7\n"); }},
+        {"not modified", [](auto& f) { f.server.Script(kSheetPath, 304, "Config,Value\nMaxRankPage,7\n"); }},
         {"refused", [](auto& f) { f.base = "http://127.0.0.1:" + std::to_string(LoopbackHttpServer::RefusingPort()); }},
         {"no headers", [](auto& f) {
              f.arrange = [](TestWorld& t) {

@@ -34,6 +34,9 @@ TEST(GenerateUserIndexTest, RandomKeyCodesTimeMillisecondAndRandomNumber) {
         {kEpochUtc + 86400 * 365 + 0.999, 1155, "0YVMJP5N99"},
         {1577836800.123, 34, "0YVMJPDWBA"},
         {kEpochUtc - 10, 0, "00000A0A0A"},
+        // The millisecond is cut, never rounded up into the next second.
+        {kEpochUtc + 12.9996, 0, "00000M5N0A"},
+        {kEpochUtc + 12.0015, 0, "00000M0B0A"},
     };
     for (const Case& c : cases) EXPECT_EQ(GenerateUserIndex::GenRandomUserKey(c.utc, c.random), c.key);
 }

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <set>
 
 #include "core/TimeManager.h"
 #include "data/save/AES256Cipher.h"
@@ -13,7 +15,9 @@
 #include "engine/crypto/Base64.h"
 #include "engine/store/MemoryPrefsStore.h"
 #include "engine/util/Log.h"
+#include "engine/store/SqlitePrefsStore.h"
 #include "support/SavedRecords.h"
+#include "support/SqliteFile.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
@@ -31,20 +35,40 @@ struct GameRun {
     Manager* m;
 };
 
-// A store whose writes can be made to fail, as a full disk does.
-class RefusingStore final : public eng::PrefsStore {
+}  // namespace
+
+namespace fakes {
+
+// A store whose writes can be made to fail, as a full disk does, and whose reads of some keys
+// fail, as a locked or damaged file does (the values stay inside).
+class FaultyStore final : public eng::PrefsStore {
 public:
     bool refuse = false;
+    std::set<std::string, std::less<>> unreadable;
     eng::MemoryPrefsStore inner;
-    bool HasKey(std::string_view k) const override { return inner.HasKey(k); }
-    int GetInt(std::string_view k, int d) const override { return inner.GetInt(k, d); }
-    std::string GetString(std::string_view k, std::string_view d) const override { return inner.GetString(k, d); }
+    bool HasKey(std::string_view k) const override { return !Fails(k) && inner.HasKey(k); }
+    int GetInt(std::string_view k, int d) const override { return Fails(k) ? d : inner.GetInt(k, d); }
+    std::string GetString(std::string_view k, std::string_view d) const override {
+        return Fails(k) ? std::string(d) : inner.GetString(k, d);
+    }
+    eng::StringRead ReadString(std::string_view k) const override {
+        return Fails(k) ? eng::StringRead{eng::StringRead::Status::Unreadable, ""} : inner.ReadString(k);
+    }
     bool SetInt(std::string_view k, int v) override { return !refuse && inner.SetInt(k, v); }
     bool SetString(std::string_view k, std::string_view v) override { return !refuse && inner.SetString(k, v); }
     bool SetStrings(std::span<const StringEntry> e) override { return !refuse && inner.SetStrings(e); }
     bool DeleteKey(std::string_view k) override { return !refuse && inner.DeleteKey(k); }
     bool DeleteAll() override { return !refuse && inner.DeleteAll(); }
+
+private:
+    bool Fails(std::string_view k) const { return unreadable.find(k) != unreadable.end(); }
 };
+
+}  // namespace fakes
+
+namespace {
+
+using fakes::FaultyStore;
 
 std::string Hex(std::string_view bytes) {
     std::string out;
@@ -234,6 +258,157 @@ TEST(UserDataManagerTest, UnreadableRecordGoesBackToTheSaveBefore) {
     }
 }
 
+// The ways a stored value can be there yet not readable as the record's text.
+struct Spoiled {
+    const char* what;
+    std::function<std::unique_ptr<eng::PrefsStore>(const TempFolder&)> open;
+    std::function<void(eng::PrefsStore&, const TempFolder&, std::string_view key)> spoil;
+    bool bytesKept;  // the store still gives the value's bytes, so they can be kept aside
+    std::function<void(eng::PrefsStore&)> heal = [](eng::PrefsStore&) {};
+};
+
+std::vector<Spoiled> SpoiledValues() {
+    auto sqlite = [](const TempFolder& f) -> std::unique_ptr<eng::PrefsStore> {
+        return eng::SqlitePrefsStore::Open(f.path() / "prefs.sqlite3");
+    };
+    return {
+        {"stored as a blob", sqlite,
+         [](eng::PrefsStore&, const TempFolder& f, std::string_view key) {
+             SqliteFile(f.path() / "prefs.sqlite3")
+                 .Exec(fmt::format("UPDATE prefs SET value = CAST(value AS BLOB) WHERE key = '{}'", key));
+         },
+         true},
+        {"stored as a number", [](const TempFolder&) { return std::make_unique<eng::MemoryPrefsStore>(); },
+         [](eng::PrefsStore& s, const TempFolder&, std::string_view key) { s.SetInt(key, 7); }, true},
+        {"store cannot read it", [](const TempFolder&) { return std::make_unique<FaultyStore>(); },
+         [](eng::PrefsStore& s, const TempFolder&, std::string_view key) {
+             static_cast<FaultyStore&>(s).unreadable.insert(std::string(key));
+         },
+         false, [](eng::PrefsStore& s) { static_cast<FaultyStore&>(s).unreadable.clear(); }},
+    };
+}
+
+std::optional<std::string> NickNameIn(const eng::StringRead& stored) {
+    auto plain = AES256Cipher::AES_decrypt(stored.value, AES256Cipher::LocalSaveKey());
+    auto record = plain ? RecordFromJson<UserData>(*plain) : std::nullopt;
+    if (!record) return std::nullopt;
+    return record->nickName;
+}
+
+TEST(UserDataManagerTest, RecordTheStoreCannotReadGoesOnFromTheSaveBefore) {
+    for (const Spoiled& c : SpoiledValues()) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        auto disk = c.open(folder);
+        ASSERT_TRUE(disk);
+        {
+            GameRun first(*disk);
+            first.m->SetNickName("Before");
+            first.m->SetNickName("Latest");
+        }
+        c.spoil(*disk, folder, Manager::kUserDataKey);
+        const std::string spoiledBytes = disk->ReadString(Manager::kUserDataKey).value;
+        eng::LogCapture log;
+        GameRun run(*disk);
+        EXPECT_EQ(run.m->GetNickName(), "Before") << "never taken for a first start";
+        EXPECT_TRUE(log.Contains("TobrelUserData is unreadable"));
+        if (!c.bytesKept) {
+            EXPECT_FALSE(run.m->Save()) << "what could not be read is not saved over";
+        }
+        c.heal(*disk);
+        EXPECT_EQ(NickNameIn(disk->ReadString(Manager::kUserDataPreviousKey)), "Before");
+        if (c.bytesKept) {
+            EXPECT_EQ(disk->ReadString(Manager::kUserDataBackupKey).value, spoiledBytes);
+            EXPECT_EQ(NickNameIn(disk->ReadString(Manager::kUserDataKey)), "Before") << "the good copy is back in place";
+        } else {
+            EXPECT_EQ(NickNameIn(disk->ReadString(Manager::kUserDataKey)), "Latest") << "left as it was";
+        }
+    }
+}
+
+TEST(UserDataManagerTest, UnreadableRecordWithoutAGoodEarlierSaveNeverReplacesEither) {
+    for (const Spoiled& c : SpoiledValues()) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        auto disk = c.open(folder);
+        ASSERT_TRUE(disk);
+        {
+            GameRun first(*disk);
+            first.m->SetNickName("Before");
+            first.m->SetNickName("Latest");
+        }
+        c.spoil(*disk, folder, Manager::kUserDataKey);
+        c.spoil(*disk, folder, Manager::kUserDataPreviousKey);
+        const eng::StringRead spoiledMain = disk->ReadString(Manager::kUserDataKey);
+        const eng::StringRead spoiledPrevious = disk->ReadString(Manager::kUserDataPreviousKey);
+        {
+            GameRun run(*disk);
+            EXPECT_TRUE(IsNewPlayer(run.m->GetUserData()));
+            run.m->SetNickName("New one");
+            run.m->SetNickName("New two");
+        }
+        c.heal(*disk);
+        const eng::StringRead previous = disk->ReadString(Manager::kUserDataPreviousKey);
+        if (c.bytesKept) {
+            EXPECT_EQ(previous.status, spoiledPrevious.status);
+            EXPECT_EQ(previous.value, spoiledPrevious.value) << "the previous copy is left alone";
+            EXPECT_EQ(disk->ReadString(Manager::kUserDataBackupKey).value, spoiledMain.value);
+            EXPECT_EQ(NickNameIn(disk->ReadString(Manager::kUserDataKey)), "New two");
+        } else {
+            EXPECT_EQ(NickNameIn(previous), "Before");
+            EXPECT_EQ(NickNameIn(disk->ReadString(Manager::kUserDataKey)), "Latest");
+        }
+    }
+}
+
+TEST(UserDataManagerTest, RecordLackingPartsIsRepairedOnLoadAndOnCloudRestore) {
+    struct Case {
+        const char* what;
+        std::function<void(UserData&)> damage;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"no gold entry", [](UserData& d) { d.goldList.clear(); }, "gold entry"},
+        {"no gem entry", [](UserData& d) { d.gemList.clear(); }, "gem entry"},
+        {"no characters", [](UserData& d) { d.characterList.clear(); }, "starting characters"},
+        {"short league team", [](UserData& d) { d.modeBattle3VS3Data.battleModeCharacterList = {2}; }, "league team slots"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UserData damaged = SeasonedPlayer();
+        c.damage(damaged);
+        auto check = [&](Manager& m) {
+            const int gold = m.GetGold(), gem = m.GetGem();
+            EXPECT_EQ(m.AddGold(5), gold + 5);
+            EXPECT_EQ(m.AddGem(5), gem + 5);
+            EXPECT_TRUE(m.IsCharacterUnlock(1));
+            EXPECT_EQ(m.GetUserData().modeBattle3VS3Data.battleModeCharacterList.size(), 3u);
+        };
+        {
+            eng::MemoryPrefsStore disk;
+            StorePlayerRecord(disk, damaged);
+            eng::LogCapture log;
+            GameRun run(disk);
+            EXPECT_TRUE(log.Contains(std::string("made again: ") + c.logged)) << "on load";
+            check(*run.m);
+        }
+        {
+            const std::string cloud = *AES256Cipher::AES_encrypt(RecordToJson(damaged), AES256Cipher::CloudSaveKey());
+            eng::MemoryPrefsStore disk;
+            GameRun run(disk);
+            eng::LogCapture log;
+            ASSERT_TRUE(run.m->SetUserInfoSaveData(cloud));
+            EXPECT_TRUE(log.Contains(std::string("made again: ") + c.logged)) << "on cloud restore";
+            check(*run.m);
+        }
+    }
+    eng::MemoryPrefsStore disk;
+    StorePlayerRecord(disk, SeasonedPlayer());
+    eng::LogCapture log;
+    GameRun run(disk);
+    EXPECT_FALSE(log.Contains("lacked parts")) << "a whole record is left as it is";
+}
+
 TEST(UserDataManagerTest, UnreadableSettingsAreKeptAsideAndMadeNew) {
     eng::MemoryPrefsStore disk;
     disk.SetString(Manager::kEtcInfoKey, R"({"soundState":"loud"})");
@@ -246,7 +421,7 @@ TEST(UserDataManagerTest, UnreadableSettingsAreKeptAsideAndMadeNew) {
 }
 
 TEST(UserDataManagerTest, AFailedSaveKeepsTheStoredRecordAndSaysSo) {
-    RefusingStore disk;
+    FaultyStore disk;
     GameRun run(disk);
     const std::string before = disk.GetString(Manager::kUserDataKey, "");
     disk.refuse = true;
@@ -292,7 +467,7 @@ TEST(UserDataManagerTest, ResetMakesANewPlayerStoredAndInMemory) {
 }
 
 TEST(UserDataManagerTest, ResetOnAFailingStoreStillMakesANewPlayerInMemory) {
-    RefusingStore disk;
+    FaultyStore disk;
     StorePlayerRecord(disk.inner, SeasonedPlayer());
     GameRun run(disk);
     disk.refuse = true;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -177,6 +178,26 @@ TEST(TableManagerTest, NamesFollowTheDisplayLanguageAtEachCall) {
     current = LanguageType::ENG;
     EXPECT_EQ(f.tm->GetCharacterName(1)->Text, "Kobo");
 }
+// A finish that starts another load replaces the stored callback while that callback runs; the
+// running one must stay whole (its captures are still alive when it returns).
+TEST(TableManagerTest, FinishThatStartsAnotherLoadOutlivesItsReplacement) {
+    TestWorld t;
+    auto* tm = TableManager::instance();
+    tm->SetTableData(Fixture());
+    static std::weak_ptr<int> watched;
+    static bool aliveAfterReload = false;
+    static int inner = 0;
+    auto token = std::make_shared<int>(1);
+    watched = token;
+    tm->LoadGameTable([token = std::move(token)] {
+        TableManager::instance()->LoadGameTable([] { ++inner; });
+        aliveAfterReload = !watched.expired();
+    });
+    EXPECT_EQ(inner, 1);
+    EXPECT_TRUE(aliveAfterReload) << "the running finish callback was destroyed by the reload";
+    EXPECT_TRUE(watched.expired()) << "and it is let go once it has run";
+}
+
 
 // Tables read from a scratch content folder: what a broken file does to the load.
 class TableFilesTest : public ::testing::Test {
@@ -220,6 +241,33 @@ TEST_F(TableFilesTest, MissingTablesAreReportedAndLeftEmpty) {
     EXPECT_TRUE(log.Contains("TableManager tables incomplete"));
     EXPECT_EQ(tm->AllocEnemyLvList.Find(2)->size(), 2u);
     EXPECT_TRUE(tm->CharacterList.empty());
+}
+
+TEST_F(TableFilesTest, AnythingButAFileInATablesPlaceIsAMissingTable) {
+    const std::filesystem::path place = dir_ / (std::string(TableData::kCharacterCommon) + ".csv");
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a folder", [&] { std::filesystem::create_directory(place); }},
+        {"a link to a folder", [&] { std::filesystem::create_directory_symlink(dir_ / "Table", place); }},
+        {"a link to nothing", [&] { std::filesystem::create_symlink(dir_ / "nowhere.csv", place); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(place);
+        c.make();
+        TestWorld t;
+        eng::LogCapture log;
+        auto* tm = TableManager::instance();
+        bool finished = false;
+        tm->LoadGameTable([&] { finished = true; });
+        EXPECT_TRUE(finished);
+        EXPECT_TRUE(tm->LoadResult().Failed(std::string(TableData::kCharacterCommon)));
+        EXPECT_TRUE(log.Contains("no file Table/Table_CharacterCommon"));
+        EXPECT_TRUE(tm->CharacterList.empty());
+    }
 }
 
 TEST_F(TableFilesTest, ABadCellFailsItsTableNamingTheRowAndColumn) {

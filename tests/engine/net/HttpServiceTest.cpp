@@ -76,6 +76,40 @@ TEST(HttpServiceTest, ErrorStatusIsAnHttpErrorWithText) {
     EXPECT_FALSE(request.error().empty());
 }
 
+TEST(HttpServiceTest, OnlyA2xxStatusIsASuccessAndEveryStatusKeepsItsBody) {
+    struct Case {
+        long status;
+        bool success;
+    };
+    const Case cases[] = {{200, true},  {204, true},  {299, true},  {100, false}, {199, false},
+                          {300, false}, {302, false}, {304, false}, {404, false}, {503, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        TestWorld t;
+        FakeHttpTransport& fake = UseFake(t);
+        fake.Reply("http://x/s", c.status, "body");
+        auto request = eng::HttpRequest::Get("http://x/s");
+        ASSERT_TRUE(StepUntilAnswered(t, [&] { return request.IsDone(); }));
+        EXPECT_EQ(request.error().empty(), c.success);
+        EXPECT_EQ(request.isHttpError(), !c.success);
+        EXPECT_FALSE(request.isNetworkError());
+        EXPECT_EQ(request.status(), c.status);
+        EXPECT_EQ(request.text(), "body") << "protocols that answer in the body can still read it";
+    }
+}
+
+// A redirect with no address to follow ends as the redirect itself: an error, not the page.
+TEST(HttpServiceTest, RedirectWithoutAnAddressIsAnHttpError) {
+    LoopbackHttpServer server;
+    server.Script("/moved", 302, "not the page");
+    TestWorld t;
+    auto request = eng::HttpRequest::Get(server.BaseUrl() + "/moved");
+    ASSERT_TRUE(StepUntilAnswered(t, [&] { return request.IsDone(); }));
+    EXPECT_EQ(request.status(), 302);
+    EXPECT_TRUE(request.isHttpError());
+    EXPECT_EQ(request.error(), "HTTP/1.1 302");
+}
+
 TEST(HttpServiceTest, RefusedConnectionEndsOnceAsNetworkError) {
     TestWorld t;
     auto request = eng::HttpRequest::Post(
