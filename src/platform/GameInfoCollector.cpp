@@ -18,6 +18,8 @@ void GameInfoCollector::Configure(const ServerSettings& settings) {
 void GameInfoCollector::RequestGameState(int type) { StartCoroutine(RequestGameStateWWW(type)); }
 
 eng::Task GameInfoCollector::RequestGameStateWWW(int type) {
-    co_await PostExchange(ServerAddress + "sendState", eng::HttpForm().AddField("type", std::to_string(type)), 1,
-                          nullptr, nullptr);
+    eng::Task exchange =
+        PostExchange(ServerAddress + "sendState", eng::HttpForm().AddField("type", std::to_string(type)), 1, nullptr,
+                     nullptr);
+    co_await exchange;
 }

@@ -22,10 +22,13 @@ std::string Kind(const char* request, GameMode mode) {
 // Posts and waits; the outcome of the last attempt lands in `outcome`.
 eng::Task Exchange(const BattleModeNetManager::Target& t, const char* path, eng::HttpForm form, int attempts,
                    std::string networkLine, ServerOutcome& outcome) {
-    co_await PostExchange(
+    // The exchange is made before it is awaited: temporaries with destructors inside a co_await
+    // expression are not safe with every compiler.
+    eng::Task exchange = PostExchange(
         t.address + path, std::move(form), attempts,
         [line = std::move(networkLine)](const std::string& error) { eng::Log::Error(line + error); },
         [&outcome](const ServerOutcome& o) { outcome = o; });
+    co_await exchange;
 }
 
 std::string NetworkLine(const char* request, GameMode mode) {
@@ -83,8 +86,9 @@ eng::Task BattleModeNetManager::RequestUpdateMyInfoWWW(Target t, std::string use
         if (sendResult) sendResult(result);
     };
     ServerOutcome o;
-    co_await Exchange(t, "updateplayerinfo", eng::HttpForm().AddField("userID", userID).AddField("userInfo", userInfo),
+    eng::Task exchange = Exchange(t, "updateplayerinfo", eng::HttpForm().AddField("userID", userID).AddField("userInfo", userInfo),
                       1, NetworkLine("RequestUpdateMyInfo", t.mode), o);
+    co_await exchange;
     if (o.networkError || o.body.empty()) co_return answer(0);
     auto parsed = league_reply::ParseUpdatePlayerInfo(o.body);
     if (!parsed) {
@@ -101,13 +105,14 @@ eng::Task BattleModeNetManager::RequestStartGameWWW(Target t, std::string userID
     };
     const uint64_t tag = t.order->Issue();
     ServerOutcome o;
-    co_await Exchange(t, "startgame",
+    eng::Task exchange = Exchange(t, "startgame",
                       eng::HttpForm()
                           .AddField("userID", userID)
                           .AddField("leagueNo", std::to_string(t.data->leagueNo))
                           .AddField("totalLevel", std::to_string(totalLevel))
                           .AddField("NPCBattle", std::to_string(NPCBattle)),
                       1, NetworkLine("RequestStartGame", t.mode), o);
+    co_await exchange;
     if (o.networkError) co_return answer(0, std::nullopt, 0, 0);
     auto parsed = o.body.empty() ? Parsed<league_reply::StartGame>::Ok({}) : league_reply::ParseStartGame(o.body);
     if (!parsed) {
@@ -137,13 +142,14 @@ eng::Task BattleModeNetManager::RequestStartGameSurvivalWWW(Target t, std::strin
     };
     const uint64_t tag = t.order->Issue();
     ServerOutcome o;
-    co_await Exchange(t, "startgamesurvival",
+    eng::Task exchange = Exchange(t, "startgamesurvival",
                       eng::HttpForm()
                           .AddField("userID", userID)
                           .AddField("leagueNo", std::to_string(t.data->leagueNo))
                           .AddField("totalLevel", std::to_string(totalLevel))
                           .AddField("NPCBattle", std::to_string(NPCBattle)),
                       1, "RequestStartGameSurvivalWWW Error Mode_BattleSurvival  ", o);
+    co_await exchange;
     if (o.networkError) co_return answer(0, nullptr);
     auto parsed = o.body.empty() ? Parsed<league_reply::StartGameSurvival>::Ok({})
                                  : league_reply::ParseStartGameSurvival(o.body);
@@ -175,13 +181,14 @@ eng::Task BattleModeNetManager::RequestEndGameWWW(Target t, std::string userID, 
     const uint64_t tag = t.order->Issue();
     ServerOutcome o;
     const char* path = t.mode == GameMode::Mode_BattleSurvival ? "endgamesurvival" : "endgame";
-    co_await Exchange(t, path,
+    eng::Task exchange = Exchange(t, path,
                       eng::HttpForm()
                           .AddField("userID", userID)
                           .AddField("gameResult", std::to_string(gameResult))
                           .AddField("currentScore", std::to_string(t.data->myScore))
                           .AddField("leagueNo", std::to_string(t.data->leagueNo)),
                       1, NetworkLine("RequestEndGame", t.mode), o);
+    co_await exchange;
     if (o.networkError || o.body.empty()) co_return answer(0, 0, 0);
     auto parsed = league_reply::ParseEndGame(o.body);
     if (!parsed) {
@@ -213,9 +220,10 @@ eng::Task BattleModeNetManager::RequestGetMyRankWWW(Target t, std::string userID
     };
     const uint64_t tag = t.order->Issue();
     ServerOutcome o;
-    co_await Exchange(t, "getmyrank",
+    eng::Task exchange = Exchange(t, "getmyrank",
                       eng::HttpForm().AddField("userID", userID).AddField("leagueNo", std::to_string(t.data->leagueNo)),
                       2, NetworkLine("RequestGetMyRank", t.mode), o);
+    co_await exchange;
     if (o.networkError || o.body.empty()) co_return answer(0);
     auto parsed = league_reply::ParseMyRank(o.body);
     if (!parsed) {
@@ -261,12 +269,13 @@ eng::Task BattleModeNetManager::RequestGetRankListWWW(Target t, std::string user
     };
     const uint64_t tag = t.order->Issue();
     ServerOutcome o;
-    co_await Exchange(t, "getrankpage",
+    eng::Task exchange = Exchange(t, "getrankpage",
                       eng::HttpForm()
                           .AddField("userID", userID)
                           .AddField("page", std::to_string(page))
                           .AddField("leagueNo", std::to_string(t.data->leagueNo)),
                       2, NetworkLine("RequestGetRankList", t.mode), o);
+    co_await exchange;
     if (o.networkError || o.body.empty()) co_return answer(-1, nullptr);
     auto parsed = league_reply::ParseRankPage(o.body, Decoder());
     if (!parsed) {
@@ -311,12 +320,13 @@ eng::Task BattleModeNetManager::RequestGetSeasonInfoWWW(Target t, std::string us
     const uint64_t tag = t.order->Issue();
     UserDataManager* udm = UserDataManager::instance();
     ServerOutcome o;
-    co_await Exchange(t, "getcurrentseasoninfo",
+    eng::Task exchange = Exchange(t, "getcurrentseasoninfo",
                       eng::HttpForm()
                           .AddField("userID", userID)
                           .AddField("seasonNo", std::to_string(seasonNo))
                           .AddField("leagueNo", std::to_string(udm->GetBattleModeLeagueNo(t.mode))),
                       1, NetworkLine("RequestGetSeasonInfo", t.mode), o);
+    co_await exchange;
     if (o.networkError) co_return answer(-1);
     if (o.body.empty()) {
         answer(-1);
@@ -367,7 +377,9 @@ eng::Task BattleModeNetManager::RequestGetSeasonInfoWWW(Target t, std::string us
 
 eng::Task BattleModeNetManager::RequestSendErrorWWW(Target t, std::string userID, std::string error) {
     ServerOutcome o;
-    co_await PostExchange(t.address + "errormsg", eng::HttpForm().AddField("userID", userID).AddField("error", error),
-                          1, nullptr, [&o](const ServerOutcome& out) { o = out; });
+    eng::Task exchange = PostExchange(t.address + "errormsg",
+                                      eng::HttpForm().AddField("userID", userID).AddField("error", error), 1, nullptr,
+                                      [&o](const ServerOutcome& out) { o = out; });
+    co_await exchange;
     if (o.networkError) eng::Log::Error("RequestSendErrorWWW Error");
 }
