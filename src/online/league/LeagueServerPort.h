@@ -1,0 +1,10 @@
+#pragma once
+// The league servers as the match end reports to them (battle/ports/ILeagueServer.h), carried
+// by the league front.
+#include "battle/ports/ILeagueServer.h"
+
+class LeagueServerPort final : public ILeagueServer {
+public:
+    bool IsSeasonRunning(GameMode mode) const override;
+    void RequestEndGame(GameMode mode, const std::string& userID, int gameResult, Reply reply) override;
+};
