@@ -1,5 +1,5 @@
 #include "app/GameApp.h"
-#include "app/BattleDuel.h"
+#include "app/ScriptRun.h"
 #include "app/WindowLoop.h"
 
 #include <cstdio>
@@ -21,6 +21,7 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioComponents.h"
+#include "engine/host/YesNoDialog.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/World.h"
@@ -30,6 +31,7 @@
 #include "engine/store/SqlitePrefsStore.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/util/Log.h"
+#include "lobby/LobbyScreen.h"
 
 namespace {
 
@@ -73,12 +75,17 @@ UserDataManager* LoadSavedData() {
 // The chosen front end: a screenshot, the window, or headless frames. The exit status.
 int Play(eng::World& world, const AppOptions& options) {
     // Headless runs stay silent; a window plays through the sound device when there is one.
+    if (!options.script.empty()) {
+        eng::Audio::UseSilence();
+        return RunScript(world, options.script, !options.headless && HasDisplay());
+    }
     if (!options.screenshot.empty()) {
         eng::Audio::UseSilence();
         return RunScreenshot(world, options.screenshot, options.frames > 0 ? options.frames : 1);
     }
     if (!options.headless && HasDisplay()) {
         eng::Audio::UseDevice();
+        eng::YesNoDialog::UseNativeBox(true);
         if (RunWindow(world, options.frames)) return EXIT_SUCCESS;
     }
     if (!options.headless)
@@ -108,7 +115,7 @@ int RunGame(const AppOptions& options) {
     UserDataManager::SetAudioPause([](bool paused) { eng::Audio::SetPaused(paused); });
     TimeManager::instance();
     UserDataManager* data = LoadSavedData();
-    OpenBattleDuel(world);
+    if (!LobbyScreen::Open(world)) return EXIT_FAILURE;
     int status = Play(world, options);
     // A run whose progress was not kept must not look like one that was.
     if (!data->Save()) {

@@ -9,6 +9,7 @@ struct AppOptions {
     uint64_t seed = 0;
     bool verbose = false;
     std::string screenshot;  // write the screen to this PNG after the frames, then exit
+    std::string script;      // drive the game by this script of UI steps, then exit
 };
 
 int RunGame(const AppOptions& options);

@@ -16,6 +16,9 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", options.seed, "Seed of the random source");
     cli.add_option("--screenshot", options.screenshot,
                    "Run the frames headless (default 1), save the screen to this PNG and exit");
+    cli.add_option("--script", options.script,
+                   "Drive the game by this script of UI steps (see the README); exits 1 at the first unmet line")
+        ->check(CLI::ExistingFile);
     cli.add_flag("--verbose", options.verbose, "Also print informational log lines");
     std::string match;
     auto* matchOption = cli.add_option("--match", match,

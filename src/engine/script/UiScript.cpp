@@ -1,0 +1,282 @@
+#include "engine/script/UiScript.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/host/ScriptedAnswers.h"
+#include "engine/host/YesNoDialog.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screenshot.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiInput.h"
+#include "engine/ui/UiRoot.h"
+
+namespace eng {
+namespace {
+
+constexpr double kUntilSeconds = 10;
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
+
+// The first word, and the rest after it.
+std::pair<std::string_view, std::string_view> Split(std::string_view s) {
+    s = Trim(s);
+    const auto space = s.find_first_of(" \t");
+    if (space == std::string_view::npos) return {s, {}};
+    return {s.substr(0, space), Trim(s.substr(space + 1))};
+}
+
+bool ReadNumber(std::string_view word, double& out) {
+    if (word.empty()) return false;
+    std::string w(word);
+    char* end = nullptr;
+    out = std::strtod(w.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(out) && out >= 0;
+}
+
+int FramesOf(double seconds) { return static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-6)); }
+
+// Any object on the path, shown or not: the first segment names a root (or, for a single
+// name, any object of that name).
+GameObject* FindAny(const World& world, std::string_view path) {
+    const auto slash = path.find('/');
+    for (auto& r : world.roots()) {
+        if (r->destroyed()) continue;
+        if (slash != std::string_view::npos) {
+            if (r->name() == path.substr(0, slash))
+                if (GameObject* g = r->FindChild(path.substr(slash + 1))) return g;
+            continue;
+        }
+        if (r->name() == path) return r.get();
+        if (GameObject* g = r->FindChild(path)) return g;
+    }
+    return nullptr;
+}
+
+std::string PathOf(const GameObject* g) {
+    std::string path = g->name();
+    for (const GameObject* p = g->parent(); p; p = p->parent()) path = p->name() + "/" + path;
+    return path;
+}
+
+}  // namespace
+
+std::string UiScript::Result::Message() const {
+    if (ok) return "the script ran to its end";
+    return fmt::format("script line {} ({}): {}", line, text, reason);
+}
+
+std::optional<UiScript::Line> UiScript::ParseLine(std::string_view text, int number, std::string* why) {
+    Line line{Op::Frames, number, std::string(Trim(text))};
+    auto [command, rest] = Split(text);
+    auto [first, tail] = Split(rest);
+    auto need = [&](bool ok, const char* usage) {
+        if (!ok) *why = fmt::format("expected \"{}\"", usage);
+        return ok;
+    };
+    if (command == "press") {
+        if (!need(!rest.empty(), "press <object path>")) return std::nullopt;
+        line.op = Op::Press;
+        line.path = rest;
+    } else if (command == "key") {
+        if (!need(!rest.empty() && tail.empty(), "key <name>")) return std::nullopt;
+        line.op = Op::Key;
+        line.path = rest;
+    } else if (command == "frames" || command == "wait") {
+        const bool frames = command == "frames";
+        if (!need(tail.empty() && ReadNumber(first, line.amount) && (!frames || line.amount == std::floor(line.amount)),
+                  frames ? "frames <n>" : "wait <seconds>"))
+            return std::nullopt;
+        line.op = frames ? Op::Frames : Op::Wait;
+    } else if (command == "until") {
+        auto [state, seconds] = Split(tail);
+        line.amount = kUntilSeconds;
+        if (!need(!first.empty() && (state == "active" || state == "inactive") &&
+                      (seconds.empty() || ReadNumber(seconds, line.amount)),
+                  "until <object path> active|inactive [<seconds>]"))
+            return std::nullopt;
+        line.op = Op::Until;
+        line.path = first;
+        line.flag = state == "active";
+    } else if (command == "expect") {
+        auto [what, value] = Split(tail);
+        if (what == "text" && !first.empty()) {
+            line.op = Op::ExpectText;
+            line.value = value;
+        } else if ((what == "active" || what == "inactive") && value.empty() && !first.empty()) {
+            line.op = Op::ExpectActive;
+            line.flag = what == "active";
+        } else {
+            need(false, "expect <object path> text <text>");
+            return std::nullopt;
+        }
+        line.path = first;
+    } else if (command == "shot") {
+        if (!need(!rest.empty(), "shot <file.png>")) return std::nullopt;
+        line.op = Op::Shot;
+        line.path = rest;
+    } else if (command == "video") {
+        if (!need(rest == "watched" || rest == "skipped" || rest == "failed", "video watched|skipped|failed"))
+            return std::nullopt;
+        line.op = Op::Video;
+        line.path = rest;
+    } else if (command == "dialog") {
+        if (!need(rest == "yes" || rest == "no", "dialog yes|no")) return std::nullopt;
+        line.op = Op::Dialog;
+        line.flag = rest == "yes";
+    } else if (command == "autoplay") {
+        if (!need(rest == "on" || rest == "off", "autoplay on|off")) return std::nullopt;
+        line.op = Op::Autoplay;
+        line.flag = rest == "on";
+    } else {
+        *why = fmt::format("unknown command \"{}\"", command);
+        return std::nullopt;
+    }
+    return line;
+}
+
+std::optional<UiScript> UiScript::Parse(std::string_view source, Result* error) {
+    UiScript script;
+    std::istringstream in{std::string(source)};
+    std::string raw;
+    for (int number = 1; std::getline(in, raw); ++number) {
+        const std::string_view text = Trim(raw);
+        if (text.empty() || text.front() == '#') continue;
+        std::string why;
+        auto line = ParseLine(text, number, &why);
+        if (!line) {
+            if (error) *error = Result{false, number, std::string(text), why};
+            return std::nullopt;
+        }
+        script.lines_.push_back(std::move(*line));
+    }
+    return script;
+}
+
+std::optional<UiScript> UiScript::Load(const std::string& path, Result* error) {
+    std::ifstream in(path);
+    if (!in) {
+        if (error) *error = Result{false, 0, path, "the script cannot be read"};
+        return std::nullopt;
+    }
+    std::stringstream all;
+    all << in.rdbuf();
+    return Parse(all.str(), error);
+}
+
+UiScript::FrameStep UiScript::Headless(World& world) {
+    return [&world] {
+        if (world.quitting()) return false;
+        world.Step();
+        return !world.quitting();
+    };
+}
+
+UiScript::Result UiScript::Run(World& world, const FrameStep& frame) const {
+    UiInput pointer(world);
+    for (const Line& line : lines_) {
+        auto fail = [&](std::string reason) { return Result{false, line.number, line.text, std::move(reason)}; };
+        // A game that has ended runs no more lines: only a line that still had to be met fails.
+        auto ended = [&]() { return Result{true, line.number, line.text, "the game ended"}; };
+        switch (line.op) {
+            case Op::Press: {
+                GameObject* target = FindAny(world, line.path);
+                if (!target) return fail(fmt::format("there is no {}", line.path));
+                if (!target->activeInHierarchy()) return fail(fmt::format("{} is hidden", line.path));
+                auto* rect = target->GetComponent<RectTransform>();
+                if (!rect) return fail(fmt::format("{} is not a UI element", line.path));
+                if (auto* s = target->GetComponent<Selectable>(); s && !s->interactable())
+                    return fail(fmt::format("{} does not react now", line.path));
+                const Rect r = rect->WorldRect();
+                const Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
+                GameObject* hit = UiRoot::HitTestAll(world, centre);
+                if (!hit) return fail(fmt::format("{} takes no taps", line.path));
+                if (hit != target && !hit->IsChildOf(target))
+                    return fail(fmt::format("{} is covered by {}", line.path, PathOf(hit)));
+                pointer.Tap(centre);
+                if (!frame()) return ended();
+                break;
+            }
+            case Op::Key:
+                if (line.path == "back" || line.path == "Back" || line.path == "Escape") Input::PressBack();
+                else Input::PressKey(line.path);
+                if (!frame()) return ended();
+                break;
+            case Op::Frames:
+            case Op::Wait: {
+                const int n = line.op == Op::Frames ? static_cast<int>(line.amount) : FramesOf(line.amount);
+                for (int i = 0; i < n; ++i)
+                    if (!frame()) return ended();
+                break;
+            }
+            case Op::Until: {
+                auto met = [&] {
+                    GameObject* g = FindAny(world, line.path);
+                    const bool shown = g && g->activeInHierarchy();
+                    return shown == line.flag;
+                };
+                const int limit = FramesOf(line.amount);
+                bool ok = met();
+                for (int i = 0; i < limit && !ok; ++i) {
+                    if (!frame()) return fail("the game ended first");
+                    ok = met();
+                }
+                if (!ok)
+                    return fail(fmt::format("{} was not {} within {} s", line.path, line.flag ? "shown" : "hidden",
+                                            line.amount));
+                break;
+            }
+            case Op::ExpectText: {
+                GameObject* g = FindAny(world, line.path);
+                if (!g) return fail(fmt::format("there is no {}", line.path));
+                auto* text = g->GetComponent<Text>();
+                if (!text) return fail(fmt::format("{} has no text", line.path));
+                if (text->text() != line.value) return fail(fmt::format("its text is \"{}\"", text->text()));
+                break;
+            }
+            case Op::ExpectActive: {
+                GameObject* g = FindAny(world, line.path);
+                const bool shown = g && g->activeInHierarchy();
+                if (shown != line.flag)
+                    return fail(fmt::format("{} is {}", line.path, g ? (shown ? "shown" : "hidden") : "missing"));
+                break;
+            }
+            case Op::Shot: {
+                std::filesystem::path file(line.path);
+                if (file.is_relative() && !shotFolder_.empty()) file = std::filesystem::path(shotFolder_) / file;
+                std::error_code ec;
+                if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+                if (!Screenshot::Save(world, file.string())) return fail("the picture could not be saved");
+                break;
+            }
+            case Op::Video:
+                ScriptedAnswers::SetVideoAnswer(line.path == "watched"   ? VideoAnswer::Watched
+                                                : line.path == "skipped" ? VideoAnswer::Skipped
+                                                                         : VideoAnswer::Failed);
+                break;
+            case Op::Dialog:
+                if (!YesNoDialog::AnswerOpen(line.flag)) return fail("no question is open");
+                if (!frame()) return ended();
+                break;
+            case Op::Autoplay:
+                ScriptedAnswers::SetAutoplay(line.flag);
+                break;
+        }
+    }
+    return {};
+}
+
+}  // namespace eng

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the screen shell's and the lobby's components by the names content gives them.
+void RegisterShellComponents();

@@ -1,0 +1,37 @@
+#pragma once
+// The game flow as far as the lobby needs it until the game flow controller arrives: the mode
+// chosen on the main page, today's duel started from it and left back to the main page, and
+// quitting. It also stands for the flow towards the battle display, so leaving a match from its
+// pause panel comes back to the lobby too.
+#include <memory>
+
+#include "battle/display/IPlayFlow.h"
+#include "battle/match/GameMatchInfo.h"
+#include "engine/scene/Component.h"
+#include "engine/time/Coroutine.h"
+#include "flow/shell/IShellFlow.h"
+
+class LobbyDuelFlow : public eng::Component, public IShellFlow, public IPlayFlow {
+public:
+    static constexpr float kExitSeconds = 0.5f;
+
+    GameMode GetGameMode() const override { return mode_; }
+    void SetGameMode(GameMode mode) override { mode_ = mode; }
+    bool IsTutorialState() const override { return false; }
+    void SetLobbyStage(int /*state*/) override {}  // no training rooms yet
+    void CheckStartBattleModeTutorial() override {}
+    // Today's duel: the battle screen is built the first time; later duels play it again.
+    void StartPlay() override;
+    void EndPlay(bool gameEnd) override;
+    void ApplicationExit() override;
+    int duelsStarted() const { return duels_; }
+
+private:
+    eng::Task QuitLater();
+
+    GameMode mode_ = GameMode::Mode_Battle;
+    std::shared_ptr<GameMatchInfo> lastMatch_;
+    bool built_ = false;
+    bool exiting_ = false;
+    int duels_ = 0;
+};

@@ -1,0 +1,49 @@
+#pragma once
+// The lobby UI root: hands start-up, page changes and UI messages to the lobby panels and the
+// three league pages, and keeps the lobby's chest-shop button.
+#include <vector>
+
+#include "core/UIMessage.h"
+#include "engine/scene/Component.h"
+#include "lobby/UIPage.h"
+
+class UILobby;
+namespace eng {
+class GameObject;
+}
+
+class UIMain : public eng::Component {
+public:
+    using UIPage = ::UIPage;
+
+    void Init();
+    void ChangeLobbyPage(UIPage page);
+    void SetChestShopInfo();
+    void OpenChestShop();
+    void HideChestShop();
+    void OnMessage(const UIMessage& message);
+    bool CheckGoBack() const;
+    // The training-room card list (none until the training rooms are built).
+    eng::GameObject* GetStageList() const { return StageList; }
+    void ShowStageList(bool show);
+    int chestEnableType() const { return chestEnableType_; }
+    const std::vector<UILobby*>& panels() const { return lobbyList; }
+
+    void Awake() override;
+    void OnEnable() override;
+
+private:
+    void BindWidgets();
+    std::vector<UILobby*> LeaguePages() const;
+
+    std::vector<UILobby*> lobbyList;
+    UILobby* pageBattleNew = nullptr;
+    UILobby* pageBattle3VS3 = nullptr;
+    UILobby* pageBattleSurvival = nullptr;
+    eng::GameObject* StageList = nullptr;
+    eng::GameObject* Main_ChestShop = nullptr;
+    eng::GameObject* Main_ChestShopGoods = nullptr;
+    eng::GameObject* ChestShopEnable = nullptr;
+    int chestEnableType_ = 0;
+    bool bound_ = false;
+};
