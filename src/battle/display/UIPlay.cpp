@@ -207,7 +207,9 @@ void UIPlay::SetNextPlayCharacter(int s, int used, const std::vector<GamePlayCha
     (s == kBlue ? blue : red).SetCharacterList(sprites);
 }
 
+// The match is decided: the final banner is up.
 void UIPlay::EndGame(int defeatedSide, int blueScore, int redScore) {
+    gameEnd = true;
     UIFind::Show(Pop_GameResult, true);
     UIFind::Show(Result_RedScore, false);
     UIFind::Show(Result_BlueScore, false);
