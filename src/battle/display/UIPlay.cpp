@@ -120,6 +120,7 @@ void UIPlay::InitPlay(int gameCount, const std::vector<int>& blueList, const std
     battleModeSkillUIIndex = 2;
     for (UIPlaySide* s : {&blue, &red}) {
         s->hpBarTimer.Stop();
+        for (eng::Coroutine& move : s->hpuiMoves) move.Stop();
         for (auto* bar : s->hpuiList) bar->SetActive(false);
         if (s->name) s->name->SetText("");
     }

@@ -196,16 +196,24 @@ void UIPlay::SetCharacterHPUIPos(int s, int playerIndex, eng::Vec3 p) {
     if (eng::GameObject* bar = CharacterHPUI(s, playerIndex)) bar->SetPosition(ToDisplaySpace({p.x, p.y + 1, p.z}));
 }
 
+// A new value replaces the move under way, as on the team bars: left running, the older move
+// would end by setting its own, older value and the bar would jump back up.
 void UIPlay::SetCharacterHPUI(int s, int playerIndex, float hp) {
     if (!ShowsOverheadBars()) return;
     eng::GameObject* bar = CharacterHPUI(s, playerIndex);
-    if (auto* slider = bar ? bar->GetComponent<eng::Slider>() : nullptr) StartCoroutine(MoveCharacterHPUI(slider, hp));
+    auto* slider = bar ? bar->GetComponent<eng::Slider>() : nullptr;
+    if (!slider) return;
+    UIPlaySide& side = s == kBlue ? blue : red;
+    side.hpuiMoves.resize(side.hpuiList.size());
+    eng::Coroutine& move = side.hpuiMoves[static_cast<size_t>(playerIndex)];
+    move.Stop();
+    move = StartCoroutine(MoveCharacterHPUI(slider, hp));
 }
 
-// A new value runs beside a move still under way; the later one ends last and wins.
+// From the bar's value to hp in one second of unscaled time, never past hp.
 eng::Task UIPlay::MoveCharacterHPUI(eng::Slider* bar, float hp) {
     eng::WeakRef<eng::Slider> held(bar);
-    const float start = bar->value();
+    const float rate = std::fabs(bar->value() - hp) / kMoveSeconds;
     float total = 0;
     float last = GameTime();
     while (total < kMoveSeconds) {
@@ -215,7 +223,7 @@ eng::Task UIPlay::MoveCharacterHPUI(eng::Slider* bar, float hp) {
         const float elapsed = now - last;
         last = now;
         total += elapsed;
-        bar->SetValue(bar->value() - elapsed * (start - hp) / kMoveSeconds);
+        bar->SetValue(Toward(bar->value(), hp, elapsed * rate));
     }
     bar->SetValue(hp);
 }

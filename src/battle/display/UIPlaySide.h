@@ -62,4 +62,6 @@ public:
     std::vector<eng::GameObject*> hpuiList;
     // The running team-bar animation, or none.
     eng::Coroutine hpBarTimer;
+    // The running move of each overhead bar (by its index in hpuiList), or none.
+    std::vector<eng::Coroutine> hpuiMoves;
 };
