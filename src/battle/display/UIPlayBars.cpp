@@ -232,7 +232,8 @@ void UIPlay::ShowCharacterHPUI(int s, int playerIndex, bool show, const std::str
     if (!ShowsOverheadBars()) return;
     eng::GameObject* bar = CharacterHPUI(s, playerIndex);
     if (!bar) return;
+    // Switched on first: a pooled bar that was never on has not found its label yet.
+    bar->SetActive(show);
     if (show && s != kBlue)
         if (auto* label = bar->GetComponent<UIPlayHPUI>()) label->SetUserName(nickName);
-    bar->SetActive(show);
 }

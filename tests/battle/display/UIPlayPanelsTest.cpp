@@ -86,6 +86,16 @@ TEST_F(UIPlayPanelsTest, ANewOverheadValueReplacesTheMoveUnderWaySoTheBarNeverGo
     EXPECT_FLOAT_EQ(slider->value(), 25);
 }
 
+TEST_F(UIPlayPanelsTest, EveryOverheadBarShowsItsNicknameTheFirstTime) {
+    StartMatch(GameMode::Mode_Battle3VS3);
+    const auto& bars = play.side(UIPlay::kRed).hpuiList;
+    for (size_t i = 0; i < bars.size(); ++i) {
+        const std::string name = "Rival" + std::to_string(i);
+        play.ShowCharacterHPUI(UIPlay::kRed, static_cast<int>(i), true, name);
+        EXPECT_EQ(bars[i]->GetComponent<UIPlayHPUI>()->userNameText()->text(), name) << "bar " << i;
+    }
+}
+
 TEST_F(UIPlayPanelsTest, OverheadBarsStayHiddenOutsideTheTeamAndSurvivalModes) {
     StartMatch(GameMode::Mode_Battle);
     for (int side : {0, 1}) {
