@@ -116,6 +116,7 @@ eng::Task UIPlay::ShowDamageUI(int s, float damage, eng::Vec3 position) {
     eng::GameObject* entry = pool.front();
     pool.erase(pool.begin());
     eng::WeakRef<eng::GameObject> held(entry);
+    side.damageInFlight.push_back(held);
     entry->SetPosition(ToDisplaySpace(position));
     entry->SetActive(true);
     if (auto* text = entry->GetComponentInChildren<eng::Text>(true)) text->SetText(DamageText(damage));
@@ -130,7 +131,22 @@ eng::Task UIPlay::ShowDamageUI(int s, float damage, eng::Vec3 position) {
         last = now;
     }
     // Not hidden: the template's alpha tween has faded it out by now.
+    std::erase_if(side.damageInFlight, [&](const auto& e) { return e.get() == entry; });
     if (held) pool.push_back(entry);
+}
+
+// The display is switched off: every sequence stops with it, so the numbers still showing go
+// back to their pool here, hidden, or the pool would lose them.
+void UIPlay::ReturnDamageInFlight() {
+    for (UIPlaySide* s : {&blue, &red}) {
+        for (const auto& e : s->damageInFlight) {
+            eng::GameObject* entry = e.get();
+            if (!entry) continue;
+            entry->SetActive(false);
+            s->damageList.push_back(entry);
+        }
+        s->damageInFlight.clear();
+    }
 }
 
 eng::Vec3 UIPlay::ToDisplaySpace(eng::Vec3 p) const {
