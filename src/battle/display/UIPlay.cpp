@@ -120,6 +120,7 @@ void UIPlay::InitPlay(int gameCount, const std::vector<int>& blueList, const std
     battleModeSkillUIIndex = 2;
     for (UIPlaySide* s : {&blue, &red}) {
         s->hpBarTimer.Stop();
+        for (eng::Coroutine& move : s->hpuiMoves) move.Stop();
         for (auto* bar : s->hpuiList) bar->SetActive(false);
         if (s->name) s->name->SetText("");
     }
@@ -207,7 +208,9 @@ void UIPlay::SetNextPlayCharacter(int s, int used, const std::vector<GamePlayCha
     (s == kBlue ? blue : red).SetCharacterList(sprites);
 }
 
+// The match is decided: the final banner is up.
 void UIPlay::EndGame(int defeatedSide, int blueScore, int redScore) {
+    gameEnd = true;
     UIFind::Show(Pop_GameResult, true);
     UIFind::Show(Result_RedScore, false);
     UIFind::Show(Result_BlueScore, false);

@@ -90,6 +90,7 @@ public:
 
     void Awake() override;
     void OnEnable() override { backPressed = false; }  // a press while the battle was away is stale
+    void OnDisable() override { ReturnDamageInFlight(); }
     void Update() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
@@ -103,6 +104,7 @@ private:
     void StartHPGauge(UIPlaySide& s, float hp);
     eng::Task HPGauge(eng::Slider* front, eng::Slider* trail, float hp);
     eng::Task ShowDamageUI(int side, float damage, eng::Vec3 position);
+    void ReturnDamageInFlight();
     eng::Task MoveCharacterHPUI(eng::Slider* bar, float hp);
     eng::Task WaitThen(float seconds, std::function<void()> callback);
     eng::GameObject* CharacterHPUI(int side, int playerIndex) const;

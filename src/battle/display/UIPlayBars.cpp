@@ -116,6 +116,7 @@ eng::Task UIPlay::ShowDamageUI(int s, float damage, eng::Vec3 position) {
     eng::GameObject* entry = pool.front();
     pool.erase(pool.begin());
     eng::WeakRef<eng::GameObject> held(entry);
+    side.damageInFlight.push_back(held);
     entry->SetPosition(ToDisplaySpace(position));
     entry->SetActive(true);
     if (auto* text = entry->GetComponentInChildren<eng::Text>(true)) text->SetText(DamageText(damage));
@@ -130,7 +131,22 @@ eng::Task UIPlay::ShowDamageUI(int s, float damage, eng::Vec3 position) {
         last = now;
     }
     // Not hidden: the template's alpha tween has faded it out by now.
+    std::erase_if(side.damageInFlight, [&](const auto& e) { return e.get() == entry; });
     if (held) pool.push_back(entry);
+}
+
+// The display is switched off: every sequence stops with it, so the numbers still showing go
+// back to their pool here, hidden, or the pool would lose them.
+void UIPlay::ReturnDamageInFlight() {
+    for (UIPlaySide* s : {&blue, &red}) {
+        for (const auto& e : s->damageInFlight) {
+            eng::GameObject* entry = e.get();
+            if (!entry) continue;
+            entry->SetActive(false);
+            s->damageList.push_back(entry);
+        }
+        s->damageInFlight.clear();
+    }
 }
 
 eng::Vec3 UIPlay::ToDisplaySpace(eng::Vec3 p) const {
@@ -196,16 +212,24 @@ void UIPlay::SetCharacterHPUIPos(int s, int playerIndex, eng::Vec3 p) {
     if (eng::GameObject* bar = CharacterHPUI(s, playerIndex)) bar->SetPosition(ToDisplaySpace({p.x, p.y + 1, p.z}));
 }
 
+// A new value replaces the move under way, as on the team bars: left running, the older move
+// would end by setting its own, older value and the bar would jump back up.
 void UIPlay::SetCharacterHPUI(int s, int playerIndex, float hp) {
     if (!ShowsOverheadBars()) return;
     eng::GameObject* bar = CharacterHPUI(s, playerIndex);
-    if (auto* slider = bar ? bar->GetComponent<eng::Slider>() : nullptr) StartCoroutine(MoveCharacterHPUI(slider, hp));
+    auto* slider = bar ? bar->GetComponent<eng::Slider>() : nullptr;
+    if (!slider) return;
+    UIPlaySide& side = s == kBlue ? blue : red;
+    side.hpuiMoves.resize(side.hpuiList.size());
+    eng::Coroutine& move = side.hpuiMoves[static_cast<size_t>(playerIndex)];
+    move.Stop();
+    move = StartCoroutine(MoveCharacterHPUI(slider, hp));
 }
 
-// A new value runs beside a move still under way; the later one ends last and wins.
+// From the bar's value to hp in one second of unscaled time, never past hp.
 eng::Task UIPlay::MoveCharacterHPUI(eng::Slider* bar, float hp) {
     eng::WeakRef<eng::Slider> held(bar);
-    const float start = bar->value();
+    const float rate = std::fabs(bar->value() - hp) / kMoveSeconds;
     float total = 0;
     float last = GameTime();
     while (total < kMoveSeconds) {
@@ -215,7 +239,7 @@ eng::Task UIPlay::MoveCharacterHPUI(eng::Slider* bar, float hp) {
         const float elapsed = now - last;
         last = now;
         total += elapsed;
-        bar->SetValue(bar->value() - elapsed * (start - hp) / kMoveSeconds);
+        bar->SetValue(Toward(bar->value(), hp, elapsed * rate));
     }
     bar->SetValue(hp);
 }
@@ -224,7 +248,8 @@ void UIPlay::ShowCharacterHPUI(int s, int playerIndex, bool show, const std::str
     if (!ShowsOverheadBars()) return;
     eng::GameObject* bar = CharacterHPUI(s, playerIndex);
     if (!bar) return;
+    // Switched on first: a pooled bar that was never on has not found its label yet.
+    bar->SetActive(show);
     if (show && s != kBlue)
         if (auto* label = bar->GetComponent<UIPlayHPUI>()) label->SetUserName(nickName);
-    bar->SetActive(show);
 }

@@ -60,9 +60,10 @@ void UIPlay::OnApplicationPause(bool paused) {
     if (paused && gameObject().activeInHierarchy() && PauseOffered()) OnGamePause();
 }
 
-// A pause while the revive offer is shown is ignored: its countdown keeps running.
+// A pause while the revive offer is shown is ignored: its countdown keeps running. Once the
+// match is decided there is nothing left to hold, and a pause would outlive the match.
 void UIPlay::OnGamePause() {
-    if (UIFind::Shown(Pop_GameRevive) || UIFind::Shown(Pop_GamePause)) return;
+    if (gameEnd || UIFind::Shown(Pop_GameRevive) || UIFind::Shown(Pop_GamePause)) return;
     if (IPlayControls* c = Controls()) c->SetGamePause(true);
     UIFind::Show(Pop_GamePause, true);
     prevTimeScale = world().time().timeScale();

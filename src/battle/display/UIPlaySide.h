@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Object.h"
 #include "engine/time/Coroutine.h"
 
 namespace eng {
@@ -59,7 +60,11 @@ public:
     eng::Image* skillButton = nullptr;
     // Pools made from the templates when the display is created.
     std::vector<eng::GameObject*> damageList;
+    // Damage numbers taken from damageList and still showing.
+    std::vector<eng::WeakRef<eng::GameObject>> damageInFlight;
     std::vector<eng::GameObject*> hpuiList;
     // The running team-bar animation, or none.
     eng::Coroutine hpBarTimer;
+    // The running move of each overhead bar (by its index in hpuiList), or none.
+    std::vector<eng::Coroutine> hpuiMoves;
 };

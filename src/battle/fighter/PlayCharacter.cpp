@@ -21,6 +21,10 @@ namespace {
 
 constexpr float kContactLockSeconds = 0.2f;
 
+bool IsBounceSurface(const std::string& tag) {
+    return tag == "WallLeft_Normal" || tag == "WallRight_Normal" || tag == "Ground_Normal";
+}
+
 template <class T>
 T* On(const eng::WeakRef<eng::GameObject>& object) {
     eng::GameObject* g = object.get();
@@ -268,7 +272,21 @@ void PlayCharacter::Update() {
     OnFrame();
     if (CollisionFlag) {
         CollisionTime -= world().time().deltaTime();
-        if (CollisionTime <= 0) CollisionFlag = false;
+        if (CollisionTime <= 0) {
+            CollisionFlag = false;
+            PushOffRestingSurface();
+        }
+    }
+}
+
+// A wall or the ground met during the lock gave no push. A fighter left resting against it would
+// never get one (touching on begins no new contact) and would stand still, so it gets it now.
+void PlayCharacter::PushOffRestingSurface() {
+    if (!objectRigidobody2d) return;
+    for (const eng::Collision& contact : objectRigidobody2d->GetContacts()) {
+        if (!IsBounceSurface(contact.tag)) continue;
+        OnContact(contact);
+        return;
     }
 }
 

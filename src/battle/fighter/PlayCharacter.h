@@ -118,6 +118,7 @@ private:
     void ReportHit();
     void PlayOwnSound(const eng::AudioClip& clip);
     void PlayBounceExtra();
+    void PushOffRestingSurface();
     void EnemyContact(Character& other);
     void KnockOut(const PlayHitInfo& hitInfo);
     void EscapeWithDecoy();

@@ -165,7 +165,10 @@ void GamePlayManager::InitPlay(std::shared_ptr<GameMatchInfo> info) {
     const int mode = static_cast<int>(gameMode());
     if (flow && !tutorial && mode >= 0 && mode < 6) flow->SendCustomEvent(kStartEvents[mode]);
     if (flow && tutorial) flow->CreateUserKey();
+    // Nothing of the last match's pause or slow motion carries over into this one.
     gamePause = false;
+    slowMotion_ = false;
+    world().time().SetTimeScale(initTimeScale);
 }
 
 void GamePlayManager::SetUpDisplay() {

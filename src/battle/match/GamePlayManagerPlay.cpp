@@ -2,6 +2,7 @@
 // shake and the buttons of the display.
 #include "battle/match/GamePlayManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/match/CameraController.h"
@@ -55,7 +56,9 @@ void GamePlayManager::SumHP(const FighterList& list, float& current, float& tota
     total = 0;
     if (bonus) *bonus = 0;
     for (PlayCharacter* f : list) {
-        current += f->CurrentHP();
+        // The hit that fells a fighter may take more than it had: the bar is told before the
+        // knock-out sets 0, and a fallen member counts with none.
+        current += std::max(0.0f, f->CurrentHP());
         total += f->InitHP();
         if (bonus) *bonus += f->BonusHP();
     }

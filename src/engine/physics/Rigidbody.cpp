@@ -59,6 +59,33 @@ void Rigidbody::AddForce(Vec2 force, ForceMode mode) {
     SetVelocity(velocity() + force * scale);
 }
 
+std::vector<Collision> Rigidbody::GetContacts() const {
+    std::vector<Collision> touches;
+    if (!body_) return touches;
+    for (const b2ContactEdge* edge = body_->GetContactList(); edge; edge = edge->next) {
+        b2Contact* contact = edge->contact;
+        if (!contact->IsTouching()) continue;
+        const bool mineIsA = contact->GetFixtureA()->GetBody() == body_;
+        b2Fixture* mine = mineIsA ? contact->GetFixtureA() : contact->GetFixtureB();
+        b2Fixture* theirs = mineIsA ? contact->GetFixtureB() : contact->GetFixtureA();
+        auto* self = reinterpret_cast<Collider*>(mine->GetUserData().pointer);
+        auto* other = reinterpret_cast<Collider*>(theirs->GetUserData().pointer);
+        if (!self || !other || !other->isActiveAndEnabled()) continue;
+        Collision c;
+        c.collider = other;
+        c.otherCollider = self;
+        c.gameObject = &other->gameObject();
+        c.rigidbody = other->attachedRigidbody();
+        c.tag = c.gameObject->tag();
+        b2WorldManifold wm;
+        contact->GetWorldManifold(&wm);
+        for (int i = 0; i < contact->GetManifold()->pointCount; ++i) c.contacts.push_back({wm.points[i].x, wm.points[i].y});
+        if (!c.contacts.empty()) c.point = c.contacts.front();
+        touches.push_back(std::move(c));
+    }
+    return touches;
+}
+
 void Rigidbody::SetMass(float mass) {
     mass_ = mass > 0 ? mass : mass_;
     if (body_) ApplyMass();

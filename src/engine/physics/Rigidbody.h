@@ -8,6 +8,9 @@
 // FreezeAll) is put back after the step and its velocity zeroed.
 #include <nlohmann/json_fwd.hpp>
 
+#include <vector>
+
+#include "engine/physics/Collision.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/util/Math.h"
@@ -44,6 +47,10 @@ public:
     // A body that is not simulated neither moves nor touches anything; it keeps its velocity.
     bool simulated() const { return simulated_; }
     void SetSimulated(bool simulated);
+    // The solid colliders touching this body after the last step, one entry per touch, filled
+    // like a collision-enter report. A touch that goes on reports its enter once; this is how a
+    // body asks what it still rests against.
+    std::vector<Collision> GetContacts() const;
 
     // {"bodyType": "Dynamic", "mass": 1, "gravityScale": 1, "drag": 0, "angularDrag": 0.05,
     //  "constraints": "None", "freezeRotation": false, "simulated": true, "bullet": false}

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,17 @@ TEST_F(BattleScreenTest, ExitFromThePausePanelStartsTheDuelAgainAtNormalSpeed) {
     EXPECT_EQ(match->redEnabled().size(), 1u);
 }
 
+TEST_F(BattleScreenTest, ANewMatchStartsAtNormalSpeedWithNoPauseLeftOver) {
+    Fight();
+    play->widget("Button_Pause")->SendMessageUpwards("OnGamePause");
+    ASSERT_EQ(t.world.time().timeScale(), 0);
+    BattleScreen::Start(t.world, std::make_shared<GameMatchInfo>(*match->matchInfoPtr()));
+    EXPECT_EQ(t.world.time().timeScale(), 1);
+    EXPECT_FALSE(play->widget("Pop_GamePause")->activeSelf());
+    EXPECT_FALSE(match->GetGamePause());
+    EXPECT_TRUE(t.StepUntil([&] { return match->GetCurrentGameState() == GamePlayManager::GameState::play; }, 60 * 10));
+}
+
 TEST(BattleScreenDuel, ADecidedDuelShowsItsFinalBannerThenPlaysAgain) {
     TestWorld t;
     eng::Audio::UseSilence();
@@ -163,6 +175,31 @@ TEST(BattleScreenDuel, ADecidedDuelShowsItsFinalBannerThenPlaysAgain) {
     EXPECT_FALSE(play->isGameEnd());
     EXPECT_EQ(match->blueScore() + match->redScore(), 0);
     EXPECT_TRUE(t.StepUntil([&] { return match->GetCurrentGameState() == GamePlayManager::GameState::play; }));
+}
+
+TEST(BattleScreenDuel, PauseDoesNothingUnderTheFinalBannerAndTheReplayStartsAtNormalSpeed) {
+    TestWorld t;
+    eng::Audio::UseSilence();
+    auto* popups = t.world.CreateObject("ResultPopups")->AddComponent<UIPlayResultReplay>();
+    UIPlay* play = BattleScreen::Build(t.world, BattleScreen::DuelValues(), popups, true);
+    ASSERT_NE(play, nullptr);
+    GamePlayManager* match = t.world.FindObjectOfType<GamePlayManager>();
+    auto pause = [&] { play->widget("Button_Pause")->SendMessageUpwards("OnGamePause"); };
+    auto paused = [&] { return play->widget("Pop_GamePause")->activeSelf() || match->GetGamePause(); };
+    ASSERT_TRUE(t.StepUntil([&] {
+        return play->widget("Result_BlueWin")->activeSelf() || play->widget("Result_RedWin")->activeSelf();
+    }, 60 * 60 * 10));
+    const float scale = t.world.time().timeScale();
+    pause();  // the banner is up, the result not yet open
+    EXPECT_FALSE(paused());
+    EXPECT_EQ(t.world.time().timeScale(), scale);
+    ASSERT_TRUE(t.StepUntil([&] { return popups->results() == 1; }, 60 * 10));
+    pause();  // the result is open and the replay waits
+    EXPECT_FALSE(paused());
+    ASSERT_TRUE(t.StepUntil([&] { return match->GetCurrentGameState() == GamePlayManager::GameState::play; }, 60 * 10));
+    EXPECT_EQ(t.world.time().timeScale(), 1);
+    pause();  // the new duel can be paused again
+    EXPECT_TRUE(paused());
 }
 
 TEST(BattleScreenTeam, TeamBattleOpensWithTheVersusPanelThenShowsSkillPanelsAndOverheadBars) {

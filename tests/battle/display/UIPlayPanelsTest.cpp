@@ -70,6 +70,32 @@ TEST_F(UIPlayPanelsTest, OverheadBarMovesToItsNewValueInOneSecond) {
     EXPECT_FALSE(bar->activeSelf());
 }
 
+TEST_F(UIPlayPanelsTest, ANewOverheadValueReplacesTheMoveUnderWaySoTheBarNeverGoesBackUp) {
+    StartMatch(GameMode::Mode_Battle3VS3);
+    play.ShowCharacterHPUI(UIPlay::kRed, 1, true, "Rival");
+    auto* slider = play.side(UIPlay::kRed).hpuiList[1]->GetComponent<eng::Slider>();
+    play.SetCharacterHPUI(UIPlay::kRed, 1, 50);
+    Seconds(0.3f);
+    play.SetCharacterHPUI(UIPlay::kRed, 1, 25);  // a second hit within the second
+    float last = slider->value();
+    for (int frame = 0; frame < 70; ++frame) {
+        t.Frames(1);
+        ASSERT_LE(slider->value(), last) << "frame " << frame;
+        last = slider->value();
+    }
+    EXPECT_FLOAT_EQ(slider->value(), 25);
+}
+
+TEST_F(UIPlayPanelsTest, EveryOverheadBarShowsItsNicknameTheFirstTime) {
+    StartMatch(GameMode::Mode_Battle3VS3);
+    const auto& bars = play.side(UIPlay::kRed).hpuiList;
+    for (size_t i = 0; i < bars.size(); ++i) {
+        const std::string name = "Rival" + std::to_string(i);
+        play.ShowCharacterHPUI(UIPlay::kRed, static_cast<int>(i), true, name);
+        EXPECT_EQ(bars[i]->GetComponent<UIPlayHPUI>()->userNameText()->text(), name) << "bar " << i;
+    }
+}
+
 TEST_F(UIPlayPanelsTest, OverheadBarsStayHiddenOutsideTheTeamAndSurvivalModes) {
     StartMatch(GameMode::Mode_Battle);
     for (int side : {0, 1}) {

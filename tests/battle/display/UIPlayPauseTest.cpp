@@ -59,6 +59,22 @@ TEST_F(UIPlayPauseTest, BackKeyTogglesPauseExceptInTheTutorialOrAfterTheEnd) {
     EXPECT_FALSE(Shown("Pop_GamePause"));
 }
 
+TEST_F(UIPlayPauseTest, ThePauseButtonDoesNothingOnceTheMatchIsDecidedUntilTheNextMatch) {
+    for (bool finalBanner : {true, false}) {
+        StartMatch(GameMode::Mode_Battle);
+        if (finalBanner) play.EndGame(UIPlay::kRed, 2, 0);
+        else play.GameEnd();  // the result is open
+        play.widget("Button_Pause")->SendMessageUpwards("OnGamePause");
+        EXPECT_FALSE(Shown("Pop_GamePause"));
+        EXPECT_EQ(t.world.time().timeScale(), 1);
+        StartMatch(GameMode::Mode_Battle);
+        play.widget("Button_Pause")->SendMessageUpwards("OnGamePause");
+        EXPECT_TRUE(Shown("Pop_GamePause"));
+        play.OnGameContinue();
+    }
+    EXPECT_EQ(rig.controls->calls, (std::vector<std::string>{"Pause", "Resume", "Pause", "Resume"}));
+}
+
 TEST_F(UIPlayPauseTest, GoingToTheBackgroundPausesButNotDuringTheReviveOffer) {
     StartMatch(GameMode::Mode_Battle);
     play.widget("Pop_GameRevive")->SetActive(true);

@@ -108,6 +108,29 @@ TEST_F(UIPlayTest, DamageNumbersShowTheShortestFormAndThePoolGrowsOnlyWhenEmpty)
     EXPECT_EQ(play.side(UIPlay::kBlue).damageList.size(), 12u);
 }
 
+TEST_F(UIPlayTest, DamageNumbersInFlightWhenTheDisplayIsSwitchedOffGoBackToTheirPoolHidden) {
+    StartMatch(GameMode::Mode_Battle);
+    const size_t blue = play.side(UIPlay::kBlue).damageList.size();
+    const size_t red = play.side(UIPlay::kRed).damageList.size();
+    for (int i = 0; i < 3; ++i) play.SetDamageUI(UIPlay::kBlue, 5, {0, 0, 0});
+    play.SetDamageUI(UIPlay::kRed, 5, {0, 0, 0});
+    Seconds(0.5f);
+    play.gameObject().SetActive(false);
+    play.gameObject().SetActive(true);
+    EXPECT_EQ(play.side(UIPlay::kBlue).damageList.size(), blue);
+    EXPECT_EQ(play.side(UIPlay::kRed).damageList.size(), red);
+    for (const char* name : {"DamageUIBlue", "DamageUIRed"})
+        for (auto& child : play.widget(name)->parent()->children()) {
+            if (child->name() != name) continue;
+            EXPECT_FALSE(child->activeSelf()) << name;
+        }
+    Seconds(1.1f);  // nothing is returned twice
+    EXPECT_EQ(play.side(UIPlay::kBlue).damageList.size(), blue);
+    play.SetDamageUI(UIPlay::kBlue, 5, {0, 0, 0});
+    Seconds(1.1f);
+    EXPECT_EQ(play.side(UIPlay::kBlue).damageList.size(), blue);
+}
+
 TEST_F(UIPlayTest, CooldownFillGoesToThePanelOfTheMode) {
     struct Case {
         GameMode mode;

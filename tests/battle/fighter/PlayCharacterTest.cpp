@@ -234,6 +234,23 @@ TEST_F(PlayCharacterTest, TheContactLockIgnoresBouncesForAFifthOfASecond) {
     EXPECT_EQ(red->thorns(), nullptr);
 }
 
+TEST_F(PlayCharacterTest, AFighterThatLandsDuringTheContactLockIsPushedOffAsItEnds) {
+    SetUpDuel();
+    blue->gameObject().SetPosition({-4, 8, 0});
+    Body(blue)->SetConstraints(eng::Rigidbody::Constraints::FreezeAll);
+    red->OnContact(ContactWith(ground));
+    ASSERT_TRUE(red->collisionLocked());
+    // Still, 2 cm above the ground: it lands inside the lock, so the landing gives no push.
+    constexpr float kRestY = 0.45f;  // the fighter's radius
+    red->gameObject().SetPosition({0, kRestY + 0.02f, 0});
+    Body(red)->SetVelocity({0, 0});
+    Frames(6);
+    ASSERT_TRUE(red->collisionLocked());
+    EXPECT_NEAR(red->gameObject().position().y, kRestY, 0.01f);
+    // The lock ends after 12 frames in all: the push follows then.
+    EXPECT_TRUE(StepUntil([&] { return red->gameObject().position().y > kRestY + 0.1f; }, 30));
+}
+
 TEST_F(PlayCharacterTest, DamageAddsTheBonusesAndTheFieldTakesItsShare) {
     struct Case {
         const char* name;

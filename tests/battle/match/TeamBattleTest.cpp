@@ -47,6 +47,21 @@ TEST(TeamBattle, ThreeAgainstThreePlaysToItsResultSavedAndReportedOnce) {
     EXPECT_EQ(UserDataManager::instance()->GetAchieveRecord(AchieveType::doBattle3VS3Mode), 1);
 }
 
+TEST(TeamBattle, AMemberFellByAHitLargerThanItsHPCountsWithNoneInTheTeamBarAndThePickUpGap) {
+    for (int side : {0, 1}) {
+        MatchEndFixture f;
+        f.Begin(MatchEndFixture::Teams(GameMode::Mode_Battle3VS3, 3, 3));
+        auto member = [&](int i) { return side == 0 ? f.Blue(i) : f.Red(i); };
+        const float left = member(1)->InitHP() + member(2)->InitHP();
+        const float total = left + member(0)->InitHP();
+        KnockOutFighter(member(0));  // 1000 more than its HP
+        EXPECT_NEAR(side == 0 ? f.display->blueHP : f.display->redHP, left / total * 100.0f, 0.01f) << side;
+        f.Frames(1);
+        // Two of three standing against a full side is a gap of about a third: no pick-up yet.
+        EXPECT_FALSE(f.match->itemDeployed()) << side;
+    }
+}
+
 TEST(TeamBattle, FallenTeamMemberDisappearsTwoSecondsLaterWhileTheRestFightOn) {
     MatchEndFixture f;
     f.Begin(MatchEndFixture::Teams(GameMode::Mode_Battle3VS3, 3, 3));

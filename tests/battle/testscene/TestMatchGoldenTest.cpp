@@ -14,16 +14,16 @@ struct Golden {
 };
 
 const Golden kGolden[] = {
-    {"battle", 7, "result: mode=battle code=0 rounds=3 frames=6549 winner=red blue=1 red=2 place=0 reward=30 chest=1 card=0"},
-    {"battle", 11, "result: mode=battle code=1 rounds=3 frames=6039 winner=blue blue=2 red=1 place=0 reward=100 chest=2 card=0"},
-    {"1on1", 7, "result: mode=1on1 code=1 rounds=2 frames=2731 winner=red blue=0 red=2 place=0 reward=50 chest=1 card=0"},
-    {"1on1", 11, "result: mode=1on1 code=1 rounds=2 frames=3697 winner=red blue=0 red=2 place=0 reward=50 chest=1 card=0"},
-    {"tagmatch", 7, "result: mode=tagmatch code=2 rounds=4 frames=11929 winner=blue blue=0 red=0 place=0 reward=240 chest=1 card=0"},
-    {"tagmatch", 11, "result: mode=tagmatch code=2 rounds=4 frames=18285 winner=blue blue=0 red=0 place=0 reward=240 chest=1 card=0"},
-    {"3vs3", 7, "result: mode=3vs3 code=0 rounds=1 frames=4887 winner=red blue=0 red=1 place=0 reward=60 chest=1 card=0"},
-    {"3vs3", 11, "result: mode=3vs3 code=1 rounds=1 frames=2809 winner=blue blue=1 red=0 place=0 reward=250 chest=2 card=0"},
-    {"survival", 7, "result: mode=survival code=1 rounds=1 frames=3261 winner=blue blue=0 red=0 place=1 reward=400 chest=4 card=0"},
-    {"survival", 11, "result: mode=survival code=0 rounds=1 frames=3556 winner=red blue=0 red=0 place=5 reward=40 chest=0 card=3"},
+    {"battle", 7, "result: mode=battle code=0 rounds=2 frames=3024 winner=red blue=0 red=2 place=0 reward=30 chest=0 card=1"},
+    {"battle", 11, "result: mode=battle code=0 rounds=3 frames=9384 winner=red blue=1 red=2 place=0 reward=30 chest=0 card=2"},
+    {"1on1", 7, "result: mode=1on1 code=1 rounds=3 frames=4930 winner=red blue=1 red=2 place=0 reward=50 chest=1 card=0"},
+    {"1on1", 11, "result: mode=1on1 code=1 rounds=2 frames=3930 winner=red blue=0 red=2 place=0 reward=50 chest=1 card=0"},
+    {"tagmatch", 7, "result: mode=tagmatch code=2 rounds=2 frames=4484 winner=blue blue=0 red=0 place=0 reward=240 chest=1 card=0"},
+    {"tagmatch", 11, "result: mode=tagmatch code=2 rounds=3 frames=7595 winner=blue blue=0 red=0 place=0 reward=240 chest=1 card=0"},
+    {"3vs3", 7, "result: mode=3vs3 code=1 rounds=1 frames=3397 winner=blue blue=1 red=0 place=0 reward=250 chest=0 card=1"},
+    {"3vs3", 11, "result: mode=3vs3 code=1 rounds=1 frames=3716 winner=blue blue=1 red=0 place=0 reward=250 chest=2 card=0"},
+    {"survival", 7, "result: mode=survival code=1 rounds=1 frames=4161 winner=blue blue=0 red=0 place=2 reward=250 chest=3 card=0"},
+    {"survival", 11, "result: mode=survival code=0 rounds=1 frames=5645 winner=red blue=0 red=0 place=3 reward=150 chest=2 card=0"},
 };
 
 class TestMatchGolden : public testing::TestWithParam<Golden> {};

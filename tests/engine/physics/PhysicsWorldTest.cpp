@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/anim/Animation.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
@@ -106,6 +110,28 @@ TEST(PhysicsWorld, CollisionEnterCarriesTheOtherObjectItsTagAndTheFirstContactPo
     EXPECT_EQ(groundLog->Count("collision", "Ball"), 1);
     a.Frames(30);  // resting on the ground is one touch, not one per step
     EXPECT_EQ(log->Count("collision", "Ground"), 1);
+}
+
+TEST(Rigidbody, ContactsListWhatTheBodyStillTouchesAfterTheEnterReport) {
+    PhysicsArena a;
+    eng::GameObject* ball = a.AddBall("Ball", {-4, 2});
+    auto* body = ball->GetComponent<Rigidbody>();
+    EXPECT_TRUE(body->GetContacts().empty());
+    a.Frames(90);  // landed and resting on the ground, against the left wall
+    ball->SetPosition({-4.5f, 0.5f});
+    a.Frames(2);
+    std::vector<std::string> tags;
+    for (const eng::Collision& c : body->GetContacts()) {
+        tags.push_back(c.tag);
+        EXPECT_EQ(c.otherCollider, ball->GetComponent<eng::Collider>());
+        EXPECT_FALSE(c.contacts.empty());
+    }
+    std::sort(tags.begin(), tags.end());
+    EXPECT_EQ(tags, (std::vector<std::string>{"Ground_Normal", "WallLeft_Normal"}));
+    ball->SetPosition({0, 5});
+    body->SetVelocity({0, 0});
+    a.Frames(1);
+    EXPECT_TRUE(body->GetContacts().empty());
 }
 
 TEST(PhysicsWorld, ReportForAReceiverSwitchedOffByAnEarlierHandlerIsDropped) {
