@@ -11,8 +11,8 @@
 
 #include "battle/ports/IGoodsModels.h"
 #include "battle/ports/ILeagueServer.h"
-#include "battle/ports/IMatchDisplay.h"
-#include "battle/ports/IMatchEnd.h"
+#include "battle/match/IMatchDisplay.h"
+#include "battle/match/IMatchEnd.h"
 #include "battle/ports/IMatchEndFlow.h"
 #include "battle/ports/IRankServer.h"
 #include "battle/ports/IResultPopups.h"

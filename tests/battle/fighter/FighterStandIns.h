@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "battle/fighter/Character.h"
-#include "battle/ports/IFighterArena.h"
-#include "battle/ports/IFighterDisplay.h"
-#include "battle/ports/IFighterMatch.h"
+#include "battle/fighter/IFighterArena.h"
+#include "battle/fighter/IFighterDisplay.h"
+#include "battle/fighter/IFighterMatch.h"
 #include "battle/ports/IFighterProgress.h"
-#include "battle/ports/IFighterSkills.h"
+#include "battle/fighter/IFighterSkills.h"
 #include "battle/fighter/PlayCharacter.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"

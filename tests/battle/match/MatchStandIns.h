@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "battle/fighter/FighterStandIns.h"
-#include "battle/ports/IFighterDisplay.h"
+#include "battle/fighter/IFighterDisplay.h"
 #include "battle/ports/IFighterProgress.h"
-#include "battle/ports/IMatchDisplay.h"
-#include "battle/ports/IMatchEnd.h"
+#include "battle/match/IMatchDisplay.h"
+#include "battle/match/IMatchEnd.h"
 #include "battle/ports/IMatchFlow.h"
-#include "battle/ports/IMatchSkills.h"
+#include "battle/match/IMatchSkills.h"
 #include "battle/ports/INetworkReachability.h"
 #include "battle/ports/IReviveShell.h"
 #include "battle/ports/IRewardVideo.h"
