@@ -8,7 +8,6 @@
 #include "engine/scene/World.h"
 
 bool OpenBattleDuel(eng::World& world) {
-    BattleScreen::RegisterComponents();
     auto* popups = world.CreateObject("ResultPopups")->AddComponent<UIPlayResultReplay>();
     return BattleScreen::Build(world, BattleScreen::DuelValues(), popups) != nullptr;
 }

@@ -7,29 +7,18 @@
 
 #include <memory>
 
-#include "battle/match/BattleArenaComponents.h"
-#include "battle/fighter/FighterBaseTypes.h"
-#include "battle/testscene/MatchEndComponents.h"
-#include "battle/fighter/PlayCharacterTypes.h"
-#include "battle/skills/SkillTypes.h"
-#include "battle/weapons/WeaponTypes.h"
-#include "core/CoreServiceComponents.h"
 #include "core/TimeManager.h"
 #include "data/save/CountryCode.h"
 #include "data/save/GenerateUserIndex.h"
 #include "data/save/UserDataManager.h"
-#include "engine/anim/AnimComponents.h"
 #include "engine/audio/Audio.h"
-#include "engine/audio/AudioComponents.h"
-#include "engine/physics/PhysicsComponents.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/scene/World.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/MemoryPrefsStore.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/SqlitePrefsStore.h"
-#include "engine/ui/UiComponents.h"
 #include "engine/util/Log.h"
+#include "flow/GameComponents.h"
 
 namespace {
 
@@ -37,22 +26,6 @@ bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (w && *w);
-}
-
-// Every component type templates and screens may name.
-void RegisterComponents() {
-    eng::RegisterRenderComponents();
-    eng::RegisterUiComponents();
-    eng::RegisterAnimComponents();
-    eng::RegisterAudioComponents();
-    eng::RegisterPhysicsComponents();
-    RegisterCoreServiceComponents();
-    FighterBaseTypes::Register();
-    WeaponTypes::Register();
-    PlayCharacterTypes::Register();
-    SkillTypes::Register();
-    RegisterBattleArenaComponents();
-    RegisterMatchEndComponents();
 }
 
 std::unique_ptr<eng::PrefsStore> OpenPrefs() {
@@ -94,7 +67,7 @@ int Play(eng::World& world, const AppOptions& options) {
 
 int RunGame(const AppOptions& options) {
     eng::Log::SetVerbose(options.verbose);
-    RegisterComponents();
+    RegisterGameComponents();
     auto prefs = OpenPrefs();  // outlives the world, which may still save as it closes
     eng::Prefs::Scope prefsScope(*prefs);
     eng::World world;

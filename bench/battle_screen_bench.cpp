@@ -15,6 +15,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
 #include "support/TestWorld.h"
+#include "flow/GameComponents.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ struct Duel {
 
     Duel() {
         eng::Audio::UseSilence();
+        RegisterGameComponents();
         // Both sides fight on their own, as a player would keep pressing.
         BattleScreen::Build(t.world, BattleScreen::DuelValues(), nullptr, true);
         match = t.world.FindObjectOfType<GamePlayManager>();

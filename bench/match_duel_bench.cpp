@@ -21,6 +21,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "support/TestWorld.h"
+#include "flow/GameComponents.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::dura
 
 void BM_DuelOverBareBox2D(benchmark::State& state) {
     eng::Audio::UseSilence();
+    RegisterGameComponents();
     const nlohmann::json values = PlayTestScene::ModeValues("battle");
     if (values.is_null()) {
         state.SkipWithError("no battle set-up in the test match scene");

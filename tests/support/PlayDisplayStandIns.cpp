@@ -7,9 +7,10 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiRoot.h"
+#include "flow/GameComponents.h"
 
 BattleDisplayRig::BattleDisplayRig(eng::World& world) {
-    BattleScreen::RegisterComponents();
+    RegisterGameComponents();
     TableManager* tables = TableManager::instance();
     tables->LoadGameTable(nullptr);
     auto* links = world.CreateObject("GameLinks");

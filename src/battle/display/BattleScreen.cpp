@@ -7,18 +7,12 @@
 #include "battle/testscene/PlayTestGameManager.h"
 #include "battle/testscene/PlayTestScene.h"
 #include "battle/skills/SkillManager.h"
-#include "battle/display/BattleDisplayComponents.h"
 #include "battle/display/UIPlay.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/util/Log.h"
-
-void BattleScreen::RegisterComponents() {
-    PlayTestScene::RegisterComponents();
-    RegisterBattleDisplayComponents();
-}
 
 nlohmann::json BattleScreen::DuelValues() {
     bool ok = false;
@@ -29,7 +23,6 @@ nlohmann::json BattleScreen::DuelValues() {
 // The display comes first in the scene, so every fighter looking for a display finds it.
 UIPlay* BattleScreen::Build(eng::World& world, const nlohmann::json& values, IResultPopups* popups,
                             bool aiBothSides) {
-    RegisterComponents();
     eng::GameObject* root = world.CreateObject("UIRoot_Play");
     root->AddComponent<eng::UiRoot>()->sortOrder = 1;
     eng::GameObject* display = eng::Templates::Instantiate(world, "ui/battle/UIPlay", root);

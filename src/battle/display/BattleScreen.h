@@ -20,8 +20,6 @@ public:
     // The player's duel: the test scene's values for it.
     static constexpr const char* kDuelPath = "config/PlayDuel.json";
 
-    // Registers every component the screen and the scene name (once per run).
-    static void RegisterComponents();
     static nlohmann::json DuelValues();
     // Builds the display, then the test match scene with the given values showing on it; the
     // match starts with the first frame (aiBothSides: the player's side plays itself). Null, with

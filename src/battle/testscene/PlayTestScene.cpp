@@ -2,47 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/match/BattleArenaComponents.h"
-#include "battle/fighter/FighterBaseTypes.h"
 #include "battle/match/GamePlayManager.h"
 #include "battle/result/GamePlayResult.h"
-#include "battle/testscene/MatchEndComponents.h"
 #include "battle/display/NullBattleDisplay.h"
-#include "battle/fighter/PlayCharacterTypes.h"
 #include "battle/testscene/PlayTestGameManager.h"
 #include "battle/skills/SkillManager.h"
-#include "battle/skills/SkillTypes.h"
-#include "battle/weapons/WeaponTypes.h"
-#include "core/CoreServiceComponents.h"
 #include "core/InstancePool.h"
 #include "core/SoundManager.h"
 #include "core/TimeManager.h"
-#include "engine/anim/AnimComponents.h"
-#include "engine/audio/AudioComponents.h"
-#include "engine/physics/PhysicsComponents.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
-#include "engine/ui/UiComponents.h"
-
-void PlayTestScene::RegisterComponents() {
-    static const bool done = [] {
-        eng::RegisterPhysicsComponents();
-        eng::RegisterAnimComponents();
-        eng::RegisterAudioComponents();
-        eng::RegisterRenderComponents();
-        eng::RegisterUiComponents();
-        RegisterCoreServiceComponents();
-        FighterBaseTypes::Register();
-        WeaponTypes::Register();
-        PlayCharacterTypes::Register();
-        SkillTypes::Register();
-        RegisterBattleArenaComponents();
-        RegisterMatchEndComponents();
-        return true;
-    }();
-    (void)done;
-}
 
 nlohmann::json PlayTestScene::ModeValues(const std::string& mode) {
     bool ok = false;
@@ -56,7 +25,6 @@ nlohmann::json PlayTestScene::ModeValues(const std::string& mode) {
 
 PlayTestGameManager* PlayTestScene::Build(eng::World& world, const nlohmann::json& values, IResultPopups* popups,
                                           bool aiBothSides) {
-    RegisterComponents();
     TimeManager::instance();
     SoundManager::instance();
     InstancePool::instance();

@@ -15,8 +15,6 @@ class PlayTestScene {
 public:
     static constexpr const char* kMatchesPath = "config/TestMatches.json";
 
-    // Every component type the scene's templates name (once per run).
-    static void RegisterComponents();
     // The scene's values for a mode named on the command line (battle, 1on1, tagmatch, 3vs3,
     // survival); null when the scene has none.
     static nlohmann::json ModeValues(const std::string& mode);

@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "engine/store/MemoryPrefsStore.h"
 #include "engine/store/Prefs.h"
+#include "flow/GameComponents.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ TestMatchRun TestMatchRun::Play(const std::string& mode, uint64_t seed) {
     const nlohmann::json values = PlayTestScene::ModeValues(mode);
     if (values.is_null()) return run;
     eng::Audio::UseSilence();
+    RegisterGameComponents();
     eng::MemoryPrefsStore prefs;
     eng::Prefs::Scope prefsScope(prefs);
     eng::World world;

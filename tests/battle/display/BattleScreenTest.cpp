@@ -31,6 +31,7 @@
 #include "engine/ui/Text.h"
 #include "support/PlayDisplayStandIns.h"
 #include "support/TestWorld.h"
+#include "flow/GameComponents.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ struct BattleScreenTest : ::testing::Test {
 
     void SetUp() override {
         eng::Audio::UseSilence();
+    RegisterGameComponents();
         auto* popups = t.world.CreateObject("ResultPopups")->AddComponent<UIPlayResultReplay>();
         play = BattleScreen::Build(t.world, BattleScreen::DuelValues(), popups);
         ASSERT_NE(play, nullptr);
@@ -150,6 +152,7 @@ TEST_F(BattleScreenTest, ExitFromThePausePanelStartsTheDuelAgainAtNormalSpeed) {
 TEST(BattleScreenDuel, ADecidedDuelShowsItsFinalBannerThenPlaysAgain) {
     TestWorld t;
     eng::Audio::UseSilence();
+    RegisterGameComponents();
     auto* popups = t.world.CreateObject("ResultPopups")->AddComponent<UIPlayResultReplay>();
     UIPlay* play = BattleScreen::Build(t.world, BattleScreen::DuelValues(), popups, true);
     ASSERT_NE(play, nullptr);
@@ -168,6 +171,7 @@ TEST(BattleScreenDuel, ADecidedDuelShowsItsFinalBannerThenPlaysAgain) {
 TEST(BattleScreenTeam, TeamBattleOpensWithTheVersusPanelThenShowsSkillPanelsAndOverheadBars) {
     TestWorld t;
     eng::Audio::UseSilence();
+    RegisterGameComponents();
     // The second fighter has no skill.
     const auto values = nlohmann::json::parse(R"({"testGameMode": 5,
         "blueCharacterList": [{"characterNo": 1, "Skill": 1, "SkillLv": 1}, {"characterNo": 2},
@@ -209,6 +213,7 @@ TEST(BattleScreenTeam, TeamBattleOpensWithTheVersusPanelThenShowsSkillPanelsAndO
 TEST(BattleScreenSurvival, SurvivalShowsOneOverheadBarPerFighterAndNoRedTeamBar) {
     TestWorld t;
     eng::Audio::UseSilence();
+    RegisterGameComponents();
     const auto values = nlohmann::json::parse(R"({"testGameMode": 6,
         "blueCharacterList": [{"characterNo": 1}],
         "redCharacterList": [{"characterNo": 2}, {"characterNo": 3}, {"characterNo": 4}, {"characterNo": 5}]})");

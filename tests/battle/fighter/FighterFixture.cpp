@@ -2,10 +2,8 @@
 
 #include "battle/effects/EffectManager.h"
 #include "battle/fighter/NinjaList.h"
-#include "battle/fighter/PlayCharacterTypes.h"
 #include "battle/weapons/Weapon.h"
 #include "battle/weapons/WeaponManager.h"
-#include "battle/weapons/WeaponTypes.h"
 #include "core/SoundManager.h"
 #include "core/TimeManager.h"
 #include "data/tables/TableData.h"
@@ -13,12 +11,10 @@
 #include "engine/audio/Audio.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Templates.h"
-#include "support/BattleBase.h"
+#include "flow/GameComponents.h"
 
 FighterFixture::FighterFixture(std::shared_ptr<const TableData> tables) {
-    RegisterBattleBaseTypes();
-    WeaponTypes::Register();
-    PlayCharacterTypes::Register();
+    RegisterGameComponents();
     eng::Audio::UseSilence();
     TimeManager::instance();
     SoundManager::instance();

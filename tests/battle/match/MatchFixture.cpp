@@ -1,21 +1,15 @@
 #include "battle/match/MatchFixture.h"
 
-#include "battle/match/BattleArenaComponents.h"
 #include "battle/effects/EffectManager.h"
-#include "battle/fighter/PlayCharacterTypes.h"
-#include "battle/weapons/WeaponTypes.h"
-#include "core/CoreServiceComponents.h"
 #include "core/InstancePool.h"
 #include "core/SoundManager.h"
 #include "core/TimeManager.h"
 #include "data/tables/TableManager.h"
 #include "engine/audio/Audio.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiComponents.h"
-#include "support/BattleBase.h"
+#include "flow/GameComponents.h"
 
 void MatchEnd::SetGameResult(GamePlayManager& match) {
     ++results;
@@ -32,17 +26,7 @@ void MatchEnd::ShowGameResult(GamePlayManager&) {
 }
 
 MatchFixture::MatchFixture(uint64_t seed) : TestWorld(seed) {
-    RegisterBattleBaseTypes();
-    static const bool registered = [] {
-        WeaponTypes::Register();
-        PlayCharacterTypes::Register();
-        eng::RegisterRenderComponents();
-        eng::RegisterUiComponents();
-        RegisterCoreServiceComponents();
-        RegisterBattleArenaComponents();
-        return true;
-    }();
-    (void)registered;
+    RegisterGameComponents();
     eng::Audio::UseSilence();
     TimeManager::instance();
     SoundManager::instance();

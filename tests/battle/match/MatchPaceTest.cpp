@@ -6,6 +6,7 @@
 #include "support/TestWorld.h"
 #include "battle/testscene/PlayTestScene.h"
 #include "engine/audio/Audio.h"
+#include "flow/GameComponents.h"
 
 // Every mode of the test match scene, AI against AI, ends within a pleasant time: a round lasts
 // well under about a minute, whatever the seed. These seeds once gave a tag match whose fighters
@@ -22,6 +23,7 @@ TEST(MatchPace, EveryModeEndsWithinItsFrameBoundForEachSeed) {
         {"survival", 12000},  // one round, five fighters
     };
     eng::Audio::UseSilence();
+    RegisterGameComponents();
     for (const Case& c : cases) {
         const nlohmann::json values = PlayTestScene::ModeValues(c.mode);
         ASSERT_FALSE(values.is_null()) << c.mode;

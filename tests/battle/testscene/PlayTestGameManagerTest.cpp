@@ -6,6 +6,7 @@
 #include "battle/testscene/PlayTestGameManager.h"
 #include "battle/testscene/PlayTestScene.h"
 #include "engine/audio/Audio.h"
+#include "flow/GameComponents.h"
 
 namespace {
 std::vector<TestPlayCharacterInfo> Fighters(std::initializer_list<int> nos) {
@@ -82,6 +83,7 @@ TEST(PlayTestScene, EveryModeOfTheCommandLinePlaysItselfToItsResult) {
         const nlohmann::json values = PlayTestScene::ModeValues(mode);
         ASSERT_FALSE(values.is_null()) << mode;
         eng::Audio::UseSilence();
+        RegisterGameComponents();
         TestWorld t(1);
         auto* popups = t.world.CreateObject("ResultPopups")->AddComponent<ResultPopups>();
         PlayTestScene::Build(t.world, values, popups, true);

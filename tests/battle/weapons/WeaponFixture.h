@@ -12,18 +12,15 @@
 #include "battle/match/CurrentPage.h"
 #include "battle/effects/Effect.h"
 #include "battle/effects/EffectManager.h"
-#include "battle/weapons/WeaponTypes.h"
 #include "core/InstancePool.h"
 #include "core/SoundManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudio.h"
-#include "engine/anim/AnimComponents.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Templates.h"
-#include "support/BattleBase.h"
+#include "flow/GameComponents.h"
 #include "support/PhysicsArena.h"
 
 // A fighter that keeps attack ids the way the battle fighter does (each id lands one hit) and
@@ -49,8 +46,7 @@ public:
 
 struct WeaponFixture : PhysicsArena {
     WeaponFixture() {
-        RegisterBattleBaseTypes();
-        WeaponTypes::Register();
+        RegisterGameComponents();
         eng::Templates::Instantiate(world, "battle/EffectManager");
         EffectManager::instance()->InitEffect();
         CurrentPage::SetMainPageQuery(nullptr);
