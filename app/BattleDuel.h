@@ -5,5 +5,6 @@ namespace eng {
 class World;
 }
 
-// False, with a log line, when the battle screen could not be built.
+// False, with a log line, when the battle screen could not be built. The game is wired first
+// (GameWiring): the result opens in its stand-in, which plays the duel again.
 bool OpenBattleDuel(eng::World& world);

@@ -7,7 +7,6 @@
 
 #include <memory>
 
-#include "core/TimeManager.h"
 #include "data/save/CountryCode.h"
 #include "data/save/GenerateUserIndex.h"
 #include "data/save/UserDataManager.h"
@@ -19,6 +18,7 @@
 #include "engine/store/SqlitePrefsStore.h"
 #include "engine/util/Log.h"
 #include "flow/GameComponents.h"
+#include "flow/GameWiring.h"
 
 namespace {
 
@@ -72,11 +72,9 @@ int RunGame(const AppOptions& options) {
     eng::Prefs::Scope prefsScope(*prefs);
     eng::World world;
     if (options.seed != 0) world.random().Seed(options.seed);
-
-    // The player's sound setting holds every sound through the global audio pause (kept across
-    // the backend chosen below).
-    UserDataManager::SetAudioPause([](bool paused) { eng::Audio::SetPaused(paused); });
-    TimeManager::instance();
+    GameWiring wiring(world);
+    // The player's sound setting holds every sound through the global audio pause, which is
+    // kept across the backend chosen below.
     UserDataManager* data = LoadSavedData();
     OpenBattleDuel(world);
     const int status = Play(world, options);

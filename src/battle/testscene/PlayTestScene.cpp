@@ -23,8 +23,7 @@ nlohmann::json PlayTestScene::ModeValues(const std::string& mode) {
     return it != modes->end() && it->is_object() ? *it : nlohmann::json();
 }
 
-PlayTestGameManager* PlayTestScene::Build(eng::World& world, const nlohmann::json& values, IResultPopups* popups,
-                                          bool aiBothSides) {
+PlayTestGameManager* PlayTestScene::Build(eng::World& world, const nlohmann::json& values, bool aiBothSides) {
     TimeManager::instance();
     SoundManager::instance();
     InstancePool::instance();
@@ -38,7 +37,7 @@ PlayTestGameManager* PlayTestScene::Build(eng::World& world, const nlohmann::jso
     auto* test = scene->AddComponent<PlayTestGameManager>();
     test->Load(values);
     test->aiBothSides = aiBothSides;
-    result->SetLinks(nullptr, nullptr, popups, test, nullptr, display);
-    GamePlayManager::instance()->SetLinks(display, result, test, SkillManager::instance(), nullptr);
+    result->SetLinks(test, display);
+    GamePlayManager::instance()->SetLinks(display, result, test, SkillManager::instance());
     return test;
 }

@@ -5,7 +5,6 @@
 
 #include <string>
 
-class IResultPopups;
 class PlayTestGameManager;
 namespace eng {
 class World;
@@ -19,7 +18,7 @@ public:
     // survival); null when the scene has none.
     static nlohmann::json ModeValues(const std::string& mode);
     // Builds the scene in the world; the match starts with the first frame. The result opens in
-    // popups; with aiBothSides the player's side plays itself.
-    static PlayTestGameManager* Build(eng::World& world, const nlohmann::json& values, IResultPopups* popups,
-                                      bool aiBothSides);
+    // the installed result popups (GameWiring installs them); with aiBothSides the player's side
+    // plays itself. The game's components are registered first (RegisterGameComponents).
+    static PlayTestGameManager* Build(eng::World& world, const nlohmann::json& values, bool aiBothSides);
 };

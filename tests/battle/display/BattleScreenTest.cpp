@@ -29,9 +29,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "flow/GameComponents.h"
+#include "flow/GameWiring.h"
 #include "support/PlayDisplayStandIns.h"
 #include "support/TestWorld.h"
-#include "flow/GameComponents.h"
 
 namespace {
 
@@ -62,14 +63,15 @@ eng::Vec2 OnPicture(const eng::World& world, const PlayCharacter& fighter) {
 // The battle screen with a duel against the AI, the match controller driving the display.
 struct BattleScreenTest : ::testing::Test {
     TestWorld t;
+    std::unique_ptr<GameWiring> wiring;
     UIPlay* play = nullptr;
     GamePlayManager* match = nullptr;
 
     void SetUp() override {
         eng::Audio::UseSilence();
     RegisterGameComponents();
-        auto* popups = t.world.CreateObject("ResultPopups")->AddComponent<UIPlayResultReplay>();
-        play = BattleScreen::Build(t.world, BattleScreen::DuelValues(), popups);
+        wiring = std::make_unique<GameWiring>(t.world);
+        play = BattleScreen::Build(t.world, BattleScreen::DuelValues());
         ASSERT_NE(play, nullptr);
         match = t.world.FindObjectOfType<GamePlayManager>();
         ASSERT_NE(match, nullptr);
@@ -153,8 +155,9 @@ TEST(BattleScreenDuel, ADecidedDuelShowsItsFinalBannerThenPlaysAgain) {
     TestWorld t;
     eng::Audio::UseSilence();
     RegisterGameComponents();
-    auto* popups = t.world.CreateObject("ResultPopups")->AddComponent<UIPlayResultReplay>();
-    UIPlay* play = BattleScreen::Build(t.world, BattleScreen::DuelValues(), popups, true);
+    GameWiring wiring(t.world);
+    UIPlayResultReplay* popups = wiring.resultStandIn();
+    UIPlay* play = BattleScreen::Build(t.world, BattleScreen::DuelValues(), true);
     ASSERT_NE(play, nullptr);
     GamePlayManager* match = t.world.FindObjectOfType<GamePlayManager>();
     ASSERT_TRUE(t.StepUntil([&] { return popups->results() == 1; }, 60 * 60 * 10));
@@ -177,8 +180,8 @@ TEST(BattleScreenTeam, TeamBattleOpensWithTheVersusPanelThenShowsSkillPanelsAndO
         "blueCharacterList": [{"characterNo": 1, "Skill": 1, "SkillLv": 1}, {"characterNo": 2},
                               {"characterNo": 3, "Skill": 4, "SkillLv": 1}],
         "redCharacterList": [{"characterNo": 4}, {"characterNo": 5}, {"characterNo": 6}]})");
-    auto* popups = t.world.CreateObject("ResultPopups")->AddComponent<UIPlayResultReplay>();
-    UIPlay* play = BattleScreen::Build(t.world, values, popups);
+    GameWiring wiring(t.world);
+    UIPlay* play = BattleScreen::Build(t.world, values);
     ASSERT_NE(play, nullptr);
     GamePlayManager* match = t.world.FindObjectOfType<GamePlayManager>();
     t.Frames(30);
@@ -217,7 +220,8 @@ TEST(BattleScreenSurvival, SurvivalShowsOneOverheadBarPerFighterAndNoRedTeamBar)
     const auto values = nlohmann::json::parse(R"({"testGameMode": 6,
         "blueCharacterList": [{"characterNo": 1}],
         "redCharacterList": [{"characterNo": 2}, {"characterNo": 3}, {"characterNo": 4}, {"characterNo": 5}]})");
-    UIPlay* play = BattleScreen::Build(t.world, values, nullptr, true);
+    GameWiring wiring(t.world);
+    UIPlay* play = BattleScreen::Build(t.world, values, true);
     ASSERT_NE(play, nullptr);
     GamePlayManager* match = t.world.FindObjectOfType<GamePlayManager>();
     ASSERT_TRUE(t.StepUntil([&] { return match->GetCurrentGameState() == GamePlayManager::GameState::play; }));

@@ -18,6 +18,7 @@ FighterFixture::FighterFixture(std::shared_ptr<const TableData> tables) {
     eng::Audio::UseSilence();
     TimeManager::instance();
     SoundManager::instance();
+    wiring = std::make_unique<GameWiring>(world);
     if (tables) TableManager::instance()->SetTableData(std::move(tables));
     TableManager::instance()->LoadGameTable(nullptr);
     eng::Templates::Instantiate(world, "battle/NinjaList");

@@ -8,6 +8,7 @@
 #include "battle/fighter/FighterStandIns.h"
 #include "battle/fighter/GamePlayCharacterInfo.h"
 #include "battle/fighter/PlayCharacter.h"
+#include "flow/GameWiring.h"
 #include "support/PhysicsArena.h"
 
 struct TableData;
@@ -38,6 +39,7 @@ struct FighterFixture : PhysicsArena {
     TestArena* arena = nullptr;
     TestProgress* progress = nullptr;
     FakeSkills* skills = nullptr;
+    std::unique_ptr<GameWiring> wiring;  // the stand-ins
     eng::Vec3 bluePos{-2, 3, 0};
     eng::Vec3 redPos{2, 3, 0};
 

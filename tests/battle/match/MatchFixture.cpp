@@ -46,6 +46,10 @@ MatchFixture::MatchFixture(uint64_t seed) : TestWorld(seed) {
     network = services->AddComponent<Network>();
     ads = services->AddComponent<ScriptedAds>();
     shell = services->AddComponent<Shell>();
+    fakes.battle.network = network;
+    fakes.battle.rewardVideo = ads;
+    fakes.battle.reviveShell = shell;
+    wiring = std::make_unique<GameWiring>(world, fakes);
 
     eng::GameObject* panel = world.CreateObject("Pop_GameRevive");
     world.CreateObject("ButtonAds", panel);
@@ -59,6 +63,19 @@ MatchFixture::MatchFixture(uint64_t seed) : TestWorld(seed) {
     battle = eng::Templates::Instantiate(world, "arenas/BattleArena");
     match = GamePlayManager::instance();
     Frames(1);
+}
+
+void MatchFixture::Rewire(const GamePorts& more) {
+    GamePorts ports = fakes;
+    BattlePorts& b = ports.battle;
+    const BattlePorts& m = more.battle;
+    if (m.rank) b.rank = m.rank;
+    if (m.league) b.league = m.league;
+    if (m.resultPopups) b.resultPopups = m.resultPopups;
+    if (m.goods) b.goods = m.goods;
+    if (more.achievements) ports.achievements = more.achievements;
+    wiring.reset();
+    wiring = std::make_unique<GameWiring>(world, ports);
 }
 
 std::shared_ptr<GameMatchInfo> MatchFixture::Duel(GameMode mode, int winCount, int blueNo, int redNo) {

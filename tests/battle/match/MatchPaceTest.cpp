@@ -7,6 +7,7 @@
 #include "battle/testscene/PlayTestScene.h"
 #include "engine/audio/Audio.h"
 #include "flow/GameComponents.h"
+#include "flow/GameWiring.h"
 
 // Every mode of the test match scene, AI against AI, ends within a pleasant time: a round lasts
 // well under about a minute, whatever the seed. These seeds once gave a tag match whose fighters
@@ -30,7 +31,10 @@ TEST(MatchPace, EveryModeEndsWithinItsFrameBoundForEachSeed) {
         for (uint64_t seed : {2, 3}) {
             TestWorld t(seed);
             auto* popups = t.world.CreateObject("ResultPopups")->AddComponent<ResultPopups>();
-            PlayTestScene::Build(t.world, values, popups, true);
+            GamePorts fakes;
+            fakes.battle.resultPopups = popups;
+            GameWiring wiring(t.world, fakes);
+            PlayTestScene::Build(t.world, values, true);
             EXPECT_TRUE(t.StepUntil([&] { return !popups->opened.empty(); }, c.maxFrames))
                 << c.mode << " seed " << seed;
         }

@@ -26,8 +26,14 @@ MatchEndFixture::MatchEndFixture(uint64_t seed) : MatchFixture(seed) {
     popups = services->AddComponent<ResultPopups>();
     endFlow = services->AddComponent<EndFlow>();
     auto* goods = services->AddComponent<GoodsModels>();
-    matchEnd->SetLinks(rank, league, popups, endFlow, goods, display);
-    match->SetLinks(display, matchEnd, flow, skills, network);
+    GamePorts ports;
+    ports.battle.rank = rank;
+    ports.battle.league = league;
+    ports.battle.resultPopups = popups;
+    ports.battle.goods = goods;
+    Rewire(ports);
+    matchEnd->SetLinks(endFlow, display);
+    match->SetLinks(display, matchEnd, flow, skills);
 
     GameConfig* config = GameConfig::instance();
     config->GameBasicRewardInfoWin.clear();

@@ -1,6 +1,6 @@
 #pragma once
-// The battle arena of the match tests with the real match end wired in, recording servers,
-// popups and game flow, and set reward lists.
+// The battle arena of the match tests with the real match end linked in, recording servers,
+// popups and goods installed as the game's ports, a recording game flow, and set reward lists.
 #include <memory>
 
 #include "battle/result/MatchEndStandIns.h"

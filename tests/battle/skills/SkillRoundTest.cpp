@@ -10,7 +10,7 @@ namespace {
 struct SkillRoundTest : ::testing::Test, MatchFixture {
     SkillRoundTest() {
         manager = eng::Templates::Instantiate(world, "skills/SkillManager")->GetComponent<SkillManager>();
-        match->SetLinks(display, end, flow, manager, network);
+        match->SetLinks(display, end, flow, manager);
     }
     void LinkFighters() {
         for (PlayCharacter* f : {Blue(), Red()}) f->SetLinks(nullptr, nullptr, nullptr, nullptr, manager);

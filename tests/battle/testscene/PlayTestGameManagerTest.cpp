@@ -7,6 +7,7 @@
 #include "battle/testscene/PlayTestScene.h"
 #include "engine/audio/Audio.h"
 #include "flow/GameComponents.h"
+#include "flow/GameWiring.h"
 
 namespace {
 std::vector<TestPlayCharacterInfo> Fighters(std::initializer_list<int> nos) {
@@ -86,7 +87,10 @@ TEST(PlayTestScene, EveryModeOfTheCommandLinePlaysItselfToItsResult) {
         RegisterGameComponents();
         TestWorld t(1);
         auto* popups = t.world.CreateObject("ResultPopups")->AddComponent<ResultPopups>();
-        PlayTestScene::Build(t.world, values, popups, true);
+        GamePorts fakes;
+        fakes.battle.resultPopups = popups;
+        GameWiring wiring(t.world, fakes);
+        PlayTestScene::Build(t.world, values, true);
         EXPECT_TRUE(t.StepUntil([&] { return !popups->opened.empty(); }, 60 * 60 * 30)) << mode;
     }
     EXPECT_TRUE(PlayTestScene::ModeValues("worldtour").is_null());

@@ -204,14 +204,14 @@ TEST_F(Projectiles, ExplosionHurtsOneFighterOfTheOtherTeamOnly) {
 }
 
 TEST_F(Projectiles, SilentOnTheMainPage) {
-    CurrentPage::SetMainPageQuery([] { return true; });
+    page.mainPage = true;
     ThrowObject* p = Launch(Arm("weapons/Weapon05_Bomb"));
     Report(p->gameObject(), enemy->gameObject());
     Report(*p->gameObject().FindChild("Relay"), enemy->gameObject());
     EXPECT_EQ(owner->hits.size(), 1u);
     EXPECT_TRUE(Sounds().empty());
 
-    CurrentPage::SetMainPageQuery(nullptr);
+    page.mainPage = false;
     ThrowObject* q = Launch(Arm("weapons/Weapon05_Bomb"));
     Report(q->gameObject(), enemy->gameObject());
     Report(*q->gameObject().FindChild("Relay"), enemy->gameObject());

@@ -4,12 +4,13 @@
 // directly, as the physics world delivers it, for cases that need an exact order of contacts.
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "battle/fighter/Character.h"
-#include "battle/match/CurrentPage.h"
+#include "battle/ports/ICurrentPage.h"
 #include "battle/effects/Effect.h"
 #include "battle/effects/EffectManager.h"
 #include "core/InstancePool.h"
@@ -21,6 +22,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Templates.h"
 #include "flow/GameComponents.h"
+#include "flow/GameWiring.h"
 #include "support/PhysicsArena.h"
 
 // A fighter that keeps attack ids the way the battle fighter does (each id lands one hit) and
@@ -44,19 +46,28 @@ public:
     std::vector<eng::GameObject*> bullets, removed;
 };
 
+namespace fakes {
+// The screen shell's answer as a test sets it.
+struct CurrentPage : ICurrentPage {
+    bool mainPage = false;
+    bool IsMainPage() const override { return mainPage; }
+};
+}  // namespace fakes
+
 struct WeaponFixture : PhysicsArena {
     WeaponFixture() {
         RegisterGameComponents();
         eng::Templates::Instantiate(world, "battle/EffectManager");
         EffectManager::instance()->InitEffect();
-        CurrentPage::SetMainPageQuery(nullptr);
         audio = &eng::Audio::UseSilence();
         SoundManager::instance();
+        GamePorts fakes;
+        fakes.battle.currentPage = &page;
+        wiring = std::make_unique<GameWiring>(world, fakes);
         wallLeft = leftWall;
         wallRight = rightWall;
         Frames(1);  // the sound manager fills its pool of sources
     }
-    ~WeaponFixture() { CurrentPage::SetMainPageQuery(nullptr); }
 
     // A fighter standing still (the fighter base freezes its body) with a solid round collider.
     TestFighter* Fighter(int team, eng::Vec3 at, const char* name = "Fighter") {
@@ -98,4 +109,6 @@ struct WeaponFixture : PhysicsArena {
     eng::NullAudio* audio;
     eng::GameObject* wallLeft;
     eng::GameObject* wallRight;
+    fakes::CurrentPage page;
+    std::unique_ptr<GameWiring> wiring;
 };

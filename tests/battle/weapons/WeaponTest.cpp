@@ -100,14 +100,14 @@ TEST_F(Swing, FinishEventHidesTheWeaponAndEndsTheSwing) {
 
 TEST_F(Swing, SilentOnTheMainPage) {
     TestFighter* enemy = Fighter(1, {1, 0, 0}, "Red1");
-    CurrentPage::SetMainPageQuery([] { return true; });
+    page.mainPage = true;
     NewSwing();
     weapon->PlayStartSound();
     Report(*blade, enemy->gameObject());
     EXPECT_EQ(owner->hits.size(), 1u);
     EXPECT_TRUE(Sounds().empty());
 
-    CurrentPage::SetMainPageQuery([] { return false; });
+    page.mainPage = false;
     NewSwing();
     weapon->PlayStartSound();
     Report(*blade, enemy->gameObject());
