@@ -1,5 +1,7 @@
 #include "support/FakeHttpTransport.h"
 
+namespace fakes {
+
 void FakeHttpTransport::Reply(const std::string& url, long status, std::string body) {
     Script s;
     s.reply.status = status;
@@ -50,3 +52,5 @@ const char* FakeHttpTransport::ErrorText(Fault fault) {
     }
     return "";
 }
+
+}  // namespace fakes

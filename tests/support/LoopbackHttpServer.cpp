@@ -8,6 +8,8 @@
 
 #include <condition_variable>
 
+namespace fakes {
+
 struct LoopbackHttpServer::Impl {
     httplib::Server server;
     std::thread thread;
@@ -97,3 +99,5 @@ int LoopbackHttpServer::RefusingPort() {
     if (fd >= 0) ::close(fd);  // bound but never listening, then closed: connections are refused
     return port;
 }
+
+}  // namespace fakes

@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+namespace fakes {
+
 RawReplyServer::RawReplyServer(std::string reply) : reply_(std::move(reply)) {
     listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr{};
@@ -38,3 +40,5 @@ void RawReplyServer::Serve() {
         ::close(fd);
     }
 }
+
+}  // namespace fakes

@@ -26,11 +26,11 @@ FighterFixture::FighterFixture(std::shared_ptr<const TableData> tables) {
     EffectManager::instance()->InitEffect();
     eng::Templates::Instantiate(world, "weapons/WeaponManager");
     eng::GameObject* services = world.CreateObject("MatchServices");
-    match = services->AddComponent<RecordingMatch>();
-    display = services->AddComponent<RecordingDisplay>();
-    arena = services->AddComponent<TestArena>();
-    progress = services->AddComponent<TestProgress>();
-    skills = services->AddComponent<FakeSkills>();
+    match = services->AddComponent<fakes::RecordingMatch>();
+    display = services->AddComponent<fakes::RecordingDisplay>();
+    arena = services->AddComponent<fakes::TestArena>();
+    progress = services->AddComponent<fakes::TestProgress>();
+    skills = services->AddComponent<fakes::FakeSkills>();
     blue = Slot("battle/PlayCharacterBlue", "PlayerBlue0");
     red = Slot("battle/PlayCharacterRed", "PlayerRed0");
     red2 = Slot("battle/PlayCharacterRed", "PlayerRed1");

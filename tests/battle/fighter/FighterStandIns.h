@@ -15,6 +15,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
+namespace fakes {
+
 struct RecordingMatch : eng::Component, IFighterMatch {
     GameState state = GameState::play;
     bool survival = false;
@@ -108,3 +110,5 @@ struct FakeSkills : eng::Component, IFighterSkills {
         return false;
     }
 };
+
+}  // namespace fakes

@@ -11,6 +11,8 @@
 #include "engine/ui/Text.h"
 #include "flow/GameComponents.h"
 
+namespace fakes {
+
 void MatchEnd::SetGameResult(GamePlayManager& match) {
     ++results;
     resultFrame = world().time().frameCount();
@@ -24,6 +26,8 @@ void MatchEnd::ShowGameResult(GamePlayManager&) {
     showFrame = world().time().frameCount();
     if (auto* d = gameObject().GetComponent<MatchDisplay>()) d->GameEnd();
 }
+
+}  // namespace fakes
 
 MatchFixture::MatchFixture(uint64_t seed) : TestWorld(seed) {
     RegisterGameComponents();
@@ -39,17 +43,17 @@ MatchFixture::MatchFixture(uint64_t seed) : TestWorld(seed) {
     eng::Templates::Instantiate(world, "weapons/WeaponManager");
 
     eng::GameObject* services = world.CreateObject("MatchServices");
-    display = services->AddComponent<MatchDisplay>();
-    end = services->AddComponent<MatchEnd>();
-    flow = services->AddComponent<MatchFlow>();
-    skills = services->AddComponent<MatchSkills>();
-    network = services->AddComponent<Network>();
-    ads = services->AddComponent<ScriptedAds>();
-    shell = services->AddComponent<Shell>();
-    fakes.battle.network = network;
-    fakes.battle.rewardVideo = ads;
-    fakes.battle.reviveShell = shell;
-    wiring = std::make_unique<GameWiring>(world, fakes);
+    display = services->AddComponent<fakes::MatchDisplay>();
+    end = services->AddComponent<fakes::MatchEnd>();
+    flow = services->AddComponent<fakes::MatchFlow>();
+    skills = services->AddComponent<fakes::MatchSkills>();
+    network = services->AddComponent<fakes::Network>();
+    ads = services->AddComponent<fakes::ScriptedAds>();
+    shell = services->AddComponent<fakes::Shell>();
+    fakePorts.battle.network = network;
+    fakePorts.battle.rewardVideo = ads;
+    fakePorts.battle.reviveShell = shell;
+    wiring = std::make_unique<GameWiring>(world, fakePorts);
 
     eng::GameObject* panel = world.CreateObject("Pop_GameRevive");
     world.CreateObject("ButtonAds", panel);
@@ -66,7 +70,7 @@ MatchFixture::MatchFixture(uint64_t seed) : TestWorld(seed) {
 }
 
 void MatchFixture::Rewire(const GamePorts& more) {
-    GamePorts ports = fakes;
+    GamePorts ports = fakePorts;
     BattlePorts& b = ports.battle;
     const BattlePorts& m = more.battle;
     if (m.rank) b.rank = m.rank;

@@ -31,15 +31,15 @@ struct MatchFixture : TestWorld {
 
     GamePlayManager* match = nullptr;
     eng::GameObject* battle = nullptr;
-    MatchDisplay* display = nullptr;
-    MatchEnd* end = nullptr;
-    MatchFlow* flow = nullptr;
-    MatchSkills* skills = nullptr;
-    Network* network = nullptr;
-    ScriptedAds* ads = nullptr;
-    Shell* shell = nullptr;
+    fakes::MatchDisplay* display = nullptr;
+    fakes::MatchEnd* end = nullptr;
+    fakes::MatchFlow* flow = nullptr;
+    fakes::MatchSkills* skills = nullptr;
+    fakes::Network* network = nullptr;
+    fakes::ScriptedAds* ads = nullptr;
+    fakes::Shell* shell = nullptr;
     UIPopup_Revive* revive = nullptr;
     // The network, reward video and shell fakes installed, the other ports the stand-ins.
-    GamePorts fakes;
+    GamePorts fakePorts;
     std::unique_ptr<GameWiring> wiring;
 };

@@ -30,10 +30,10 @@ TEST(MatchPace, EveryModeEndsWithinItsFrameBoundForEachSeed) {
         ASSERT_FALSE(values.is_null()) << c.mode;
         for (uint64_t seed : {2, 3}) {
             TestWorld t(seed);
-            auto* popups = t.world.CreateObject("ResultPopups")->AddComponent<ResultPopups>();
-            GamePorts fakes;
-            fakes.battle.resultPopups = popups;
-            GameWiring wiring(t.world, fakes);
+            auto* popups = t.world.CreateObject("ResultPopups")->AddComponent<fakes::ResultPopups>();
+            GamePorts ports;
+            ports.battle.resultPopups = popups;
+            GameWiring wiring(t.world, ports);
             PlayTestScene::Build(t.world, values, true);
             EXPECT_TRUE(t.StepUntil([&] { return !popups->opened.empty(); }, c.maxFrames))
                 << c.mode << " seed " << seed;

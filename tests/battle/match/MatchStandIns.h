@@ -20,6 +20,8 @@
 #include "data/save/UserDataManager.h"
 #include "engine/scene/Component.h"
 
+namespace fakes {
+
 struct MatchDisplay : eng::Component, IMatchDisplay, IFighterDisplay {
     std::vector<std::string> calls;  // operation names in call order
     std::vector<std::string> counts;
@@ -125,3 +127,5 @@ struct Shell : eng::Component, IReviveShell {
     void ShowGoldGem(bool show) override { gemsShown = show; }
     void RefreshGem(int delta) override { gemDeltas.push_back(delta); }
 };
+
+}  // namespace fakes

@@ -155,7 +155,7 @@ TEST(MatchEndWait, ResultOpensTwoSecondsAfterTheReportOrFiveWithoutAReply) {
 }
 
 TEST(SurvivalBattle, DuelBannerShowsWhenThePlayerAndOneOpponentAreLeft) {
-    struct DuelDisplay : MatchDisplay {
+    struct DuelDisplay : fakes::MatchDisplay {
         int duels = 0;
         void ShowDuelUI() override { ++duels; }
     };

@@ -21,11 +21,11 @@ GameConfig::GameRewardInfo Reward(GameMode mode, int gold, int prob) {
 MatchEndFixture::MatchEndFixture(uint64_t seed) : MatchFixture(seed) {
     eng::GameObject* services = world.CreateObject("MatchEndServices");
     matchEnd = services->AddComponent<GamePlayResult>();
-    rank = services->AddComponent<RankServer>();
-    league = services->AddComponent<LeagueServer>();
-    popups = services->AddComponent<ResultPopups>();
-    endFlow = services->AddComponent<EndFlow>();
-    auto* goods = services->AddComponent<GoodsModels>();
+    rank = services->AddComponent<fakes::RankServer>();
+    league = services->AddComponent<fakes::LeagueServer>();
+    popups = services->AddComponent<fakes::ResultPopups>();
+    endFlow = services->AddComponent<fakes::EndFlow>();
+    auto* goods = services->AddComponent<fakes::GoodsModels>();
     GamePorts ports;
     ports.battle.rank = rank;
     ports.battle.league = league;

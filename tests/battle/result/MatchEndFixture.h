@@ -22,8 +22,8 @@ struct MatchEndFixture : MatchFixture {
     GameResultInfo& result() const { return match->resultInfo(); }
 
     GamePlayResult* matchEnd = nullptr;
-    RankServer* rank = nullptr;
-    LeagueServer* league = nullptr;
-    ResultPopups* popups = nullptr;
-    EndFlow* endFlow = nullptr;
+    fakes::RankServer* rank = nullptr;
+    fakes::LeagueServer* league = nullptr;
+    fakes::ResultPopups* popups = nullptr;
+    fakes::EndFlow* endFlow = nullptr;
 };

@@ -86,10 +86,10 @@ TEST(PlayTestScene, EveryModeOfTheCommandLinePlaysItselfToItsResult) {
         eng::Audio::UseSilence();
         RegisterGameComponents();
         TestWorld t(1);
-        auto* popups = t.world.CreateObject("ResultPopups")->AddComponent<ResultPopups>();
-        GamePorts fakes;
-        fakes.battle.resultPopups = popups;
-        GameWiring wiring(t.world, fakes);
+        auto* popups = t.world.CreateObject("ResultPopups")->AddComponent<fakes::ResultPopups>();
+        GamePorts ports;
+        ports.battle.resultPopups = popups;
+        GameWiring wiring(t.world, ports);
         PlayTestScene::Build(t.world, values, true);
         EXPECT_TRUE(t.StepUntil([&] { return !popups->opened.empty(); }, 60 * 60 * 30)) << mode;
     }

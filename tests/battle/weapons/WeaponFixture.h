@@ -25,6 +25,8 @@
 #include "flow/GameWiring.h"
 #include "support/PhysicsArena.h"
 
+namespace fakes {
+
 // A fighter that keeps attack ids the way the battle fighter does (each id lands one hit) and
 // records what weapons tell it.
 class TestFighter : public Character {
@@ -46,7 +48,6 @@ public:
     std::vector<eng::GameObject*> bullets, removed;
 };
 
-namespace fakes {
 // The screen shell's answer as a test sets it.
 struct CurrentPage : ICurrentPage {
     bool mainPage = false;
@@ -61,22 +62,22 @@ struct WeaponFixture : PhysicsArena {
         EffectManager::instance()->InitEffect();
         audio = &eng::Audio::UseSilence();
         SoundManager::instance();
-        GamePorts fakes;
-        fakes.battle.currentPage = &page;
-        wiring = std::make_unique<GameWiring>(world, fakes);
+        GamePorts ports;
+        ports.battle.currentPage = &page;
+        wiring = std::make_unique<GameWiring>(world, ports);
         wallLeft = leftWall;
         wallRight = rightWall;
         Frames(1);  // the sound manager fills its pool of sources
     }
 
     // A fighter standing still (the fighter base freezes its body) with a solid round collider.
-    TestFighter* Fighter(int team, eng::Vec3 at, const char* name = "Fighter") {
+    fakes::TestFighter* Fighter(int team, eng::Vec3 at, const char* name = "Fighter") {
         eng::GameObject* g = world.CreateObject(name);
         g->SetTag(team == 0 ? "PlayerBlue" : "PlayerRed");
         g->SetPosition(at);
         g->AddComponent<eng::Rigidbody>();
         g->AddComponent<eng::CircleCollider>()->SetRadius(0.5f);
-        auto* f = g->AddComponent<TestFighter>();
+        auto* f = g->AddComponent<fakes::TestFighter>();
         f->playerID = team;
         return f;
     }
