@@ -7,30 +7,19 @@
 
 #include <memory>
 
-#include "battle/match/BattleArenaComponents.h"
-#include "battle/fighter/FighterBaseTypes.h"
-#include "battle/testscene/MatchEndComponents.h"
-#include "battle/fighter/PlayCharacterTypes.h"
-#include "battle/skills/SkillTypes.h"
-#include "battle/weapons/WeaponTypes.h"
-#include "core/CoreServiceComponents.h"
-#include "core/TimeManager.h"
 #include "data/save/CountryCode.h"
 #include "data/save/GenerateUserIndex.h"
 #include "data/save/UserDataManager.h"
-#include "engine/anim/AnimComponents.h"
 #include "engine/audio/Audio.h"
-#include "engine/audio/AudioComponents.h"
 #include "engine/host/YesNoDialog.h"
-#include "engine/physics/PhysicsComponents.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/scene/World.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/MemoryPrefsStore.h"
 #include "engine/store/Prefs.h"
 #include "engine/store/SqlitePrefsStore.h"
-#include "engine/ui/UiComponents.h"
 #include "engine/util/Log.h"
+#include "flow/GameComponents.h"
+#include "flow/GameWiring.h"
 #include "lobby/LobbyScreen.h"
 
 namespace {
@@ -39,22 +28,6 @@ bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (w && *w);
-}
-
-// Every component type templates and screens may name.
-void RegisterComponents() {
-    eng::RegisterRenderComponents();
-    eng::RegisterUiComponents();
-    eng::RegisterAnimComponents();
-    eng::RegisterAudioComponents();
-    eng::RegisterPhysicsComponents();
-    RegisterCoreServiceComponents();
-    FighterBaseTypes::Register();
-    WeaponTypes::Register();
-    PlayCharacterTypes::Register();
-    SkillTypes::Register();
-    RegisterBattleArenaComponents();
-    RegisterMatchEndComponents();
 }
 
 // The file-backed store; null, with a log line, when the data folder cannot hold one.
@@ -102,20 +75,21 @@ int Play(eng::World& world, const AppOptions& options) {
 
 int RunGame(const AppOptions& options) {
     eng::Log::SetVerbose(options.verbose);
-    RegisterComponents();
+    RegisterGameComponents();
     std::unique_ptr<eng::PrefsStore> prefs = OpenPrefs();  // outlives the world, which may still save as it closes
     const bool keepsData = prefs != nullptr;
     if (!prefs) prefs = std::make_unique<eng::MemoryPrefsStore>();
     eng::Prefs::Scope prefsScope(*prefs);
     eng::World world;
     if (options.seed != 0) world.random().Seed(options.seed);
-
-    // The player's sound setting holds every sound through the global audio pause (kept across
-    // the backend chosen below).
-    UserDataManager::SetAudioPause([](bool paused) { eng::Audio::SetPaused(paused); });
-    TimeManager::instance();
+    GameWiring wiring(world);
+    // The player's sound setting holds every sound through the global audio pause, which is
+    // kept across the backend chosen below.
     UserDataManager* data = LoadSavedData();
-    if (!LobbyScreen::Open(world)) return EXIT_FAILURE;
+    UIManager* ui = LobbyScreen::Open(world);
+    if (!ui) return EXIT_FAILURE;
+    wiring.UseGameScreen(*ui);
+    wiring.UseOnlineServices();
     int status = Play(world, options);
     // A run whose progress was not kept must not look like one that was.
     if (!data->Save()) {

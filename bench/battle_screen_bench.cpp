@@ -15,17 +15,21 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
 #include "support/TestWorld.h"
+#include "flow/GameComponents.h"
+#include "flow/GameWiring.h"
 
 namespace {
 
 struct Duel {
     TestWorld t;
+    GameWiring wiring{t.world};
     GamePlayManager* match = nullptr;
 
     Duel() {
         eng::Audio::UseSilence();
+        RegisterGameComponents();
         // Both sides fight on their own, as a player would keep pressing.
-        BattleScreen::Build(t.world, BattleScreen::DuelValues(), nullptr, true);
+        BattleScreen::Build(t.world, BattleScreen::DuelValues(), true);
         match = t.world.FindObjectOfType<GamePlayManager>();
         t.Frames(240);  // past the countdown: the fighters are fighting
     }

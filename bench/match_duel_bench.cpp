@@ -21,6 +21,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "support/TestWorld.h"
+#include "flow/GameComponents.h"
+#include "flow/GameWiring.h"
 
 namespace {
 
@@ -99,6 +101,7 @@ double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::dura
 
 void BM_DuelOverBareBox2D(benchmark::State& state) {
     eng::Audio::UseSilence();
+    RegisterGameComponents();
     const nlohmann::json values = PlayTestScene::ModeValues("battle");
     if (values.is_null()) {
         state.SkipWithError("no battle set-up in the test match scene");
@@ -115,7 +118,10 @@ void BM_DuelOverBareBox2D(benchmark::State& state) {
             const auto t0 = std::chrono::steady_clock::now();
             TestWorld t(static_cast<uint64_t>(state.range(0)));
             auto* seen = t.world.CreateObject("ResultSeen")->AddComponent<ResultSeen>();
-            PlayTestScene::Build(t.world, values, seen, true);
+            GamePorts ports;
+            ports.battle.resultPopups = seen;
+            GameWiring wiring(t.world, ports);
+            PlayTestScene::Build(t.world, values, true);
             setUpSeconds += Seconds(std::chrono::steady_clock::now() - t0);
             const auto beforeFirst = std::chrono::steady_clock::now();
             t.world.Step();  // the scene starts: saved data, tables, effect pools, the match set-up

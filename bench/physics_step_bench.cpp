@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/physics/PhysicsComponents.h"
+#include "engine/EngineComponents.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Templates.h"
@@ -81,7 +81,7 @@ std::unique_ptr<b2World> BareScene(const std::vector<Start>& starts) {
 
 // The same scene as object trees made from JSON, as templates make them.
 void AdapterScene(TestWorld& t, const std::vector<Start>& starts) {
-    eng::RegisterPhysicsComponents();
+    eng::RegisterEngineComponents();
     const float hw = PhysicsArena::kHalfWidth, h = PhysicsArena::kHeight;
     auto wall = [&](float x, float y, float hx, float hy) {
         eng::Templates::InstantiateJson(t.world, {{"name", "Wall"}, {"position", {x, y}},

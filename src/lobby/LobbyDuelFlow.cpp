@@ -18,7 +18,7 @@ void LobbyDuelFlow::StartPlay() {
     if (!built_) {
         nlohmann::json values = BattleScreen::DuelValues();
         const bool autoplay = eng::ScriptedAnswers::autoplay();
-        UIPlay* play = BattleScreen::Build(world(), values, ui->GetPopup(), autoplay);
+        UIPlay* play = BattleScreen::Build(world(), values, autoplay);
         if (!play) {
             eng::Log::Error("Today's duel cannot be played");
             if (UIPopupManager* popups = ui->GetPopup()) popups->OpenPopup_Notice(UIPopupOKStype::OKOnly, 430);

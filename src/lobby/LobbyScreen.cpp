@@ -1,18 +1,14 @@
 #include "lobby/LobbyScreen.h"
 
-#include "battle/display/BattleScreen.h"
 #include "core/TimeManager.h"
 #include "data/tables/TableManager.h"
 #include "engine/scene/World.h"
 #include "engine/util/Log.h"
-#include "flow/shell/ShellComponents.h"
+#include "flow/GameComponents.h"
 #include "flow/shell/UIManager.h"
 #include "lobby/LobbyDuelFlow.h"
 
-void LobbyScreen::RegisterComponents() {
-    BattleScreen::RegisterComponents();
-    RegisterShellComponents();
-}
+void LobbyScreen::RegisterComponents() { RegisterGameComponents(); }
 
 UIManager* LobbyScreen::Open(eng::World& world) {
     RegisterComponents();

@@ -5,6 +5,8 @@
 #include "engine/util/Log.h"
 #include "support/TestWorld.h"
 
+namespace fakes {
+
 class FakeSceneManager : public SceneSingleton<FakeSceneManager> {};
 class FakeImmortalManager : public Immortal<FakeImmortalManager> {
 public:
@@ -12,56 +14,58 @@ public:
     int inits = 0;
 };
 
+}  // namespace fakes
+
 TEST(SingletonTest, CreatesOnFirstUseNamedAfterTheType) {
     TestWorld t;
-    EXPECT_FALSE(FakeSceneManager::IsInstance());
-    auto* m = FakeSceneManager::instance();
+    EXPECT_FALSE(fakes::FakeSceneManager::IsInstance());
+    auto* m = fakes::FakeSceneManager::instance();
     ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->gameObject().name(), "FakeSceneManager");
-    EXPECT_EQ(FakeSceneManager::instance(), m);
-    EXPECT_TRUE(FakeSceneManager::IsInstance());
+    EXPECT_EQ(m->gameObject().name(), "fakes::FakeSceneManager");
+    EXPECT_EQ(fakes::FakeSceneManager::instance(), m);
+    EXPECT_TRUE(fakes::FakeSceneManager::IsInstance());
 }
 
 TEST(SingletonTest, DuplicateRemovesItsWholeObjectAtOnceAndKeepsTheFirst) {
     TestWorld t;
-    auto* first = t.world.CreateObject("First")->AddComponent<FakeSceneManager>();
+    auto* first = t.world.CreateObject("First")->AddComponent<fakes::FakeSceneManager>();
     auto* dupObject = t.world.CreateObject("Second");
     auto* dupChild = t.world.CreateObject("Child", dupObject);
     eng::WeakRef<eng::GameObject> dupRef(dupObject), childRef(dupChild);
-    dupObject->AddComponent<FakeSceneManager>();
+    dupObject->AddComponent<fakes::FakeSceneManager>();
     EXPECT_FALSE(dupRef) << "destroyed immediately, not at frame end";
     EXPECT_FALSE(childRef);
-    EXPECT_EQ(FakeSceneManager::instance(), first);
+    EXPECT_EQ(fakes::FakeSceneManager::instance(), first);
     t.Frames(1);
-    EXPECT_EQ(FakeSceneManager::instance(), first);
+    EXPECT_EQ(fakes::FakeSceneManager::instance(), first);
 }
 
 TEST(SingletonTest, FindsAnObjectInTheScreenBeforeCreating) {
     TestWorld t;
-    auto* existing = t.world.CreateObject("Placed")->AddComponent<FakeSceneManager>();
-    EXPECT_EQ(FakeSceneManager::instance(), existing);
-    EXPECT_EQ(t.world.Find("FakeSceneManager"), nullptr);
+    auto* existing = t.world.CreateObject("Placed")->AddComponent<fakes::FakeSceneManager>();
+    EXPECT_EQ(fakes::FakeSceneManager::instance(), existing);
+    EXPECT_EQ(t.world.Find("fakes::FakeSceneManager"), nullptr);
 }
 
 TEST(SingletonTest, AfterQuitNothingIsCreatedAndEachAccessLogs) {
     TestWorld t;
     t.world.Quit();
     eng::LogCapture log;
-    EXPECT_EQ(FakeImmortalManager::instance(), nullptr);
-    EXPECT_EQ(FakeImmortalManager::instance(), nullptr);
-    EXPECT_EQ(log.Count("Immortal Instance Init ERROR - FakeImmortalManager"), 2);
-    EXPECT_FALSE(FakeImmortalManager::CheckInstance());
-    EXPECT_EQ(FakeSceneManager::instance(), nullptr);
-    EXPECT_TRUE(log.Contains("SceneSingleton Instance Init ERROR - FakeSceneManager"));
+    EXPECT_EQ(fakes::FakeImmortalManager::instance(), nullptr);
+    EXPECT_EQ(fakes::FakeImmortalManager::instance(), nullptr);
+    EXPECT_EQ(log.Count("Immortal Instance Init ERROR - fakes::FakeImmortalManager"), 2);
+    EXPECT_FALSE(fakes::FakeImmortalManager::CheckInstance());
+    EXPECT_EQ(fakes::FakeSceneManager::instance(), nullptr);
+    EXPECT_TRUE(log.Contains("SceneSingleton Instance Init ERROR - fakes::FakeSceneManager"));
 }
 
 TEST(SingletonTest, ImmortalSurvivesScreenLoadsAndInitsOnce) {
     TestWorld t;
-    auto* m = FakeImmortalManager::instance();
+    auto* m = fakes::FakeImmortalManager::instance();
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->inits, 1);
     t.world.LoadScreen("Boot");
     t.Frames(1);
-    EXPECT_EQ(FakeImmortalManager::instance(), m);
+    EXPECT_EQ(fakes::FakeImmortalManager::instance(), m);
     EXPECT_EQ(m->inits, 1);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineComponents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiComponents.h"
 #include "engine/ui/UiInput.h"
 #include "engine/ui/UiRoot.h"
 #include "support/TestWorld.h"
@@ -263,7 +263,7 @@ TEST(UiTest, ReleasedListGlidesSlowsAndStopsAtItsEdge) {
 }
 
 TEST(UiTest, WidgetsComeFromTemplatesByTypeName) {
-    eng::RegisterUiComponents();
+    eng::RegisterEngineComponents();
     TestWorld t;
     auto j = nlohmann::json::parse(R"({"name": "Root", "components": [{"type": "UiRoot"}],
         "children": [{"name": "Icon", "components": [

@@ -17,7 +17,7 @@ TEST_F(GameInfoCollectorTest, PingReachesTheRankServersHostAndFailsSilently) {
     EXPECT_EQ(server.http().Requests().at(0).body, "type=2");
 
     nlohmann::json offline = server.Settings();
-    offline["rank"]["testAddress"] = "http://127.0.0.1:" + std::to_string(LoopbackHttpServer::RefusingPort()) + "/";
+    offline["rank"]["testAddress"] = "http://127.0.0.1:" + std::to_string(fakes::LoopbackHttpServer::RefusingPort()) + "/";
     collector->Configure(ServerSettings::FromJson(offline));
     eng::LogCapture log;
     collector->RequestGameState(2);

@@ -1,27 +1,29 @@
 #include "support/FakeHttpTransport.h"
 
-void FakeHttpTransport::Reply(const std::string& url, long status, std::string body) {
+namespace fakes {
+
+void fakes::FakeHttpTransport::Reply(const std::string& url, long status, std::string body) {
     Script s;
     s.reply.status = status;
     s.reply.body = std::move(body);
     scripts_[url] = std::move(s);
 }
 
-void FakeHttpTransport::Fail(const std::string& url, Fault fault) {
+void fakes::FakeHttpTransport::Fail(const std::string& url, Fault fault) {
     Script s;
     s.fault = true;
     s.kind = fault;
     scripts_[url] = std::move(s);
 }
 
-void FakeHttpTransport::Begin(Id id, const eng::HttpCall& call) {
+void fakes::FakeHttpTransport::Begin(Id id, const eng::HttpCall& call) {
     calls_.push_back(call);
     running_[id] = call;
 }
 
-void FakeHttpTransport::Cancel(Id id) { cancelled_ += static_cast<int>(running_.erase(id)); }
+void fakes::FakeHttpTransport::Cancel(Id id) { cancelled_ += static_cast<int>(running_.erase(id)); }
 
-void FakeHttpTransport::Poll(const Finished& finished) {
+void fakes::FakeHttpTransport::Poll(const Finished& finished) {
     std::vector<std::pair<Id, eng::HttpReply>> done;
     for (auto it = running_.begin(); it != running_.end();) {
         auto s = scripts_.find(it->second.url);
@@ -41,7 +43,7 @@ void FakeHttpTransport::Poll(const Finished& finished) {
     for (auto& [id, reply] : done) finished(id, std::move(reply));
 }
 
-const char* FakeHttpTransport::ErrorText(Fault fault) {
+const char* fakes::FakeHttpTransport::ErrorText(Fault fault) {
     switch (fault) {
         case Fault::EmptyReply: return "Server returned nothing (no headers, no data)";
         case Fault::Garbage: return "Unsupported protocol";
@@ -50,3 +52,5 @@ const char* FakeHttpTransport::ErrorText(Fault fault) {
     }
     return "";
 }
+
+}  // namespace fakes

@@ -8,6 +8,8 @@
 
 #include "engine/net/HttpTransport.h"
 
+namespace fakes {
+
 class FakeHttpTransport final : public eng::HttpTransport {
 public:
     enum class Fault { EmptyReply, Garbage, NoAnswer, Refused };
@@ -36,3 +38,5 @@ private:
     std::vector<eng::HttpCall> calls_;
     int cancelled_ = 0;
 };
+
+}  // namespace fakes

@@ -8,7 +8,9 @@
 
 #include <condition_variable>
 
-struct LoopbackHttpServer::Impl {
+namespace fakes {
+
+struct fakes::LoopbackHttpServer::Impl {
     httplib::Server server;
     std::thread thread;
     mutable std::mutex mutex;
@@ -33,7 +35,7 @@ struct LoopbackHttpServer::Impl {
     }
 };
 
-LoopbackHttpServer::LoopbackHttpServer() : impl_(std::make_unique<Impl>()) {
+fakes::LoopbackHttpServer::LoopbackHttpServer() : impl_(std::make_unique<Impl>()) {
     auto serve = [this](const httplib::Request& in, httplib::Response& out) { impl_->Serve(in, out); };
     impl_->server.Get(".*", serve);
     impl_->server.Post(".*", serve);
@@ -42,7 +44,7 @@ LoopbackHttpServer::LoopbackHttpServer() : impl_(std::make_unique<Impl>()) {
     while (!impl_->server.is_running()) std::this_thread::yield();
 }
 
-LoopbackHttpServer::~LoopbackHttpServer() {
+fakes::LoopbackHttpServer::~LoopbackHttpServer() {
     {
         std::lock_guard lock(impl_->mutex);
         impl_->stopping = true;
@@ -52,18 +54,18 @@ LoopbackHttpServer::~LoopbackHttpServer() {
     if (impl_->thread.joinable()) impl_->thread.join();
 }
 
-std::string LoopbackHttpServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+std::string fakes::LoopbackHttpServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
-void LoopbackHttpServer::Script(const std::string& path, Handler handler) {
+void fakes::LoopbackHttpServer::Script(const std::string& path, Handler handler) {
     std::lock_guard lock(impl_->mutex);
     impl_->scripts[path] = std::move(handler);
 }
 
-void LoopbackHttpServer::Script(const std::string& path, int status, std::string body) {
+void fakes::LoopbackHttpServer::Script(const std::string& path, int status, std::string body) {
     Script(path, [status, body](const Request&) { return Answer{status, body}; });
 }
 
-void LoopbackHttpServer::Hang(const std::string& path) {
+void fakes::LoopbackHttpServer::Hang(const std::string& path) {
     Impl* impl = impl_.get();
     Script(path, [impl](const Request&) {
         std::unique_lock lock(impl->mutex);
@@ -72,18 +74,18 @@ void LoopbackHttpServer::Hang(const std::string& path) {
     });
 }
 
-std::vector<LoopbackHttpServer::Request> LoopbackHttpServer::Requests() const {
+std::vector<fakes::LoopbackHttpServer::Request> fakes::LoopbackHttpServer::Requests() const {
     std::lock_guard lock(impl_->mutex);
     return impl_->requests;
 }
 
-int LoopbackHttpServer::RequestCount(const std::string& path) const {
+int fakes::LoopbackHttpServer::RequestCount(const std::string& path) const {
     int n = 0;
     for (const auto& r : Requests()) n += r.path == path ? 1 : 0;
     return n;
 }
 
-int LoopbackHttpServer::RefusingPort() {
+int fakes::LoopbackHttpServer::RefusingPort() {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
@@ -97,3 +99,5 @@ int LoopbackHttpServer::RefusingPort() {
     if (fd >= 0) ::close(fd);  // bound but never listening, then closed: connections are refused
     return port;
 }
+
+}  // namespace fakes

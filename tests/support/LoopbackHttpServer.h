@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+namespace fakes {
+
 class LoopbackHttpServer {
 public:
     struct Request {
@@ -50,3 +52,5 @@ private:
     std::unique_ptr<Impl> impl_;
     int port_ = 0;
 };
+
+}  // namespace fakes

@@ -7,14 +7,15 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiRoot.h"
+#include "flow/GameComponents.h"
 
 BattleDisplayRig::BattleDisplayRig(eng::World& world) {
-    BattleScreen::RegisterComponents();
+    RegisterGameComponents();
     TableManager* tables = TableManager::instance();
     tables->LoadGameTable(nullptr);
     auto* links = world.CreateObject("GameLinks");
-    controls = links->AddComponent<RecordingPlayControls>();
-    flow = links->AddComponent<ScriptedPlayFlow>();
+    controls = links->AddComponent<fakes::RecordingPlayControls>();
+    flow = links->AddComponent<fakes::ScriptedPlayFlow>();
     auto* root = world.CreateObject("PlayUIRoot");
     root->AddComponent<eng::UiRoot>();
     eng::GameObject* display = eng::Templates::Instantiate(world, "ui/battle/UIPlay", root);

@@ -14,6 +14,8 @@ namespace eng {
 class World;
 }
 
+namespace fakes {
+
 class RecordingPlayControls : public eng::Component, public IPlayControls {
 public:
     void Attack(int side) override { calls.push_back("Attack " + std::to_string(side)); }
@@ -41,10 +43,12 @@ public:
     std::vector<bool> endPlays;
 };
 
+}  // namespace fakes
+
 // The battle UI root with the display under it, both stand-ins beside it, the tables loaded.
 struct BattleDisplayRig {
     explicit BattleDisplayRig(eng::World& world);
     UIPlay* play = nullptr;
-    RecordingPlayControls* controls = nullptr;
-    ScriptedPlayFlow* flow = nullptr;
+    fakes::RecordingPlayControls* controls = nullptr;
+    fakes::ScriptedPlayFlow* flow = nullptr;
 };

@@ -6,7 +6,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-RawReplyServer::RawReplyServer(std::string reply) : reply_(std::move(reply)) {
+namespace fakes {
+
+fakes::RawReplyServer::RawReplyServer(std::string reply) : reply_(std::move(reply)) {
     listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
@@ -19,13 +21,13 @@ RawReplyServer::RawReplyServer(std::string reply) : reply_(std::move(reply)) {
     thread_ = std::thread([this] { Serve(); });
 }
 
-RawReplyServer::~RawReplyServer() {
+fakes::RawReplyServer::~RawReplyServer() {
     stopping_ = true;
     if (thread_.joinable()) thread_.join();
     if (listener_ >= 0) ::close(listener_);
 }
 
-void RawReplyServer::Serve() {
+void fakes::RawReplyServer::Serve() {
     while (!stopping_) {
         pollfd p{listener_, POLLIN, 0};
         if (::poll(&p, 1, 20) <= 0) continue;
@@ -38,3 +40,5 @@ void RawReplyServer::Serve() {
         ::close(fd);
     }
 }
+
+}  // namespace fakes

@@ -5,6 +5,8 @@
 #include <string>
 #include <thread>
 
+namespace fakes {
+
 class RawReplyServer {
 public:
     explicit RawReplyServer(std::string reply);
@@ -23,3 +25,5 @@ private:
     std::atomic<bool> stopping_{false};
     std::thread thread_;
 };
+
+}  // namespace fakes

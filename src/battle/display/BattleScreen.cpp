@@ -7,18 +7,12 @@
 #include "battle/testscene/PlayTestGameManager.h"
 #include "battle/testscene/PlayTestScene.h"
 #include "battle/skills/SkillManager.h"
-#include "battle/display/BattleDisplayComponents.h"
 #include "battle/display/UIPlay.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/util/Log.h"
-
-void BattleScreen::RegisterComponents() {
-    PlayTestScene::RegisterComponents();
-    RegisterBattleDisplayComponents();
-}
 
 nlohmann::json BattleScreen::DuelValues() {
     bool ok = false;
@@ -27,9 +21,7 @@ nlohmann::json BattleScreen::DuelValues() {
 }
 
 // The display comes first in the scene, so every fighter looking for a display finds it.
-UIPlay* BattleScreen::Build(eng::World& world, const nlohmann::json& values, IResultPopups* popups,
-                            bool aiBothSides) {
-    RegisterComponents();
+UIPlay* BattleScreen::Build(eng::World& world, const nlohmann::json& values, bool aiBothSides) {
     eng::GameObject* root = world.CreateObject("UIRoot_Play");
     root->AddComponent<eng::UiRoot>()->sortOrder = 1;
     eng::GameObject* display = eng::Templates::Instantiate(world, "ui/battle/UIPlay", root);
@@ -39,15 +31,15 @@ UIPlay* BattleScreen::Build(eng::World& world, const nlohmann::json& values, IRe
         return nullptr;
     }
     play->Init();
-    PlayTestGameManager* scene = PlayTestScene::Build(world, values, popups, aiBothSides);
+    PlayTestGameManager* scene = PlayTestScene::Build(world, values, aiBothSides);
     auto* result = world.FindObjectOfType<GamePlayResult>();
     GamePlayManager* match = world.FindObjectOfType<GamePlayManager>();
     if (!scene || !result || !match) {
         eng::Log::Error("The battle screen has no match to show");
         return nullptr;
     }
-    result->SetLinks(nullptr, nullptr, popups, scene, nullptr, play);
-    match->SetLinks(play, result, scene, SkillManager::instance(), nullptr);
+    result->SetLinks(scene, play);
+    match->SetLinks(play, result, scene, SkillManager::instance());
     return play;
 }
 

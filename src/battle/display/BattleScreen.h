@@ -8,7 +8,6 @@
 #include "battle/match/GameMatchInfo.h"
 
 class GamePlayManager;
-class IResultPopups;
 class PlayTestGameManager;
 class UIPlay;
 namespace eng {
@@ -20,14 +19,12 @@ public:
     // The player's duel: the test scene's values for it.
     static constexpr const char* kDuelPath = "config/PlayDuel.json";
 
-    // Registers every component the screen and the scene name (once per run).
-    static void RegisterComponents();
     static nlohmann::json DuelValues();
     // Builds the display, then the test match scene with the given values showing on it; the
-    // match starts with the first frame (aiBothSides: the player's side plays itself). Null, with
-    // a log line, when the screen is missing.
-    static UIPlay* Build(eng::World& world, const nlohmann::json& values, IResultPopups* popups,
-                         bool aiBothSides = false);
+    // match starts with the first frame (aiBothSides: the player's side plays itself) and its
+    // result opens in the installed result popups. Null, with a log line, when the screen is
+    // missing. The game's components are registered first (RegisterGameComponents).
+    static UIPlay* Build(eng::World& world, const nlohmann::json& values, bool aiBothSides = false);
     // Sets the match up again from the start on the screen (the countdown follows).
     static GamePlayManager* Start(eng::World& world, std::shared_ptr<GameMatchInfo> match);
 };

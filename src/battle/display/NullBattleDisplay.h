@@ -1,8 +1,8 @@
 #pragma once
 // The in-battle display of a headless battle: shows nothing. The test match scene has no UI; with
 // this in the scene the battle's parts find a display at once instead of searching for one.
-#include "battle/ports/IFighterDisplay.h"
-#include "battle/ports/IMatchDisplay.h"
+#include "battle/fighter/IFighterDisplay.h"
+#include "battle/match/IMatchDisplay.h"
 #include "engine/scene/Component.h"
 
 class NullBattleDisplay : public eng::Component, public IMatchDisplay, public IFighterDisplay {

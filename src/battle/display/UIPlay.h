@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/ports/IFighterDisplay.h"
-#include "battle/ports/IMatchDisplay.h"
+#include "battle/fighter/IFighterDisplay.h"
+#include "battle/match/IMatchDisplay.h"
 #include "battle/match/SceneLink.h"
 #include "battle/display/IPlayControls.h"
 #include "battle/display/IPlayFlow.h"

@@ -9,8 +9,9 @@
 #include "engine/scene/World.h"
 
 // The match controller took the final panel down for the popup; with no popup it comes back.
-void UIPlayResultReplay::OpenPopup_GameResult(GameResultInfo&) {
+void UIPlayResultReplay::OpenPopup_GameResult(GameResultInfo& result) {
     ++results_;
+    last_ = &result;
     if (UIPlay* play = world().FindObjectOfType<UIPlay>())
         if (eng::GameObject* panel = play->widget("Pop_GameResult")) panel->SetActive(true);
     replay_.Stop();

@@ -3,6 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/match/GamePlayManager.h"
+#include "battle/ports/BattlePorts.h"
+#include "battle/ports/INetworkReachability.h"
+#include "battle/ports/IReviveShell.h"
+#include "battle/ports/IRewardVideo.h"
 #include "core/TimeManager.h"
 #include "core/TweenCurve.h"
 #include "data/config/GameConfig.h"
@@ -34,12 +38,6 @@ void UIPopup_Revive::Awake() {
     BindMessage("OnRevive", [this] { OnRevive(); });
 }
 
-void UIPopup_Revive::SetLinks(IRewardVideo* ads, INetworkReachability* network, IReviveShell* shell) {
-    ads_.Set(ads);
-    network_.Set(network);
-    shell_.Set(shell);
-}
-
 void UIPopup_Revive::SetInfo(int type, std::function<void(int)> callback) {
     ++offerSerial_;
     selectType = type;
@@ -49,7 +47,7 @@ void UIPopup_Revive::SetInfo(int type, std::function<void(int)> callback) {
     showAdsFlag = false;
     const bool gems = type == kGemOffer;
     if (gems) {
-        if (IReviveShell* shell = shell_.Get(world())) shell->ShowGoldGem(true);
+        if (IReviveShell* shell = BattlePorts::ReviveShell()) shell->ShowGoldGem(true);
         if (eng::Text* t = price.get()) t->SetText(std::to_string(GameConfig::instance()->GetReviveNeedGem()));
     }
     if (buttomGem) buttomGem->SetActive(gems);
@@ -105,7 +103,7 @@ void UIPopup_Revive::OnRevive() {
 void UIPopup_Revive::PayGems() {
     const int cost = GameConfig::instance()->GetReviveNeedGem();
     UserDataManager* data = UserDataManager::instance();
-    IReviveShell* shell = shell_.Get(world());
+    IReviveShell* shell = BattlePorts::ReviveShell();
     if (data->GetGem() < cost || !data->UseGem(cost)) {
         reviveGaugeActive = false;
         openShopPopup = true;
@@ -118,16 +116,16 @@ void UIPopup_Revive::PayGems() {
 }
 
 void UIPopup_Revive::RequestVideo() {
-    INetworkReachability* network = network_.Get(world());
+    INetworkReachability* network = BattlePorts::Network();
     if (!network || !network->IsReachable()) {
-        if (IReviveShell* shell = shell_.Get(world())) shell->OpenNotice(kNoNetworkWord);
+        if (IReviveShell* shell = BattlePorts::ReviveShell()) shell->OpenNotice(kNoNetworkWord);
         return;
     }
     if (showAdsFlag) return;  // a second tap within a second
     showAdsFlag = true;
     StartCoroutine(ClearAdsFlag());
     reviveGaugeActive = false;
-    IRewardVideo* ads = ads_.Get(world());
+    IRewardVideo* ads = BattlePorts::RewardVideo();
     if (!ads) {
         OnVideoAnswer(0);
         return;
@@ -166,7 +164,7 @@ void UIPopup_Revive::Answer(int result) {
 
 void UIPopup_Revive::ClosePopup() {
     if (selectType == kGemOffer)
-        if (IReviveShell* shell = shell_.Get(world())) shell->ShowGoldGem(false);
+        if (IReviveShell* shell = BattlePorts::ReviveShell()) shell->ShowGoldGem(false);
     gameObject().SetActive(false);
 }
 

@@ -1,15 +1,12 @@
 #pragma once
 // The revive offer of the in-battle display: one button and a gauge that drains in 3 s of game
 // time. The first offer of a match asks for a rewarded video, the second for gems. Exactly one
-// answer goes back per offer: 1 after a watched or paid revive, 0 when the gauge runs out.
+// answer goes back per offer: 1 after a watched or paid revive, 0 when the gauge runs out. The
+// reward video, the network check and the screen shell are BattlePorts ports.
 #include <functional>
 #include <string>
 
 #include "data/types/AdsType.h"
-#include "battle/ports/INetworkReachability.h"
-#include "battle/ports/IReviveShell.h"
-#include "battle/ports/IRewardVideo.h"
-#include "battle/match/SceneLink.h"
 #include "data/types/GameMode.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -41,8 +38,6 @@ public:
     float gaugeFill() const;
     int offerType() const { return selectType; }
 
-    void SetLinks(IRewardVideo* ads, INetworkReachability* network, IReviveShell* shell);
-
     // {"buttomAds": "path", "buttomGem": "path", "price": "path", "gauge": "path"} (children)
     void Load(const nlohmann::json& values) override;
     void Awake() override;
@@ -70,8 +65,4 @@ private:
     float waited_ = 0;
     unsigned offerSerial_ = 0;  // a video answer for an earlier offer is void
     eng::Coroutine countdown_;
-
-    SceneLink<IRewardVideo> ads_;
-    SceneLink<INetworkReachability> network_;
-    SceneLink<IReviveShell> shell_;
 };

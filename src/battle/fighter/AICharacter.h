@@ -3,7 +3,7 @@
 // decision cycle it tries an attack every attack term and a skill every skill term, with chances
 // of testing the facing and a distance window on positions predicted 0.1 s ahead; the terms and
 // windows come from the AI tables by AI level.
-#include "battle/ports/IFighterMatch.h"
+#include "battle/fighter/IFighterMatch.h"
 #include "battle/match/SceneLink.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"

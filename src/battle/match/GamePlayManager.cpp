@@ -5,6 +5,8 @@
 #include "battle/match/CameraController.h"
 #include "battle/fighter/PlayCharacter.h"
 #include "battle/match/SC_StageManager.h"
+#include "battle/ports/BattlePorts.h"
+#include "battle/ports/INetworkReachability.h"
 #include "data/config/GameConfig.h"
 #include "data/tables/LanguageInfo.h"
 #include "data/tables/TableManager.h"
@@ -126,13 +128,11 @@ void GamePlayManager::PrepareItems() {
     }
 }
 
-void GamePlayManager::SetLinks(IMatchDisplay* display, IMatchEnd* end, IMatchFlow* flow, IMatchSkills* skills,
-                               INetworkReachability* network) {
+void GamePlayManager::SetLinks(IMatchDisplay* display, IMatchEnd* end, IMatchFlow* flow, IMatchSkills* skills) {
     display_.Set(display);
     end_.Set(end);
     flow_.Set(flow);
     skills_.Set(skills);
-    network_.Set(network);
 }
 
 // ---- InitPlay ----
@@ -362,7 +362,7 @@ IMatchFlow* GamePlayManager::Flow() { return flow_.Get(world()); }
 IMatchSkills* GamePlayManager::Skills() { return skills_.Get(world()); }
 
 bool GamePlayManager::NetworkReachable() {
-    INetworkReachability* n = network_.Get(world());
+    const INetworkReachability* n = BattlePorts::Network();
     return n && n->IsReachable();
 }
 

@@ -10,12 +10,11 @@
 
 #include "battle/match/GameMatchInfo.h"
 #include "battle/result/GameResultInfo.h"
-#include "battle/ports/IFighterMatch.h"
-#include "battle/ports/IMatchDisplay.h"
-#include "battle/ports/IMatchEnd.h"
+#include "battle/fighter/IFighterMatch.h"
+#include "battle/match/IMatchDisplay.h"
+#include "battle/match/IMatchEnd.h"
 #include "battle/ports/IMatchFlow.h"
-#include "battle/ports/IMatchSkills.h"
-#include "battle/ports/INetworkReachability.h"
+#include "battle/match/IMatchSkills.h"
 #include "battle/match/SceneLink.h"
 #include "core/SceneSingleton.h"
 #include "engine/audio/AudioClip.h"
@@ -91,9 +90,10 @@ public:
     // without dividing, so a gap of exactly the ratio counts.
     static bool HPGapReached(float currentBlue, float totalBlue, float currentRed, float totalRed, float ratio);
 
-    // Wiring by hand (tests, start-up); otherwise each is found in the scene when first needed.
-    void SetLinks(IMatchDisplay* display, IMatchEnd* end, IMatchFlow* flow, IMatchSkills* skills,
-                  INetworkReachability* network);
+    // The battle's own parts and the game flow around it, linked by hand (the scene builder,
+    // tests); otherwise each is found in the scene when first needed. The network check is a
+    // BattlePorts port.
+    void SetLinks(IMatchDisplay* display, IMatchEnd* end, IMatchFlow* flow, IMatchSkills* skills);
 
     void Load(const nlohmann::json& values) override;
     void OnCreate() override;
@@ -210,5 +210,4 @@ private:
     SceneLink<IMatchEnd> end_;
     SceneLink<IMatchFlow> flow_;
     SceneLink<IMatchSkills> skills_;
-    SceneLink<INetworkReachability> network_;
 };

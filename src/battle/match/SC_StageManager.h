@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/ports/IFighterArena.h"
+#include "battle/fighter/IFighterArena.h"
 #include "battle/ports/IMatchFlow.h"
 #include "battle/match/SceneLink.h"
 #include "core/SceneSingleton.h"

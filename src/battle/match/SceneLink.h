@@ -1,6 +1,8 @@
 #pragma once
-// Finds the scene component that implements interface I (the match controller, the display, the
-// arena) and remembers it until it goes away; null while the scene has none.
+// Finds the scene component that implements interface I and remembers it until it goes away;
+// null while the scene has none. For the links between the battle's own parts (the match
+// controller, the display, the arena, the skill pool) and to the game flow controller of the
+// scene the battle is in; the ports other subsystems implement are BattlePorts, never searched.
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"

@@ -4,6 +4,9 @@
 
 #include "battle/match/GamePlayManager.h"
 #include "battle/result/GameResultInfo.h"
+#include "battle/ports/BattlePorts.h"
+#include "battle/ports/IGoodsModels.h"
+#include "battle/ports/IResultPopups.h"
 #include "battle/fighter/PlayCharacter.h"
 #include "core/TimeManager.h"
 #include "core/UIMessageProcess.h"
@@ -28,14 +31,9 @@ int CurrentBlueCharacter(const GamePlayManager& match) {
 }
 }  // namespace
 
-void GamePlayResult::SetLinks(IRankServer* rank, ILeagueServer* league, IResultPopups* popups, IMatchEndFlow* flow,
-                        IGoodsModels* goods, IMatchDisplay* display) {
-    rank_.fixed = rank;
-    league_.fixed = league;
-    popups_.fixed = popups;
-    flow_.fixed = flow;
-    goods_.fixed = goods;
-    display_.fixed = display;
+void GamePlayResult::SetLinks(IMatchEndFlow* flow, IMatchDisplay* display) {
+    flow_.Set(flow);
+    display_.Set(display);
 }
 
 void GamePlayResult::SetGameResult(GamePlayManager& match) {
@@ -296,11 +294,8 @@ void GamePlayResult::ShowGameResult(GamePlayManager& match) {
         data->UpdateAchievementRecord(AchieveType::doBattleSurvivalMode, 1);
     }
     if (IMatchDisplay* d = display_.Get(world())) d->GameEnd();
-    IResultPopups* popups = popups_.Get(world());
-    if (!popups) {
-        eng::Log::Warning("GamePlayResult: no result popup to open");
-        return;
-    }
+    IResultPopups* popups = BattlePorts::ResultPopups();
+    if (!popups) return;
     if (mode == GameMode::Mode_BattleNew || mode == GameMode::Mode_Battle3VS3) popups->OpenPopup_BattleModeGameResult(r);
     else popups->OpenPopup_GameResult(r);
 }
@@ -310,6 +305,6 @@ IMatchEndFlow* GamePlayResult::Flow() { return flow_.Get(world()); }
 
 eng::GameObject* GamePlayResult::Goods(const std::string& name) {
     if (name.empty()) return nullptr;
-    IGoodsModels* goods = goods_.Get(world());
+    IGoodsModels* goods = BattlePorts::Goods();
     return goods ? goods->LoadGoods(name) : nullptr;
 }

@@ -5,18 +5,15 @@
 // tutorial and opens the result popup.
 //
 // Every result starts from clean report flags; a reply that belongs to an earlier result, or
-// arrives after the battle went away, changes nothing.
+// arrives after the battle went away, changes nothing. The servers, the result popups and the
+// goods models are BattlePorts.
 #include <string>
 #include <vector>
 
-#include "battle/ports/IGoodsModels.h"
-#include "battle/ports/ILeagueServer.h"
-#include "battle/ports/IMatchDisplay.h"
-#include "battle/ports/IMatchEnd.h"
-#include "battle/ports/IMatchEndFlow.h"
-#include "battle/ports/IRankServer.h"
-#include "battle/ports/IResultPopups.h"
+#include "battle/match/IMatchDisplay.h"
+#include "battle/match/IMatchEnd.h"
 #include "battle/match/SceneLink.h"
+#include "battle/ports/IMatchEndFlow.h"
 #include "data/config/GameConfig.h"
 #include "data/types/GameMode.h"
 #include "engine/scene/Component.h"
@@ -29,18 +26,11 @@ public:
     void SetGameResult(GamePlayManager& match) override;
     void ShowGameResult(GamePlayManager& match) override;
 
-    // Wiring by hand (start-up, tests; any may be null); otherwise each is found in the scene.
-    void SetLinks(IRankServer* rank, ILeagueServer* league, IResultPopups* popups, IMatchEndFlow* flow,
-                  IGoodsModels* goods, IMatchDisplay* display);
+    // The battle's own parts around it, linked by hand (the scene builder, tests); otherwise
+    // each is found in the scene. The servers, popups and goods are BattlePorts.
+    void SetLinks(IMatchEndFlow* flow, IMatchDisplay* display);
 
 private:
-    template <class I>
-    struct Link {
-        I* fixed = nullptr;
-        SceneLink<I> found;
-        I* Get(const eng::World& w) { return fixed ? fixed : found.Get(w); }
-    };
-
     // The result by mode.
     void ResetResult();
     void ResultBattle(bool won);
@@ -72,12 +62,8 @@ private:
     IMatchEndFlow* Flow();
     eng::GameObject* Goods(const std::string& name);
 
-    Link<IRankServer> rank_;
-    Link<ILeagueServer> league_;
-    Link<IResultPopups> popups_;
-    Link<IMatchEndFlow> flow_;
-    Link<IGoodsModels> goods_;
-    Link<IMatchDisplay> display_;
+    SceneLink<IMatchEndFlow> flow_;
+    SceneLink<IMatchDisplay> display_;
 
     // The match being ended, valid during SetGameResult only.
     GamePlayManager* match_ = nullptr;

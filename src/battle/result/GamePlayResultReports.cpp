@@ -3,15 +3,15 @@
 #include "battle/match/GamePlayManager.h"
 #include "battle/result/GameResultInfo.h"
 #include "battle/result/GamePlayResult.h"
+#include "battle/ports/BattlePorts.h"
+#include "battle/ports/ILeagueServer.h"
+#include "battle/ports/IRankServer.h"
 #include "data/save/UserDataManager.h"
 #include "engine/util/Log.h"
 
 void GamePlayResult::SendRankingScore(bool win) {
-    IRankServer* server = rank_.Get(world());
-    if (!server) {
-        eng::Log::Warning("GamePlayResult: no rank server; the score is not reported");
-        return;
-    }
+    IRankServer* server = BattlePorts::Rank();
+    if (!server) return;
     GamePlayManager* match = match_;
     const GameMatchInfo& info = *match->matchInfoPtr();
     const int players = info.characterListBlue.empty() ? 0 : static_cast<int>(info.characterListBlue[0].size());
@@ -37,7 +37,7 @@ void GamePlayResult::SendBattleModeScore(bool win) { SendLeague(win ? 1 : 0); }
 void GamePlayResult::SendSurvivalModeScore(int rank) { SendLeague(rank); }
 
 void GamePlayResult::SendLeague(int value) {
-    ILeagueServer* server = league_.Get(world());
+    ILeagueServer* server = BattlePorts::League();
     const GameMode mode = Mode();
     if (!server || !server->IsSeasonRunning(mode)) {
         result_->battleModeScore = 0;

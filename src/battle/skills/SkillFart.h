@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/ports/IWeaponCollider.h"
+#include "battle/weapons/IWeaponCollider.h"
 #include "battle/skills/Skill.h"
 
 class WeaponCollider;

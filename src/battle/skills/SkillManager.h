@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/ports/IFighterSkills.h"
-#include "battle/ports/IMatchSkills.h"
+#include "battle/fighter/IFighterSkills.h"
+#include "battle/match/IMatchSkills.h"
 #include "battle/skills/SkillType.h"
 #include "core/SceneSingleton.h"
 #include "engine/scene/Object.h"

@@ -2,47 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/match/BattleArenaComponents.h"
-#include "battle/fighter/FighterBaseTypes.h"
 #include "battle/match/GamePlayManager.h"
 #include "battle/result/GamePlayResult.h"
-#include "battle/testscene/MatchEndComponents.h"
 #include "battle/display/NullBattleDisplay.h"
-#include "battle/fighter/PlayCharacterTypes.h"
 #include "battle/testscene/PlayTestGameManager.h"
 #include "battle/skills/SkillManager.h"
-#include "battle/skills/SkillTypes.h"
-#include "battle/weapons/WeaponTypes.h"
-#include "core/CoreServiceComponents.h"
 #include "core/InstancePool.h"
 #include "core/SoundManager.h"
 #include "core/TimeManager.h"
-#include "engine/anim/AnimComponents.h"
-#include "engine/audio/AudioComponents.h"
-#include "engine/physics/PhysicsComponents.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
-#include "engine/ui/UiComponents.h"
-
-void PlayTestScene::RegisterComponents() {
-    static const bool done = [] {
-        eng::RegisterPhysicsComponents();
-        eng::RegisterAnimComponents();
-        eng::RegisterAudioComponents();
-        eng::RegisterRenderComponents();
-        eng::RegisterUiComponents();
-        RegisterCoreServiceComponents();
-        FighterBaseTypes::Register();
-        WeaponTypes::Register();
-        PlayCharacterTypes::Register();
-        SkillTypes::Register();
-        RegisterBattleArenaComponents();
-        RegisterMatchEndComponents();
-        return true;
-    }();
-    (void)done;
-}
 
 nlohmann::json PlayTestScene::ModeValues(const std::string& mode) {
     bool ok = false;
@@ -54,9 +23,7 @@ nlohmann::json PlayTestScene::ModeValues(const std::string& mode) {
     return it != modes->end() && it->is_object() ? *it : nlohmann::json();
 }
 
-PlayTestGameManager* PlayTestScene::Build(eng::World& world, const nlohmann::json& values, IResultPopups* popups,
-                                          bool aiBothSides) {
-    RegisterComponents();
+PlayTestGameManager* PlayTestScene::Build(eng::World& world, const nlohmann::json& values, bool aiBothSides) {
     TimeManager::instance();
     SoundManager::instance();
     InstancePool::instance();
@@ -70,7 +37,7 @@ PlayTestGameManager* PlayTestScene::Build(eng::World& world, const nlohmann::jso
     auto* test = scene->AddComponent<PlayTestGameManager>();
     test->Load(values);
     test->aiBothSides = aiBothSides;
-    result->SetLinks(nullptr, nullptr, popups, test, nullptr, display);
-    GamePlayManager::instance()->SetLinks(display, result, test, SkillManager::instance(), nullptr);
+    result->SetLinks(test, display);
+    GamePlayManager::instance()->SetLinks(display, result, test, SkillManager::instance());
     return test;
 }

@@ -5,7 +5,6 @@
 
 #include <string>
 
-class IResultPopups;
 class PlayTestGameManager;
 namespace eng {
 class World;
@@ -15,13 +14,11 @@ class PlayTestScene {
 public:
     static constexpr const char* kMatchesPath = "config/TestMatches.json";
 
-    // Every component type the scene's templates name (once per run).
-    static void RegisterComponents();
     // The scene's values for a mode named on the command line (battle, 1on1, tagmatch, 3vs3,
     // survival); null when the scene has none.
     static nlohmann::json ModeValues(const std::string& mode);
     // Builds the scene in the world; the match starts with the first frame. The result opens in
-    // popups; with aiBothSides the player's side plays itself.
-    static PlayTestGameManager* Build(eng::World& world, const nlohmann::json& values, IResultPopups* popups,
-                                      bool aiBothSides);
+    // the installed result popups (GameWiring installs them); with aiBothSides the player's side
+    // plays itself. The game's components are registered first (RegisterGameComponents).
+    static PlayTestGameManager* Build(eng::World& world, const nlohmann::json& values, bool aiBothSides);
 };

@@ -1,6 +1,7 @@
 #pragma once
 // One test match of a mode, AI against AI, played headless from memory (the player's saved data
-// is never touched). The command line and the golden test share it.
+// is never touched), wired as the game is (GameWiring, with its stand-ins). The command line and
+// the golden test share it.
 #include <cstdint>
 #include <string>
 

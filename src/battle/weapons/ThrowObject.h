@@ -6,7 +6,7 @@
 // back to the pool when its time is up, on a wall, or when it has come home.
 #include <string>
 
-#include "battle/ports/IWeaponCollider.h"
+#include "battle/weapons/IWeaponCollider.h"
 #include "battle/weapons/Weapon.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/ports/IWeaponCollider.h"
+#include "battle/weapons/IWeaponCollider.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 

@@ -3,7 +3,7 @@
 // world position of a fixed point of the weapon (not the contact point).
 #include <string>
 
-#include "battle/ports/IWeaponCollider.h"
+#include "battle/weapons/IWeaponCollider.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/util/Math.h"

@@ -2,7 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/match/CurrentPage.h"
+#include "battle/ports/BattlePorts.h"
+#include "battle/ports/ICurrentPage.h"
 #include "core/SoundManager.h"
 
 void WeaponSound::Load(const nlohmann::json& values) {
@@ -11,6 +12,8 @@ void WeaponSound::Load(const nlohmann::json& values) {
 }
 
 void WeaponSound::PlayEffect(const eng::AudioClip& clip) {
-    if (clip.empty() || CurrentPage::IsMainPage()) return;
+    if (clip.empty()) return;
+    // Until a shell answers, no page counts as the main page.
+    if (const ICurrentPage* page = BattlePorts::CurrentPage(); page && page->IsMainPage()) return;
     SoundManager::instance()->PlayEffectSound(clip);
 }

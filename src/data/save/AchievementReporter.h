@@ -1,7 +1,7 @@
 #pragma once
 // Where the saved data tells the phone platform's game services that an achievement was reached.
-// The game-services client implements it and registers itself with UserDataManager at start-up;
-// until then reports go nowhere.
+// The game-services client implements it; GameWiring installs it with UserDataManager at
+// start-up (a stand-in until that client exists).
 #include <string>
 
 class AchievementReporter {

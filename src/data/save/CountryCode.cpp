@@ -1,10 +1,17 @@
 #include "data/save/CountryCode.h"
 
+#include "engine/util/Log.h"
+
 namespace {
 
-CountryLookup& Installed() {
-    static CountryLookup lookup;
-    return lookup;
+struct Installation {
+    CountryLookup* lookup = nullptr;
+    bool missingLogged = false;
+};
+
+Installation& Installed() {
+    static Installation installed;
+    return installed;
 }
 
 bool AsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -13,7 +20,7 @@ char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + '
 
 }  // namespace
 
-void SetCountryLookup(CountryLookup lookup) { Installed() = std::move(lookup); }
+void SetCountryLookup(CountryLookup* lookup) { Installed() = {lookup, false}; }
 
 std::string CountryCodeFromAnswer(std::string_view answer) {
     // The code travels inside keys and "&"-joined requests: only two plain letters will do.
@@ -23,6 +30,10 @@ std::string CountryCodeFromAnswer(std::string_view answer) {
 }
 
 std::string LookUpCountryCode() {
-    const CountryLookup& lookup = Installed();
-    return CountryCodeFromAnswer(lookup ? lookup() : std::string());
+    Installation& installed = Installed();
+    if (!installed.lookup && !installed.missingLogged) {
+        installed.missingLogged = true;
+        eng::Log::Error("CountryCode: no country lookup is installed (GameWiring installs it)");
+    }
+    return CountryCodeFromAnswer(installed.lookup ? installed.lookup->LookUp() : std::string());
 }

@@ -10,6 +10,7 @@
 #include "core/TimeManager.h"
 #include "data/save/AES256Cipher.h"
 #include "data/save/RecordJson.h"
+#include "engine/audio/Audio.h"
 #include "engine/scene/Templates.h"
 #include "engine/store/Prefs.h"
 #include "engine/util/Log.h"
@@ -17,11 +18,6 @@
 namespace {
 
 constexpr const char* kNewPlayerContent = "new_player.json";
-
-UserDataManager::AudioPause& AudioPauseHook() {
-    static UserDataManager::AudioPause hook;
-    return hook;
-}
 
 eng::PrefsStore& Store() { return eng::Prefs::Current(); }
 
@@ -60,8 +56,6 @@ R NewPlayerPart(const char* part) {
 
 }  // namespace
 
-void UserDataManager::SetAudioPause(AudioPause pause) { AudioPauseHook() = std::move(pause); }
-
 void UserDataManager::Load() {
     LoadUserData();
     RepairRecord();
@@ -71,7 +65,8 @@ void UserDataManager::Load() {
         if (userEtcInfo.gameRunCount < INT_MAX) ++userEtcInfo.gameRunCount;  // stored text is outside input
         SaveEtcInfo();
     }
-    if (userEtcInfo.soundState == 1 && AudioPauseHook()) AudioPauseHook()(true);
+    // The player's sound setting holds every sound through the engine's global audio pause.
+    if (userEtcInfo.soundState == 1) eng::Audio::SetPaused(true);
     CountryCodeFromUserKey();
 }
 
@@ -198,7 +193,7 @@ void UserDataManager::ResetData() {
     RecomputeMaxLevels();
     userEtcInfo = NewPlayerPart<UserEtcInfo>("etcInfo");
     SaveEtcInfo();
-    if (wasMuted && AudioPauseHook()) AudioPauseHook()(false);
+    if (wasMuted) eng::Audio::SetPaused(false);
 }
 
 std::string UserDataManager::GetUserInfoSaveData() const {

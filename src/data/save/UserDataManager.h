@@ -164,7 +164,8 @@ public:
     bool IsFinishCompletMission() const;
     int GetAchieveRecord(AchieveType type) const;
     void UpdateAchievementRecord(AchieveType type, int n);
-    // The game-services client registers itself here at start-up (null: reports go nowhere).
+    // The game-services client, installed by GameWiring at start-up (null: uninstalled). A report
+    // due while none is installed goes nowhere and logs one error (again after the next install).
     void SetAchievementReporter(AchievementReporter* reporter);
 
     // ---- shop offers, timers, rotation, starter goals, tutorial flags, training ----
@@ -224,10 +225,6 @@ public:
     bool updateBattleModeNewData = false;
     bool updateBattleMode3VS3Data = false;
     bool updateBattleModeSurvivalData = false;
-
-    // Switches the engine's global audio pause; installed by the sound side at start.
-    using AudioPause = std::function<void(bool paused)>;
-    static void SetAudioPause(AudioPause pause);
 
 private:
     void LoadUserData();

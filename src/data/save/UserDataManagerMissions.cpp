@@ -165,14 +165,26 @@ void UserDataManager::UpdateAchievementRecord(AchieveType type, int n) {
     ReportAchievement(type, reported);
 }
 
-void UserDataManager::SetAchievementReporter(AchievementReporter* reporter) { achievementReporter = reporter; }
+namespace {
+bool reporterMissingLogged = false;
+}  // namespace
+
+void UserDataManager::SetAchievementReporter(AchievementReporter* reporter) {
+    achievementReporter = reporter;
+    reporterMissingLogged = false;
+}
 
 void UserDataManager::ReportAchievement(AchieveType type, int value) {
     const auto* rows = TableManager::instance()->AchievementList.Find(type);
     if (!rows) return;
     for (const auto& row : *rows) {
         if (row.Record != value) continue;
-        if (achievementReporter) achievementReporter->SetAchievemntGame(row.GoogleKey);
+        if (achievementReporter) {
+            achievementReporter->SetAchievemntGame(row.GoogleKey);
+        } else if (!reporterMissingLogged) {
+            reporterMissingLogged = true;
+            eng::Log::Error("UserDataManager: no achievement reporter is installed (GameWiring installs it)");
+        }
         return;
     }
 }

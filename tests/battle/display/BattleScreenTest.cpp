@@ -30,6 +30,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "flow/GameComponents.h"
+#include "flow/GameWiring.h"
 #include "support/PlayDisplayStandIns.h"
 #include "support/TestWorld.h"
 
@@ -62,13 +64,15 @@ eng::Vec2 OnPicture(const eng::World& world, const PlayCharacter& fighter) {
 // The battle screen with a duel against the AI, the match controller driving the display.
 struct BattleScreenTest : ::testing::Test {
     TestWorld t;
+    std::unique_ptr<GameWiring> wiring;
     UIPlay* play = nullptr;
     GamePlayManager* match = nullptr;
 
     void SetUp() override {
         eng::Audio::UseSilence();
-        auto* popups = t.world.CreateObject("ResultPopups")->AddComponent<UIPlayResultReplay>();
-        play = BattleScreen::Build(t.world, BattleScreen::DuelValues(), popups);
+    RegisterGameComponents();
+        wiring = std::make_unique<GameWiring>(t.world);
+        play = BattleScreen::Build(t.world, BattleScreen::DuelValues());
         ASSERT_NE(play, nullptr);
         match = t.world.FindObjectOfType<GamePlayManager>();
         ASSERT_NE(match, nullptr);
@@ -162,8 +166,10 @@ TEST_F(BattleScreenTest, ANewMatchStartsAtNormalSpeedWithNoPauseLeftOver) {
 TEST(BattleScreenDuel, ADecidedDuelShowsItsFinalBannerThenPlaysAgain) {
     TestWorld t;
     eng::Audio::UseSilence();
-    auto* popups = t.world.CreateObject("ResultPopups")->AddComponent<UIPlayResultReplay>();
-    UIPlay* play = BattleScreen::Build(t.world, BattleScreen::DuelValues(), popups, true);
+    RegisterGameComponents();
+    GameWiring wiring(t.world);
+    UIPlayResultReplay* popups = wiring.resultStandIn();
+    UIPlay* play = BattleScreen::Build(t.world, BattleScreen::DuelValues(), true);
     ASSERT_NE(play, nullptr);
     GamePlayManager* match = t.world.FindObjectOfType<GamePlayManager>();
     ASSERT_TRUE(t.StepUntil([&] { return popups->results() == 1; }, 60 * 60 * 10));
@@ -180,8 +186,10 @@ TEST(BattleScreenDuel, ADecidedDuelShowsItsFinalBannerThenPlaysAgain) {
 TEST(BattleScreenDuel, PauseDoesNothingUnderTheFinalBannerAndTheReplayStartsAtNormalSpeed) {
     TestWorld t;
     eng::Audio::UseSilence();
-    auto* popups = t.world.CreateObject("ResultPopups")->AddComponent<UIPlayResultReplay>();
-    UIPlay* play = BattleScreen::Build(t.world, BattleScreen::DuelValues(), popups, true);
+    RegisterGameComponents();
+    GameWiring wiring(t.world);
+    UIPlayResultReplay* popups = wiring.resultStandIn();
+    UIPlay* play = BattleScreen::Build(t.world, BattleScreen::DuelValues(), true);
     ASSERT_NE(play, nullptr);
     GamePlayManager* match = t.world.FindObjectOfType<GamePlayManager>();
     auto pause = [&] { play->widget("Button_Pause")->SendMessageUpwards("OnGamePause"); };
@@ -205,13 +213,14 @@ TEST(BattleScreenDuel, PauseDoesNothingUnderTheFinalBannerAndTheReplayStartsAtNo
 TEST(BattleScreenTeam, TeamBattleOpensWithTheVersusPanelThenShowsSkillPanelsAndOverheadBars) {
     TestWorld t;
     eng::Audio::UseSilence();
+    RegisterGameComponents();
     // The second fighter has no skill.
     const auto values = nlohmann::json::parse(R"({"testGameMode": 5,
         "blueCharacterList": [{"characterNo": 1, "Skill": 1, "SkillLv": 1}, {"characterNo": 2},
                               {"characterNo": 3, "Skill": 4, "SkillLv": 1}],
         "redCharacterList": [{"characterNo": 4}, {"characterNo": 5}, {"characterNo": 6}]})");
-    auto* popups = t.world.CreateObject("ResultPopups")->AddComponent<UIPlayResultReplay>();
-    UIPlay* play = BattleScreen::Build(t.world, values, popups);
+    GameWiring wiring(t.world);
+    UIPlay* play = BattleScreen::Build(t.world, values);
     ASSERT_NE(play, nullptr);
     GamePlayManager* match = t.world.FindObjectOfType<GamePlayManager>();
     t.Frames(30);
@@ -246,10 +255,12 @@ TEST(BattleScreenTeam, TeamBattleOpensWithTheVersusPanelThenShowsSkillPanelsAndO
 TEST(BattleScreenSurvival, SurvivalShowsOneOverheadBarPerFighterAndNoRedTeamBar) {
     TestWorld t;
     eng::Audio::UseSilence();
+    RegisterGameComponents();
     const auto values = nlohmann::json::parse(R"({"testGameMode": 6,
         "blueCharacterList": [{"characterNo": 1}],
         "redCharacterList": [{"characterNo": 2}, {"characterNo": 3}, {"characterNo": 4}, {"characterNo": 5}]})");
-    UIPlay* play = BattleScreen::Build(t.world, values, nullptr, true);
+    GameWiring wiring(t.world);
+    UIPlay* play = BattleScreen::Build(t.world, values, true);
     ASSERT_NE(play, nullptr);
     GamePlayManager* match = t.world.FindObjectOfType<GamePlayManager>();
     ASSERT_TRUE(t.StepUntil([&] { return match->GetCurrentGameState() == GamePlayManager::GameState::play; }));

@@ -3,7 +3,7 @@
 #include "battle/effects/Effect.h"
 #include "battle/effects/EffectManager.h"
 #include "engine/scene/Templates.h"
-#include "support/BattleBase.h"
+#include "flow/GameComponents.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -13,7 +13,7 @@ using Type = EffectManager::EffectType;
 struct EffectsFixture : TestWorld {
     EffectManager* effects;
     EffectsFixture() {
-        RegisterBattleBaseTypes();
+        RegisterGameComponents();
         effects = eng::Templates::Instantiate(world, "battle/EffectManager")->GetComponent<EffectManager>();
     }
 };

@@ -7,7 +7,7 @@
 #include "battle/effects/EffectManager.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Templates.h"
-#include "support/BattleBase.h"
+#include "flow/GameComponents.h"
 #include "support/PhysicsArena.h"
 
 using eng::Vec2;
@@ -23,7 +23,7 @@ struct FighterFixture {
     eng::Rigidbody* body;
 
     explicit FighterFixture(Vec2 at = {0, 3}) {
-        RegisterBattleBaseTypes();
+        RegisterGameComponents();
         fighter = eng::Templates::Instantiate(a.world, "fighters/Fighter");
         fighter->SetPosition(at);
         character = fighter->GetComponent<Character>();
@@ -123,7 +123,7 @@ TEST(Character, KnockBackDirectionByImpactKind) {
 
 TEST(Character, BouncingBetweenTheWallsKeepsGoing) {
     FighterFixture f({-2, 1});
-    RegisterBattleBaseTypes();
+    RegisterGameComponents();
     auto* effects = eng::Templates::Instantiate(f.a.world, "battle/EffectManager")->GetComponent<EffectManager>();
     effects->InitEffect();
     f.GiveModel();

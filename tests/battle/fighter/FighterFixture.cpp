@@ -2,10 +2,8 @@
 
 #include "battle/effects/EffectManager.h"
 #include "battle/fighter/NinjaList.h"
-#include "battle/fighter/PlayCharacterTypes.h"
 #include "battle/weapons/Weapon.h"
 #include "battle/weapons/WeaponManager.h"
-#include "battle/weapons/WeaponTypes.h"
 #include "core/SoundManager.h"
 #include "core/TimeManager.h"
 #include "data/tables/TableData.h"
@@ -13,15 +11,14 @@
 #include "engine/audio/Audio.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Templates.h"
-#include "support/BattleBase.h"
+#include "flow/GameComponents.h"
 
 FighterFixture::FighterFixture(std::shared_ptr<const TableData> tables) {
-    RegisterBattleBaseTypes();
-    WeaponTypes::Register();
-    PlayCharacterTypes::Register();
+    RegisterGameComponents();
     eng::Audio::UseSilence();
     TimeManager::instance();
     SoundManager::instance();
+    wiring = std::make_unique<GameWiring>(world);
     if (tables) TableManager::instance()->SetTableData(std::move(tables));
     TableManager::instance()->LoadGameTable(nullptr);
     eng::Templates::Instantiate(world, "battle/NinjaList");
@@ -29,11 +26,11 @@ FighterFixture::FighterFixture(std::shared_ptr<const TableData> tables) {
     EffectManager::instance()->InitEffect();
     eng::Templates::Instantiate(world, "weapons/WeaponManager");
     eng::GameObject* services = world.CreateObject("MatchServices");
-    match = services->AddComponent<RecordingMatch>();
-    display = services->AddComponent<RecordingDisplay>();
-    arena = services->AddComponent<TestArena>();
-    progress = services->AddComponent<TestProgress>();
-    skills = services->AddComponent<FakeSkills>();
+    match = services->AddComponent<fakes::RecordingMatch>();
+    display = services->AddComponent<fakes::RecordingDisplay>();
+    arena = services->AddComponent<fakes::TestArena>();
+    progress = services->AddComponent<fakes::TestProgress>();
+    skills = services->AddComponent<fakes::FakeSkills>();
     blue = Slot("battle/PlayCharacterBlue", "PlayerBlue0");
     red = Slot("battle/PlayCharacterRed", "PlayerRed0");
     red2 = Slot("battle/PlayCharacterRed", "PlayerRed1");

@@ -8,6 +8,7 @@
 #include "battle/fighter/FighterStandIns.h"
 #include "battle/fighter/GamePlayCharacterInfo.h"
 #include "battle/fighter/PlayCharacter.h"
+#include "flow/GameWiring.h"
 #include "support/PhysicsArena.h"
 
 struct TableData;
@@ -33,11 +34,12 @@ struct FighterFixture : PhysicsArena {
     PlayCharacter* blue = nullptr;
     PlayCharacter* red = nullptr;
     PlayCharacter* red2 = nullptr;  // a second red fighter, inactive unless a test sets it up
-    RecordingMatch* match = nullptr;
-    RecordingDisplay* display = nullptr;
-    TestArena* arena = nullptr;
-    TestProgress* progress = nullptr;
-    FakeSkills* skills = nullptr;
+    fakes::RecordingMatch* match = nullptr;
+    fakes::RecordingDisplay* display = nullptr;
+    fakes::TestArena* arena = nullptr;
+    fakes::TestProgress* progress = nullptr;
+    fakes::FakeSkills* skills = nullptr;
+    std::unique_ptr<GameWiring> wiring;  // the stand-ins
     eng::Vec3 bluePos{-2, 3, 0};
     eng::Vec3 redPos{2, 3, 0};
 

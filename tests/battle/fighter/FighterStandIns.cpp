@@ -4,6 +4,8 @@
 
 #include "engine/scene/World.h"
 
+namespace fakes {
+
 eng::GameObject* FakeSkills::CreateSkillItem(SkillType kind) {
     if (!numbers.count(kind)) return nullptr;
     eng::GameObject* g = nullptr;
@@ -36,3 +38,5 @@ bool FakeSkills::GetSkillHit(eng::GameObject* item, int, Hit& out) const {
     out = {k->second, n->second.damage, 1, 0};
     return true;
 }
+
+}  // namespace fakes

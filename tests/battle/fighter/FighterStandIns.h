@@ -6,14 +6,16 @@
 #include <vector>
 
 #include "battle/fighter/Character.h"
-#include "battle/ports/IFighterArena.h"
-#include "battle/ports/IFighterDisplay.h"
-#include "battle/ports/IFighterMatch.h"
+#include "battle/fighter/IFighterArena.h"
+#include "battle/fighter/IFighterDisplay.h"
+#include "battle/fighter/IFighterMatch.h"
 #include "battle/ports/IFighterProgress.h"
-#include "battle/ports/IFighterSkills.h"
+#include "battle/fighter/IFighterSkills.h"
 #include "battle/fighter/PlayCharacter.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+
+namespace fakes {
 
 struct RecordingMatch : eng::Component, IFighterMatch {
     GameState state = GameState::play;
@@ -108,3 +110,5 @@ struct FakeSkills : eng::Component, IFighterSkills {
         return false;
     }
 };
+
+}  // namespace fakes

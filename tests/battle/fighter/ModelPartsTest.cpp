@@ -7,7 +7,7 @@
 #include "battle/fighter/NinjaSound.h"
 #include "engine/anim/Animation.h"
 #include "engine/scene/Templates.h"
-#include "support/BattleBase.h"
+#include "flow/GameComponents.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -17,7 +17,7 @@ struct ModelFixture : TestWorld {
     NinjaAnimation* anim;
     eng::Animation* player;
     ModelFixture() {
-        RegisterBattleBaseTypes();
+        RegisterGameComponents();
         model = eng::Templates::Instantiate(world, "fighters/Ninja01");
         anim = model->GetComponent<NinjaAnimation>();
         player = model->GetComponent<eng::Animation>();
@@ -38,7 +38,7 @@ TEST(NinjaProperty, HPByLevelClampsTheLevelIntoTheList) {
 }
 
 TEST(NinjaAnimation, WakeLeavesExactlyTheTemplatesClipsAndSwitchesItselfOff) {
-    RegisterBattleBaseTypes();
+    RegisterGameComponents();
     TestWorld t;
     // A model whose own clip player was authored with clips of its own.
     auto node = *eng::Templates::Find("fighters/Ninja01");
@@ -89,7 +89,7 @@ struct FinishCounter : eng::Component {
 };
 
 TEST(NinjaAnimation, AnEventOnTheLastFrameOfAClipFiresOnce) {
-    RegisterBattleBaseTypes();
+    RegisterGameComponents();
     TestWorld t;
     auto node = *eng::Templates::Find("fighters/Ninja01");
     auto& die = node["components"][1]["animation"][4];

@@ -4,7 +4,7 @@
 #include "battle/fighter/NinjaList.h"
 #include "battle/fighter/NinjaProperty.h"
 #include "engine/scene/Templates.h"
-#include "support/BattleBase.h"
+#include "flow/GameComponents.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -12,7 +12,7 @@ namespace {
 struct RegistryFixture : TestWorld {
     NinjaList* list;
     RegistryFixture() {
-        RegisterBattleBaseTypes();
+        RegisterGameComponents();
         list = eng::Templates::Instantiate(world, "battle/NinjaList")->GetComponent<NinjaList>();
     }
 };

@@ -1,21 +1,17 @@
 #include "battle/match/MatchFixture.h"
 
-#include "battle/match/BattleArenaComponents.h"
 #include "battle/effects/EffectManager.h"
-#include "battle/fighter/PlayCharacterTypes.h"
-#include "battle/weapons/WeaponTypes.h"
-#include "core/CoreServiceComponents.h"
 #include "core/InstancePool.h"
 #include "core/SoundManager.h"
 #include "core/TimeManager.h"
 #include "data/tables/TableManager.h"
 #include "engine/audio/Audio.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiComponents.h"
-#include "support/BattleBase.h"
+#include "flow/GameComponents.h"
+
+namespace fakes {
 
 void MatchEnd::SetGameResult(GamePlayManager& match) {
     ++results;
@@ -31,18 +27,10 @@ void MatchEnd::ShowGameResult(GamePlayManager&) {
     if (auto* d = gameObject().GetComponent<MatchDisplay>()) d->GameEnd();
 }
 
+}  // namespace fakes
+
 MatchFixture::MatchFixture(uint64_t seed) : TestWorld(seed) {
-    RegisterBattleBaseTypes();
-    static const bool registered = [] {
-        WeaponTypes::Register();
-        PlayCharacterTypes::Register();
-        eng::RegisterRenderComponents();
-        eng::RegisterUiComponents();
-        RegisterCoreServiceComponents();
-        RegisterBattleArenaComponents();
-        return true;
-    }();
-    (void)registered;
+    RegisterGameComponents();
     eng::Audio::UseSilence();
     TimeManager::instance();
     SoundManager::instance();
@@ -55,13 +43,17 @@ MatchFixture::MatchFixture(uint64_t seed) : TestWorld(seed) {
     eng::Templates::Instantiate(world, "weapons/WeaponManager");
 
     eng::GameObject* services = world.CreateObject("MatchServices");
-    display = services->AddComponent<MatchDisplay>();
-    end = services->AddComponent<MatchEnd>();
-    flow = services->AddComponent<MatchFlow>();
-    skills = services->AddComponent<MatchSkills>();
-    network = services->AddComponent<Network>();
-    ads = services->AddComponent<ScriptedAds>();
-    shell = services->AddComponent<Shell>();
+    display = services->AddComponent<fakes::MatchDisplay>();
+    end = services->AddComponent<fakes::MatchEnd>();
+    flow = services->AddComponent<fakes::MatchFlow>();
+    skills = services->AddComponent<fakes::MatchSkills>();
+    network = services->AddComponent<fakes::Network>();
+    ads = services->AddComponent<fakes::ScriptedAds>();
+    shell = services->AddComponent<fakes::Shell>();
+    fakePorts.battle.network = network;
+    fakePorts.battle.rewardVideo = ads;
+    fakePorts.battle.reviveShell = shell;
+    wiring = std::make_unique<GameWiring>(world, fakePorts);
 
     eng::GameObject* panel = world.CreateObject("Pop_GameRevive");
     world.CreateObject("ButtonAds", panel);
@@ -75,6 +67,19 @@ MatchFixture::MatchFixture(uint64_t seed) : TestWorld(seed) {
     battle = eng::Templates::Instantiate(world, "arenas/BattleArena");
     match = GamePlayManager::instance();
     Frames(1);
+}
+
+void MatchFixture::Rewire(const GamePorts& more) {
+    GamePorts ports = fakePorts;
+    BattlePorts& b = ports.battle;
+    const BattlePorts& m = more.battle;
+    if (m.rank) b.rank = m.rank;
+    if (m.league) b.league = m.league;
+    if (m.resultPopups) b.resultPopups = m.resultPopups;
+    if (m.goods) b.goods = m.goods;
+    if (more.achievements) ports.achievements = more.achievements;
+    wiring.reset();
+    wiring = std::make_unique<GameWiring>(world, ports);
 }
 
 std::shared_ptr<GameMatchInfo> MatchFixture::Duel(GameMode mode, int winCount, int blueNo, int redNo) {

@@ -7,18 +7,20 @@
 #include <vector>
 
 #include "battle/fighter/FighterStandIns.h"
-#include "battle/ports/IFighterDisplay.h"
+#include "battle/fighter/IFighterDisplay.h"
 #include "battle/ports/IFighterProgress.h"
-#include "battle/ports/IMatchDisplay.h"
-#include "battle/ports/IMatchEnd.h"
+#include "battle/match/IMatchDisplay.h"
+#include "battle/match/IMatchEnd.h"
 #include "battle/ports/IMatchFlow.h"
-#include "battle/ports/IMatchSkills.h"
+#include "battle/match/IMatchSkills.h"
 #include "battle/ports/INetworkReachability.h"
 #include "battle/ports/IReviveShell.h"
 #include "battle/ports/IRewardVideo.h"
 #include "battle/display/UIPopup_Revive.h"
 #include "data/save/UserDataManager.h"
 #include "engine/scene/Component.h"
+
+namespace fakes {
 
 struct MatchDisplay : eng::Component, IMatchDisplay, IFighterDisplay {
     std::vector<std::string> calls;  // operation names in call order
@@ -125,3 +127,5 @@ struct Shell : eng::Component, IReviveShell {
     void ShowGoldGem(bool show) override { gemsShown = show; }
     void RefreshGem(int delta) override { gemDeltas.push_back(delta); }
 };
+
+}  // namespace fakes

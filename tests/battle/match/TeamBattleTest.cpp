@@ -170,13 +170,13 @@ TEST(MatchEndWait, ResultOpensTwoSecondsAfterTheReportOrFiveWithoutAReply) {
 }
 
 TEST(SurvivalBattle, DuelBannerShowsWhenThePlayerAndOneOpponentAreLeft) {
-    struct DuelDisplay : MatchDisplay {
+    struct DuelDisplay : fakes::MatchDisplay {
         int duels = 0;
         void ShowDuelUI() override { ++duels; }
     };
     MatchEndFixture f;
     auto* display = f.world.CreateObject("DuelDisplay")->AddComponent<DuelDisplay>();
-    f.match->SetLinks(display, f.matchEnd, f.flow, f.skills, f.network);
+    f.match->SetLinks(display, f.matchEnd, f.flow, f.skills);
     f.Begin(MatchEndFixture::Teams(GameMode::Mode_BattleSurvival, 1, 4));
     std::vector<PlayCharacter*> reds(f.match->redEnabled());
     for (size_t i = 0; i < 3; ++i) {

@@ -21,13 +21,19 @@ GameConfig::GameRewardInfo Reward(GameMode mode, int gold, int prob) {
 MatchEndFixture::MatchEndFixture(uint64_t seed) : MatchFixture(seed) {
     eng::GameObject* services = world.CreateObject("MatchEndServices");
     matchEnd = services->AddComponent<GamePlayResult>();
-    rank = services->AddComponent<RankServer>();
-    league = services->AddComponent<LeagueServer>();
-    popups = services->AddComponent<ResultPopups>();
-    endFlow = services->AddComponent<EndFlow>();
-    auto* goods = services->AddComponent<GoodsModels>();
-    matchEnd->SetLinks(rank, league, popups, endFlow, goods, display);
-    match->SetLinks(display, matchEnd, flow, skills, network);
+    rank = services->AddComponent<fakes::RankServer>();
+    league = services->AddComponent<fakes::LeagueServer>();
+    popups = services->AddComponent<fakes::ResultPopups>();
+    endFlow = services->AddComponent<fakes::EndFlow>();
+    auto* goods = services->AddComponent<fakes::GoodsModels>();
+    GamePorts ports;
+    ports.battle.rank = rank;
+    ports.battle.league = league;
+    ports.battle.resultPopups = popups;
+    ports.battle.goods = goods;
+    Rewire(ports);
+    matchEnd->SetLinks(endFlow, display);
+    match->SetLinks(display, matchEnd, flow, skills);
 
     GameConfig* config = GameConfig::instance();
     config->GameBasicRewardInfoWin.clear();

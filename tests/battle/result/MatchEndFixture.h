@@ -1,6 +1,6 @@
 #pragma once
-// The battle arena of the match tests with the real match end wired in, recording servers,
-// popups and game flow, and set reward lists.
+// The battle arena of the match tests with the real match end linked in, recording servers,
+// popups and goods installed as the game's ports, a recording game flow, and set reward lists.
 #include <memory>
 
 #include "battle/result/MatchEndStandIns.h"
@@ -22,8 +22,8 @@ struct MatchEndFixture : MatchFixture {
     GameResultInfo& result() const { return match->resultInfo(); }
 
     GamePlayResult* matchEnd = nullptr;
-    RankServer* rank = nullptr;
-    LeagueServer* league = nullptr;
-    ResultPopups* popups = nullptr;
-    EndFlow* endFlow = nullptr;
+    fakes::RankServer* rank = nullptr;
+    fakes::LeagueServer* league = nullptr;
+    fakes::ResultPopups* popups = nullptr;
+    fakes::EndFlow* endFlow = nullptr;
 };

@@ -15,6 +15,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
+namespace fakes {
+
 struct RankServer : eng::Component, IRankServer {
     struct Request {
         std::string userID;
@@ -89,3 +91,5 @@ struct EndFlow : eng::Component, IMatchEndFlow {
 struct GoodsModels : eng::Component, IGoodsModels {
     eng::GameObject* LoadGoods(const std::string& name) override { return world().CreateObject(name); }
 };
+
+}  // namespace fakes

@@ -1,14 +1,10 @@
 #include "battle/skills/SkillFixture.h"
 
-#include "battle/skills/SkillTypes.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/scene/Templates.h"
 
 SkillFixture::SkillFixture() {
-    SkillTypes::Register();
-    eng::RegisterRenderComponents();
     audio = &eng::Audio::UseSilence();
     manager = eng::Templates::Instantiate(world, "skills/SkillManager")->GetComponent<SkillManager>();
     for (PlayCharacter* f : {blue, red, red2}) f->SetLinks(match, display, arena, progress, manager);

@@ -3,16 +3,14 @@
 
 #include "battle/match/MatchFixture.h"
 #include "battle/skills/SkillManager.h"
-#include "battle/skills/SkillTypes.h"
 #include "engine/scene/Templates.h"
 
 namespace {
 
 struct SkillRoundTest : ::testing::Test, MatchFixture {
     SkillRoundTest() {
-        SkillTypes::Register();
         manager = eng::Templates::Instantiate(world, "skills/SkillManager")->GetComponent<SkillManager>();
-        match->SetLinks(display, end, flow, manager, network);
+        match->SetLinks(display, end, flow, manager);
     }
     void LinkFighters() {
         for (PlayCharacter* f : {Blue(), Red()}) f->SetLinks(nullptr, nullptr, nullptr, nullptr, manager);

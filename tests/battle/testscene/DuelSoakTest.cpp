@@ -17,17 +17,13 @@
 #include "engine/scene/World.h"
 #include "engine/store/MemoryPrefsStore.h"
 #include "engine/store/Prefs.h"
+#include "flow/GameWiring.h"
 
 namespace {
 
 constexpr int kStillFrameLimit = 2 * 60;  // two seconds of play on the spot
 constexpr int kFramesPerDuel = 60 * 25;  // the first rounds of a match
 constexpr float kMoved = 0.01f;
-
-struct NoResult : eng::Component, IResultPopups {
-    void OpenPopup_GameResult(GameResultInfo&) override {}
-    void OpenPopup_BattleModeGameResult(GameResultInfo&) override {}
-};
 
 // The longest time any living fighter stood on one spot during play, in frames.
 int LongestStill(const std::string& mode, uint64_t seed) {
@@ -36,8 +32,8 @@ int LongestStill(const std::string& mode, uint64_t seed) {
     eng::Prefs::Scope prefsScope(prefs);
     eng::World world;
     world.random().Seed(seed);
-    auto* popups = world.CreateObject("ResultPopups")->AddComponent<NoResult>();
-    PlayTestScene::Build(world, PlayTestScene::ModeValues(mode), popups, true);
+    GameWiring wiring(world);
+    PlayTestScene::Build(world, PlayTestScene::ModeValues(mode), true);
     GamePlayManager* match = GamePlayManager::instance();
     struct Watch {
         eng::Vec2 at;

@@ -6,6 +6,8 @@
 #include "battle/testscene/PlayTestGameManager.h"
 #include "battle/testscene/PlayTestScene.h"
 #include "engine/audio/Audio.h"
+#include "flow/GameComponents.h"
+#include "flow/GameWiring.h"
 
 namespace {
 std::vector<TestPlayCharacterInfo> Fighters(std::initializer_list<int> nos) {
@@ -82,9 +84,13 @@ TEST(PlayTestScene, EveryModeOfTheCommandLinePlaysItselfToItsResult) {
         const nlohmann::json values = PlayTestScene::ModeValues(mode);
         ASSERT_FALSE(values.is_null()) << mode;
         eng::Audio::UseSilence();
+        RegisterGameComponents();
         TestWorld t(1);
-        auto* popups = t.world.CreateObject("ResultPopups")->AddComponent<ResultPopups>();
-        PlayTestScene::Build(t.world, values, popups, true);
+        auto* popups = t.world.CreateObject("ResultPopups")->AddComponent<fakes::ResultPopups>();
+        GamePorts ports;
+        ports.battle.resultPopups = popups;
+        GameWiring wiring(t.world, ports);
+        PlayTestScene::Build(t.world, values, true);
         EXPECT_TRUE(t.StepUntil([&] { return !popups->opened.empty(); }, 60 * 60 * 30)) << mode;
     }
     EXPECT_TRUE(PlayTestScene::ModeValues("worldtour").is_null());

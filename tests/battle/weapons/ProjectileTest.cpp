@@ -31,8 +31,8 @@ struct Projectiles : ::testing::Test, WeaponFixture {
     bool Returned(ThrowObject* p) const {
         return !p->gameObject().activeSelf() && !owner->removed.empty() && owner->removed.back() == &p->gameObject();
     }
-    TestFighter* owner;
-    TestFighter* enemy;
+    fakes::TestFighter* owner;
+    fakes::TestFighter* enemy;
 };
 
 }  // namespace
@@ -42,7 +42,7 @@ TEST_F(Projectiles, ThrownOneHitsOnceAndReturnsToItsPool) {
     ThrowObject* p = Launch(weapon);
     ASSERT_NE(p, nullptr);
     eng::GameObject& g = p->gameObject();
-    TestFighter* second = Fighter(1, {1, 3, 0}, "Red2");
+    fakes::TestFighter* second = Fighter(1, {1, 3, 0}, "Red2");
     Report(g, enemy->gameObject());
     Report(g, enemy->gameObject());
     Report(g, second->gameObject());
@@ -87,7 +87,7 @@ TEST_F(Projectiles, WallsGroundAndOtherObjects) {
     WeaponThrow* weapon = Arm("weapons/Weapon02_Shuriken");
     ThrowObject* p = Launch(weapon);
     eng::GameObject* other = &Launch(weapon)->gameObject();
-    TestFighter* mate = Fighter(0, {-3.5f, 6, 0}, "Blue2");
+    fakes::TestFighter* mate = Fighter(0, {-3.5f, 6, 0}, "Blue2");
     Report(p->gameObject(), *other);  // another projectile: each just goes on
     Report(*other, p->gameObject());
     EXPECT_TRUE(other->activeSelf());
@@ -174,7 +174,7 @@ TEST_F(Projectiles, ExplosionHurtsOneFighterOfTheOtherTeamOnly) {
     ThrowObject* p = Launch(Arm("weapons/Weapon05_Bomb"));
     ASSERT_NE(p, nullptr);
     eng::GameObject* relay = p->gameObject().FindChild("Relay");
-    TestFighter* mate = Fighter(0, {-3.5f, 6, 0}, "Blue2");
+    fakes::TestFighter* mate = Fighter(0, {-3.5f, 6, 0}, "Blue2");
     Report(*relay, mate->gameObject());  // an own-team fighter sets nothing off
     Report(*relay, *ground);             // nor does the ground, through the relay
     EXPECT_EQ(world.Find("BombExplosion"), nullptr);
@@ -189,7 +189,7 @@ TEST_F(Projectiles, ExplosionHurtsOneFighterOfTheOtherTeamOnly) {
     eng::GameObject& boom = explosions[0]->gameObject();
     EXPECT_EQ(boom.position(), at);
 
-    TestFighter* second = Fighter(1, {3, 6, 0}, "Red2");
+    fakes::TestFighter* second = Fighter(1, {3, 6, 0}, "Red2");
     eng::LogCapture log;
     Report(boom, mate->gameObject());
     Report(boom, enemy->gameObject());
@@ -204,14 +204,14 @@ TEST_F(Projectiles, ExplosionHurtsOneFighterOfTheOtherTeamOnly) {
 }
 
 TEST_F(Projectiles, SilentOnTheMainPage) {
-    CurrentPage::SetMainPageQuery([] { return true; });
+    page.mainPage = true;
     ThrowObject* p = Launch(Arm("weapons/Weapon05_Bomb"));
     Report(p->gameObject(), enemy->gameObject());
     Report(*p->gameObject().FindChild("Relay"), enemy->gameObject());
     EXPECT_EQ(owner->hits.size(), 1u);
     EXPECT_TRUE(Sounds().empty());
 
-    CurrentPage::SetMainPageQuery(nullptr);
+    page.mainPage = false;
     ThrowObject* q = Launch(Arm("weapons/Weapon05_Bomb"));
     Report(q->gameObject(), enemy->gameObject());
     Report(*q->gameObject().FindChild("Relay"), enemy->gameObject());

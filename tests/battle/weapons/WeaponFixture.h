@@ -4,27 +4,28 @@
 // directly, as the physics world delivers it, for cases that need an exact order of contacts.
 #include <nlohmann/json.hpp>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "battle/fighter/Character.h"
-#include "battle/match/CurrentPage.h"
+#include "battle/ports/ICurrentPage.h"
 #include "battle/effects/Effect.h"
 #include "battle/effects/EffectManager.h"
-#include "battle/weapons/WeaponTypes.h"
 #include "core/InstancePool.h"
 #include "core/SoundManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudio.h"
-#include "engine/anim/AnimComponents.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Templates.h"
-#include "support/BattleBase.h"
+#include "flow/GameComponents.h"
+#include "flow/GameWiring.h"
 #include "support/PhysicsArena.h"
+
+namespace fakes {
 
 // A fighter that keeps attack ids the way the battle fighter does (each id lands one hit) and
 // records what weapons tell it.
@@ -47,29 +48,36 @@ public:
     std::vector<eng::GameObject*> bullets, removed;
 };
 
+// The screen shell's answer as a test sets it.
+struct CurrentPage : ICurrentPage {
+    bool mainPage = false;
+    bool IsMainPage() const override { return mainPage; }
+};
+}  // namespace fakes
+
 struct WeaponFixture : PhysicsArena {
     WeaponFixture() {
-        RegisterBattleBaseTypes();
-        WeaponTypes::Register();
+        RegisterGameComponents();
         eng::Templates::Instantiate(world, "battle/EffectManager");
         EffectManager::instance()->InitEffect();
-        CurrentPage::SetMainPageQuery(nullptr);
         audio = &eng::Audio::UseSilence();
         SoundManager::instance();
+        GamePorts ports;
+        ports.battle.currentPage = &page;
+        wiring = std::make_unique<GameWiring>(world, ports);
         wallLeft = leftWall;
         wallRight = rightWall;
         Frames(1);  // the sound manager fills its pool of sources
     }
-    ~WeaponFixture() { CurrentPage::SetMainPageQuery(nullptr); }
 
     // A fighter standing still (the fighter base freezes its body) with a solid round collider.
-    TestFighter* Fighter(int team, eng::Vec3 at, const char* name = "Fighter") {
+    fakes::TestFighter* Fighter(int team, eng::Vec3 at, const char* name = "Fighter") {
         eng::GameObject* g = world.CreateObject(name);
         g->SetTag(team == 0 ? "PlayerBlue" : "PlayerRed");
         g->SetPosition(at);
         g->AddComponent<eng::Rigidbody>();
         g->AddComponent<eng::CircleCollider>()->SetRadius(0.5f);
-        auto* f = g->AddComponent<TestFighter>();
+        auto* f = g->AddComponent<fakes::TestFighter>();
         f->playerID = team;
         return f;
     }
@@ -102,4 +110,6 @@ struct WeaponFixture : PhysicsArena {
     eng::NullAudio* audio;
     eng::GameObject* wallLeft;
     eng::GameObject* wallRight;
+    fakes::CurrentPage page;
+    std::unique_ptr<GameWiring> wiring;
 };

@@ -24,7 +24,7 @@ TEST(WeaponManager, EveryStarterWeaponIsRegisteredAndPlayable) {
     std::set<std::string> kinds;
     for (int no = 1; no <= 10; ++no) {
         SCOPED_TRACE(no);
-        TestFighter* owner = f.Fighter(0, {0, 0, 0}, "Owner");
+        fakes::TestFighter* owner = f.Fighter(0, {0, 0, 0}, "Owner");
         eng::GameObject* w = manager->CreateWeapon(no);
         ASSERT_NE(w, nullptr);
         w->SetParent(&owner->gameObject());

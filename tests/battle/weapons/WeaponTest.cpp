@@ -35,7 +35,7 @@ struct Swing : ::testing::Test, WeaponFixture {
         weaponObject->SetActive(false);
         weaponObject->SetActive(true);
     }
-    TestFighter* owner;
+    fakes::TestFighter* owner;
     eng::GameObject* weaponObject;
     Weapon* weapon;
     eng::GameObject* blade;
@@ -52,8 +52,8 @@ TEST(WeaponDamage, LevelOutsideTheListCountsAsLevelOne) {
 }
 
 TEST_F(Swing, LandsExactlyOneHitPerAttackId) {
-    TestFighter* first = Fighter(1, {1, 0, 0}, "Red1");
-    TestFighter* second = Fighter(1, {1.2f, 0, 0}, "Red2");
+    fakes::TestFighter* first = Fighter(1, {1, 0, 0}, "Red1");
+    fakes::TestFighter* second = Fighter(1, {1.2f, 0, 0}, "Red2");
     NewSwing();
     Report(*blade, first->gameObject());
     Report(*blade, first->gameObject());
@@ -71,7 +71,7 @@ TEST_F(Swing, LandsExactlyOneHitPerAttackId) {
 }
 
 TEST_F(Swing, OwnTeamGetsNothingNotEvenAWallEffect) {
-    TestFighter* mate = Fighter(0, {1, 0, 0}, "Blue2");
+    fakes::TestFighter* mate = Fighter(0, {1, 0, 0}, "Blue2");
     NewSwing();
     Report(*blade, mate->gameObject());
     EXPECT_TRUE(owner->hits.empty());
@@ -99,15 +99,15 @@ TEST_F(Swing, FinishEventHidesTheWeaponAndEndsTheSwing) {
 }
 
 TEST_F(Swing, SilentOnTheMainPage) {
-    TestFighter* enemy = Fighter(1, {1, 0, 0}, "Red1");
-    CurrentPage::SetMainPageQuery([] { return true; });
+    fakes::TestFighter* enemy = Fighter(1, {1, 0, 0}, "Red1");
+    page.mainPage = true;
     NewSwing();
     weapon->PlayStartSound();
     Report(*blade, enemy->gameObject());
     EXPECT_EQ(owner->hits.size(), 1u);
     EXPECT_TRUE(Sounds().empty());
 
-    CurrentPage::SetMainPageQuery([] { return false; });
+    page.mainPage = false;
     NewSwing();
     weapon->PlayStartSound();
     Report(*blade, enemy->gameObject());
@@ -117,14 +117,14 @@ TEST_F(Swing, SilentOnTheMainPage) {
 TEST(WeaponRelay, WithoutReceiverReportsNothing) {
     WeaponFixture f;
     eng::GameObject* g = f.Make({{"name", "Loose"}, {"components", {{{"type", "WeaponCollider"}}}}});
-    TestFighter* enemy = f.Fighter(1, {0, 0, 0});
+    fakes::TestFighter* enemy = f.Fighter(1, {0, 0, 0});
     f.Report(*g, enemy->gameObject());
     EXPECT_EQ(g->GetComponent<WeaponCollider>()->collisionPos, eng::Vec3(0, 0, 0));
 }
 
 TEST(WeaponThrowDirection, FollowsFacingAndAngle) {
     WeaponFixture f;
-    TestFighter* owner = f.Fighter(0, {0, 0, 0});
+    fakes::TestFighter* owner = f.Fighter(0, {0, 0, 0});
     auto* w = f.Make({{"name", "Thrower"}, {"components", {{{"type", "WeaponThrow"}, {"degree", 30}}}}})
                   ->GetComponent<WeaponThrow>();
     w->SetPlayerInfo(owner);
@@ -142,8 +142,8 @@ TEST(WeaponThrowDirection, FollowsFacingAndAngle) {
 // the blade: one hit per swing, on one enemy, at the blade's tip.
 TEST(WeaponSwing, ThroughItsClipLandsOneHitPerSwing) {
     WeaponFixture f;
-    TestFighter* owner = f.Fighter(0, {0, 1, 0}, "Owner");
-    TestFighter* red1 = f.Fighter(1, {1.3f, 1, 0}, "Red1");
+    fakes::TestFighter* owner = f.Fighter(0, {0, 1, 0}, "Owner");
+    fakes::TestFighter* red1 = f.Fighter(1, {1.3f, 1, 0}, "Red1");
     f.Fighter(1, {1.5f, 1.3f, 0}, "Red2");
     f.Fighter(0, {0.8f, 1.6f, 0}, "Blue2");
     eng::GameObject* w = eng::Templates::Instantiate(f.world, "weapons/Weapon01_Katana", &owner->gameObject());
@@ -168,8 +168,8 @@ TEST(WeaponSwing, ThroughItsClipLandsOneHitPerSwing) {
 
 TEST(WeaponThrowRelay, AThrowingWeaponTakesNoHitsThroughARelayOfItsOwn) {
     WeaponFixture f;
-    TestFighter* owner = f.Fighter(0, {0, 1, 0}, "Owner");
-    TestFighter* enemy = f.Fighter(1, {3, 1, 0}, "Red1");
+    fakes::TestFighter* owner = f.Fighter(0, {0, 1, 0}, "Owner");
+    fakes::TestFighter* enemy = f.Fighter(1, {3, 1, 0}, "Red1");
     eng::GameObject* w = f.Make({{"name", "Thrower"},
                                  {"components", {{{"type", "WeaponThrow"}, {"collider", "Blade"}}}},
                                  {"children", {{{"name", "Blade"}, {"components", {{{"type", "WeaponCollider"}}}}}}}});

@@ -44,7 +44,7 @@ Seen Read() {
 double At(int minutes) { return 1798279200.0 + 60.0 * minutes; }
 
 struct GameConfigDownloaderTest : ::testing::Test {
-    LoopbackHttpServer server;
+    fakes::LoopbackHttpServer server;
     eng::MemoryPrefsStore store;  // kept across starts, as the device keeps it
     std::string base = server.BaseUrl();
     std::function<void(TestWorld&)> arrange;  // a test's own set-up of each start's world
@@ -91,7 +91,7 @@ TEST_F(GameConfigDownloaderTest, GoodSheetIsAppliedAndCached) {
 }
 
 TEST_F(GameConfigDownloaderTest, BadFetchesKeepThePreviousValuesAndCache) {
-    using Fault = FakeHttpTransport::Fault;
+    using Fault = fakes::FakeHttpTransport::Fault;
     struct Case {
         const char* name;
         std::function<void(GameConfigDownloaderTest&)> breakIt;
@@ -103,10 +103,10 @@ TEST_F(GameConfigDownloaderTest, BadFetchesKeepThePreviousValuesAndCache) {
         {"server error", [](auto& f) { f.server.Script(kSheetPath, 500, kGoodSheet); }},
         {"moved, no address", [](auto& f) { f.server.Script(kSheetPath, 302, "Config,Value\nMaxRankPage,7\n"); }},
         {"not modified", [](auto& f) { f.server.Script(kSheetPath, 304, "Config,Value\nMaxRankPage,7\n"); }},
-        {"refused", [](auto& f) { f.base = "http://127.0.0.1:" + std::to_string(LoopbackHttpServer::RefusingPort()); }},
+        {"refused", [](auto& f) { f.base = "http://127.0.0.1:" + std::to_string(fakes::LoopbackHttpServer::RefusingPort()); }},
         {"no headers", [](auto& f) {
              f.arrange = [](TestWorld& t) {
-                 auto fake = std::make_unique<FakeHttpTransport>();
+                 auto fake = std::make_unique<fakes::FakeHttpTransport>();
                  fake->Fail(GoogleSheetLoader::instance()->ExportAddress(), Fault::EmptyReply);
                  eng::HttpService::Of(t.world)->SetTransport(std::move(fake));
              };
@@ -129,7 +129,7 @@ TEST_F(GameConfigDownloaderTest, BadFetchesKeepThePreviousValuesAndCache) {
 }
 
 TEST_F(GameConfigDownloaderTest, FailedFirstFetchRunsOnTheSetUpValues) {
-    base = "http://127.0.0.1:" + std::to_string(LoopbackHttpServer::RefusingPort());
+    base = "http://127.0.0.1:" + std::to_string(fakes::LoopbackHttpServer::RefusingPort());
     eng::LogCapture log;
     EXPECT_EQ(Start(At(0)), kSetUp);
     EXPECT_TRUE(log.Contains("Error downloading: "));

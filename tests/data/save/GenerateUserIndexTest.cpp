@@ -2,7 +2,15 @@
 
 #include "data/save/CountryCode.h"
 #include "data/save/GenerateUserIndex.h"
+#include "engine/util/Log.h"
 #include "support/TestWorld.h"
+
+namespace fakes {
+struct CountryLookup : ::CountryLookup {
+    std::string answer;
+    std::string LookUp() override { return answer; }
+};
+}  // namespace fakes
 
 namespace {
 
@@ -61,8 +69,16 @@ TEST(CountryCodeTest, TakesTwoLettersOrFallsBack) {
         {"K1", "QZ"}, {"&=", "QZ"}, {"K\n", "QZ"},
     };
     for (auto [answer, code] : cases) EXPECT_EQ(CountryCodeFromAnswer(answer), code) << answer;
-    EXPECT_EQ(LookUpCountryCode(), "QZ");
-    SetCountryLookup([] { return std::string("de"); });
+    SetCountryLookup(nullptr);
+    {
+        eng::LogCapture log;
+        EXPECT_EQ(LookUpCountryCode(), "QZ");
+        EXPECT_EQ(LookUpCountryCode(), "QZ");
+        EXPECT_EQ(log.Count("no country lookup"), 1) << "a missing lookup is logged once";
+    }
+    fakes::CountryLookup lookup;
+    lookup.answer = "de";
+    SetCountryLookup(&lookup);
     EXPECT_EQ(LookUpCountryCode(), "DE");
     SetCountryLookup(nullptr);
     EXPECT_EQ(LookUpCountryCode(), "QZ");

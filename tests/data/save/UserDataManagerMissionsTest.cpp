@@ -140,8 +140,13 @@ TEST_F(MissionsTest, LeagueCountersCountButNeverReport) {
     EXPECT_EQ(udm->GetAchieveRecord(static_cast<AchieveType>(99)), 0);
 }
 
-TEST_F(MissionsTest, WithoutAReporterThresholdsAreSilent) {
+TEST_F(MissionsTest, WithoutAReporterThresholdsStillCountAndTheGapIsLoggedOnce) {
     udm->SetAchievementReporter(nullptr);
-    udm->UpdateAchievementRecord(AchieveType::OpenChest, 1);
-    EXPECT_EQ(Stored().achieveRecord.openChestCount, 1);
+    eng::LogCapture log;
+    for (int i = 1; i <= 10; ++i) udm->UpdateAchievementRecord(AchieveType::OpenChest, 1);
+    EXPECT_EQ(Stored().achieveRecord.openChestCount, 10);
+    EXPECT_EQ(log.Count("no achievement reporter"), 1) << "two thresholds passed, one error";
+    udm->SetAchievementReporter(&reporter);
+    for (int i = 1; i <= 40; ++i) udm->UpdateAchievementRecord(AchieveType::OpenChest, 1);
+    EXPECT_EQ(reporter.keys, std::vector<std::string>{"chest50"});
 }

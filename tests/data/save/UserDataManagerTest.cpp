@@ -12,6 +12,8 @@
 #include "data/save/AES256Cipher.h"
 #include "data/save/RecordJson.h"
 #include "data/save/UserDataManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/NullAudio.h"
 #include "engine/crypto/Base64.h"
 #include "engine/store/MemoryPrefsStore.h"
 #include "engine/util/Log.h"
@@ -24,6 +26,16 @@
 namespace {
 
 using Manager = UserDataManager;
+
+// The global audio pauses (true) and resumes (false) in order.
+std::vector<bool> Pauses(const eng::NullAudio& audio) {
+    std::vector<bool> out;
+    for (const auto& r : audio.records()) {
+        if (r.kind == eng::NullAudio::Kind::Pause) out.push_back(true);
+        if (r.kind == eng::NullAudio::Kind::Resume) out.push_back(false);
+    }
+    return out;
+}
 
 // One run of the game over a store that outlives it, as the file does between runs.
 struct GameRun {
@@ -172,8 +184,7 @@ TEST(UserDataManagerTest, LaterStartsReadTheStoredRecords) {
     etc.soundState = 1;
     etc.gameRunCount = 4;
     disk.SetString(Manager::kEtcInfoKey, RecordToJson(etc));
-    std::vector<bool> pauses;
-    Manager::SetAudioPause([&](bool p) { pauses.push_back(p); });
+    eng::NullAudio& audio = eng::Audio::UseSilence();
     {
         GameRun run(disk);
         EXPECT_EQ(RecordToJson(run.m->GetUserData()), RecordToJson(seasoned));
@@ -186,8 +197,8 @@ TEST(UserDataManagerTest, LaterStartsReadTheStoredRecords) {
     }
     GameRun again(disk);
     EXPECT_EQ(again.m->GetUserEtcInfo().gameRunCount, 6);
-    EXPECT_EQ(pauses, (std::vector<bool>{true, true}));
-    Manager::SetAudioPause(nullptr);
+    EXPECT_EQ(Pauses(audio), (std::vector<bool>{true, true}));
+    eng::Audio::SetPaused(false);
 }
 
 TEST(UserDataManagerTest, CountryCodeComesOnlyFromATwelveCharacterKey) {
@@ -439,8 +450,7 @@ TEST(UserDataManagerTest, ResetMakesANewPlayerStoredAndInMemory) {
     eng::MemoryPrefsStore disk;
     StorePlayerRecord(disk, SeasonedPlayer());
     disk.SetString(Manager::kEtcInfoKey, R"({"soundState":1,"languageType":3,"gameRunCount":9})");
-    std::vector<bool> pauses;
-    Manager::SetAudioPause([&](bool p) { pauses.push_back(p); });
+    eng::NullAudio& audio = eng::Audio::UseSilence();
     {
         GameRun run(disk);
         run.m->SetNickName("Veteran");
@@ -450,11 +460,10 @@ TEST(UserDataManagerTest, ResetMakesANewPlayerStoredAndInMemory) {
         EXPECT_EQ(run.m->GetMaxCharacterLv(), 1);
         EXPECT_EQ(run.m->GetUserEtcInfo().gameRunCount, 0);
         EXPECT_EQ(run.m->GetUserEtcInfo().languageType, 5);
-        EXPECT_EQ(pauses, (std::vector<bool>{true, false}));
+        EXPECT_EQ(Pauses(audio), (std::vector<bool>{true, false}));
         // A later saving change keeps the player new.
         run.m->SetNickName("Fresh");
     }
-    Manager::SetAudioPause(nullptr);
     EXPECT_EQ(disk.GetString(Manager::kUserDataBackupKey), "");
     auto previous = AES256Cipher::AES_decrypt(disk.GetString(Manager::kUserDataPreviousKey), AES256Cipher::LocalSaveKey());
     ASSERT_TRUE(previous);

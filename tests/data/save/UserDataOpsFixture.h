@@ -20,17 +20,21 @@
 #include "support/SavedRecords.h"
 #include "support/TestWorld.h"
 
+namespace fakes {
+
 // Stands in for the game-services client: remembers every reported key.
 struct RecordingAchievementReporter : AchievementReporter {
     std::vector<std::string> keys;
     void SetAchievemntGame(const std::string& key) override { keys.push_back(key); }
 };
 
+}  // namespace fakes
+
 class UserDataOpsFixture : public ::testing::Test {
 protected:
     TestWorld t;
     eng::MemoryPrefsStore& store = t.prefs;
-    RecordingAchievementReporter reporter;
+    fakes::RecordingAchievementReporter reporter;
     TableData tables = DefaultTables();
     UserDataManager* udm = nullptr;
 

@@ -22,9 +22,9 @@ eng::Task PostAndRead(eng::HttpRequest request, std::string& seen) {
     seen = request.error().empty() ? request.text() : "error: " + request.error();
 }
 
-FakeHttpTransport& UseFake(TestWorld& t) {
-    auto fake = std::make_unique<FakeHttpTransport>();
-    FakeHttpTransport& ref = *fake;
+fakes::FakeHttpTransport& UseFake(TestWorld& t) {
+    auto fake = std::make_unique<fakes::FakeHttpTransport>();
+    fakes::FakeHttpTransport& ref = *fake;
     eng::HttpService::Of(t.world)->SetTransport(std::move(fake));
     return ref;
 }
@@ -32,9 +32,9 @@ FakeHttpTransport& UseFake(TestWorld& t) {
 }  // namespace
 
 TEST(HttpServiceTest, PostSendsOrderedFormAndAwaitingTaskReadsReply) {
-    LoopbackHttpServer server;
-    server.Script("/rank", [](const LoopbackHttpServer::Request& r) {
-        return LoopbackHttpServer::Answer{200, r.method + " " + r.params.at("nick") + "&" + r.params.at("a")};
+    fakes::LoopbackHttpServer server;
+    server.Script("/rank", [](const fakes::LoopbackHttpServer::Request& r) {
+        return fakes::LoopbackHttpServer::Answer{200, r.method + " " + r.params.at("nick") + "&" + r.params.at("a")};
     });
     TestWorld t;
     auto* owner = t.world.CreateObject("O")->AddComponent<Owner>();
@@ -48,7 +48,7 @@ TEST(HttpServiceTest, PostSendsOrderedFormAndAwaitingTaskReadsReply) {
 }
 
 TEST(HttpServiceTest, EmptyFormIsStillAPostAndGetReadsBytes) {
-    LoopbackHttpServer server;
+    fakes::LoopbackHttpServer server;
     server.Script("/sheet", 200, std::string("a\0b", 3));
     TestWorld t;
     auto post = eng::HttpRequest::Post(server.BaseUrl() + "/sheet", eng::HttpForm());
@@ -66,7 +66,7 @@ TEST(HttpServiceTest, EmptyFormIsStillAPostAndGetReadsBytes) {
 }
 
 TEST(HttpServiceTest, ErrorStatusIsAnHttpErrorWithText) {
-    LoopbackHttpServer server;
+    fakes::LoopbackHttpServer server;
     TestWorld t;
     auto request = eng::HttpRequest::Get(server.BaseUrl() + "/missing");
     ASSERT_TRUE(StepUntilAnswered(t, [&] { return request.IsDone(); }));
@@ -86,7 +86,7 @@ TEST(HttpServiceTest, OnlyA2xxStatusIsASuccessAndEveryStatusKeepsItsBody) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
         TestWorld t;
-        FakeHttpTransport& fake = UseFake(t);
+        fakes::FakeHttpTransport& fake = UseFake(t);
         fake.Reply("http://x/s", c.status, "body");
         auto request = eng::HttpRequest::Get("http://x/s");
         ASSERT_TRUE(StepUntilAnswered(t, [&] { return request.IsDone(); }));
@@ -100,7 +100,7 @@ TEST(HttpServiceTest, OnlyA2xxStatusIsASuccessAndEveryStatusKeepsItsBody) {
 
 // A redirect with no address to follow ends as the redirect itself: an error, not the page.
 TEST(HttpServiceTest, RedirectWithoutAnAddressIsAnHttpError) {
-    LoopbackHttpServer server;
+    fakes::LoopbackHttpServer server;
     server.Script("/moved", 302, "not the page");
     TestWorld t;
     auto request = eng::HttpRequest::Get(server.BaseUrl() + "/moved");
@@ -113,7 +113,7 @@ TEST(HttpServiceTest, RedirectWithoutAnAddressIsAnHttpError) {
 TEST(HttpServiceTest, RefusedConnectionEndsOnceAsNetworkError) {
     TestWorld t;
     auto request = eng::HttpRequest::Post(
-        "http://127.0.0.1:" + std::to_string(LoopbackHttpServer::RefusingPort()) + "/x", eng::HttpForm());
+        "http://127.0.0.1:" + std::to_string(fakes::LoopbackHttpServer::RefusingPort()) + "/x", eng::HttpForm());
     int calls = 0;
     request.OnDone([&](const eng::HttpRequest&) { ++calls; });
     ASSERT_TRUE(StepUntilAnswered(t, [&] { return request.IsDone(); }));
@@ -125,7 +125,7 @@ TEST(HttpServiceTest, RefusedConnectionEndsOnceAsNetworkError) {
 
 TEST(HttpServiceTest, EmptyOrGarbledReplyFromARealSocketIsANetworkError) {
     for (const char* reply : {"", "\x16\x03\x01 not http at all\r\n\r\n"}) {
-        RawReplyServer server(reply);
+        fakes::RawReplyServer server(reply);
         TestWorld t;
         auto request = eng::HttpRequest::Post(server.BaseUrl() + "/sheet", eng::HttpForm());
         ASSERT_TRUE(StepUntilAnswered(t, [&] { return request.IsDone(); }));
@@ -136,7 +136,7 @@ TEST(HttpServiceTest, EmptyOrGarbledReplyFromARealSocketIsANetworkError) {
 }
 
 TEST(HttpServiceTest, ServerThatNeverAnswersTimesOutAfterTwentySeconds) {
-    LoopbackHttpServer server;
+    fakes::LoopbackHttpServer server;
     server.Hang("/slow");
     TestWorld t;
     auto request = eng::HttpRequest::Get(server.BaseUrl() + "/slow");
@@ -153,10 +153,10 @@ TEST(HttpServiceTest, ServerThatNeverAnswersTimesOutAfterTwentySeconds) {
 }
 
 TEST(HttpServiceTest, EveryTransportFaultEndsExactlyOnceAsNetworkError) {
-    using Fault = FakeHttpTransport::Fault;
+    using Fault = fakes::FakeHttpTransport::Fault;
     for (Fault fault : {Fault::EmptyReply, Fault::Garbage, Fault::NoAnswer, Fault::Refused}) {
         TestWorld t;
-        FakeHttpTransport& fake = UseFake(t);
+        fakes::FakeHttpTransport& fake = UseFake(t);
         fake.Fail("http://x/", fault);
         auto request = eng::HttpRequest::Get("http://x/");
         int calls = 0;
@@ -169,14 +169,14 @@ TEST(HttpServiceTest, EveryTransportFaultEndsExactlyOnceAsNetworkError) {
             EXPECT_EQ(request.error(), "Request timeout");
             EXPECT_EQ(fake.cancelled(), 1);
         } else {
-            EXPECT_EQ(request.error(), FakeHttpTransport::ErrorText(fault));
+            EXPECT_EQ(request.error(), fakes::FakeHttpTransport::ErrorText(fault));
         }
     }
 }
 
 TEST(HttpServiceTest, CallbackMaySendTheNextRequest) {
     TestWorld t;
-    FakeHttpTransport& fake = UseFake(t);
+    fakes::FakeHttpTransport& fake = UseFake(t);
     fake.Reply("http://x/1", 200, "one");
     fake.Reply("http://x/2", 200, "two");
     eng::HttpRequest second;
@@ -189,9 +189,9 @@ TEST(HttpServiceTest, CallbackMaySendTheNextRequest) {
 
 TEST(HttpServiceTest, RequestsAdvanceAndTimeOutWhileTheGameIsPaused) {
     TestWorld t;
-    FakeHttpTransport& fake = UseFake(t);
+    fakes::FakeHttpTransport& fake = UseFake(t);
     fake.Reply("http://x/ok", 200, "ok");
-    fake.Fail("http://x/slow", FakeHttpTransport::Fault::NoAnswer);
+    fake.Fail("http://x/slow", fakes::FakeHttpTransport::Fault::NoAnswer);
     t.world.time().SetTimeScale(0);
     auto ok = eng::HttpRequest::Get("http://x/ok");
     auto slow = eng::HttpRequest::Get("http://x/slow");
@@ -203,8 +203,8 @@ TEST(HttpServiceTest, RequestsAdvanceAndTimeOutWhileTheGameIsPaused) {
 
 TEST(HttpServiceTest, DestroyedServiceEndsPendingRequestsWithoutCallbacks) {
     TestWorld t;
-    FakeHttpTransport& fake = UseFake(t);
-    fake.Fail("http://x/", FakeHttpTransport::Fault::NoAnswer);
+    fakes::FakeHttpTransport& fake = UseFake(t);
+    fake.Fail("http://x/", fakes::FakeHttpTransport::Fault::NoAnswer);
     auto request = eng::HttpRequest::Get("http://x/");
     bool called = false;
     request.OnDone([&](const eng::HttpRequest&) { called = true; });

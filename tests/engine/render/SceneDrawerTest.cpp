@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineComponents.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/SceneDrawer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/scene/Templates.h"
 #include "engine/util/Log.h"
 #include "support/TestWorld.h"
@@ -102,7 +102,7 @@ TEST(SceneDrawer, BackgroundIsTheFirstClearingCamerasColour) {
 }
 
 TEST(SceneDrawer, TemplateValuesReachTheComponents) {
-    eng::RegisterRenderComponents();
+    eng::RegisterEngineComponents();
     TestWorld t;
     const auto node = nlohmann::json::parse(R"({"name": "Hit", "components": [
         {"type": "SpriteRenderer", "sprite": "spark", "sortingOrder": 4, "sortingLayer": "ui",

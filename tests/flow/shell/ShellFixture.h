@@ -5,16 +5,11 @@
 
 #include <string>
 
-#include "core/CoreServiceComponents.h"
 #include "data/save/UserDataManager.h"
-#include "engine/anim/AnimComponents.h"
-#include "engine/audio/AudioComponents.h"
 #include "engine/host/ScriptedAnswers.h"
 #include "engine/host/YesNoDialog.h"
-#include "engine/physics/PhysicsComponents.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/script/UiScript.h"
-#include "engine/ui/UiComponents.h"
+#include "flow/GameComponents.h"
 #include "flow/shell/UIGoldGem.h"
 #include "flow/shell/UIManager.h"
 #include "flow/shell/UIPopupManager.h"
@@ -30,12 +25,7 @@ protected:
     static constexpr const char* kGold = "UIManager/UIGoldGemRoot/UIGoldGem";
 
     void SetUp() override {
-        eng::RegisterRenderComponents();
-        eng::RegisterUiComponents();
-        eng::RegisterAnimComponents();
-        eng::RegisterAudioComponents();
-        eng::RegisterPhysicsComponents();
-        RegisterCoreServiceComponents();
+        RegisterGameComponents();
         eng::YesNoDialog::UseNativeBox(false);
         while (eng::YesNoDialog::AnswerOpen(false)) {}
         eng::ScriptedAnswers::Reset();

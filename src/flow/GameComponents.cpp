@@ -1,0 +1,27 @@
+#include "flow/GameComponents.h"
+
+#include "battle/display/BattleDisplayComponents.h"
+#include "battle/fighter/FighterBaseTypes.h"
+#include "battle/fighter/PlayCharacterTypes.h"
+#include "battle/match/BattleArenaComponents.h"
+#include "battle/skills/SkillTypes.h"
+#include "battle/testscene/MatchEndComponents.h"
+#include "battle/weapons/WeaponTypes.h"
+#include "core/CoreComponents.h"
+#include "flow/shell/ShellComponents.h"
+
+void RegisterGameComponents() {
+    static const bool done = [] {
+        RegisterCoreComponents();
+        FighterBaseTypes::Register();
+        WeaponTypes::Register();
+        PlayCharacterTypes::Register();
+        SkillTypes::Register();
+        RegisterBattleArenaComponents();
+        RegisterMatchEndComponents();
+        RegisterBattleDisplayComponents();
+        RegisterShellComponents();
+        return true;
+    }();
+    (void)done;
+}

@@ -1,0 +1,174 @@
+#include "flow/GameWiring.h"
+
+#include <string>
+
+#include "battle/display/UIPlayResultReplay.h"
+#include "battle/ports/ICurrentPage.h"
+#include "battle/ports/IGoodsModels.h"
+#include "battle/ports/ILeagueServer.h"
+#include "battle/ports/INetworkReachability.h"
+#include "battle/ports/IRankServer.h"
+#include "battle/ports/IReviveShell.h"
+#include "battle/ports/IRewardVideo.h"
+#include "core/InstancePool.h"
+#include "core/SoundManager.h"
+#include "core/TimeManager.h"
+#include "data/save/AchievementReporter.h"
+#include "data/save/CountryCode.h"
+#include "data/save/UserDataManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/util/Log.h"
+#include "flow/shell/ShellPorts.h"
+#include "flow/shell/UIManager.h"
+#include "flow/shell/UIPopupManager.h"
+#include "online/league/LeagueServerPort.h"
+#include "online/rank/RankServerPort.h"
+
+namespace {
+
+struct NoRankServer : IRankServer {
+    bool warned = false;
+    void RequestSendScore(const std::string&, int, Reply reply) override {
+        if (!warned) {
+            warned = true;
+            eng::Log::Warning("GameWiring: no rank server yet; scores are not reported");
+        }
+        reply(0);
+    }
+};
+
+struct NoLeagueServer : ILeagueServer {
+    bool IsSeasonRunning(GameMode) const override { return false; }
+    void RequestEndGame(GameMode, const std::string&, int, Reply reply) override { reply(0, 0, 0); }
+};
+
+struct NoGoodsModels : IGoodsModels {
+    eng::GameObject* LoadGoods(const std::string&) override { return nullptr; }
+};
+
+struct NoRewardVideo : IRewardVideo {
+    void ShowRewardVideo(AdsType, std::function<void(int)> answer) override { answer(0); }
+};
+
+struct NoNetwork : INetworkReachability {
+    bool IsReachable() const override { return false; }
+};
+
+struct NoReviveShell : IReviveShell {
+    void OpenNotice(int wordCode) override { eng::Log::Info("GameWiring: notice " + std::to_string(wordCode)); }
+    void ShowGoldGem(bool) override {}
+    void RefreshGem(int) override {}
+};
+
+struct NoMainPage : ICurrentPage {
+    bool IsMainPage() const override { return false; }
+};
+
+struct NoGameServices : AchievementReporter {
+    void SetAchievemntGame(const std::string& key) override { eng::Log::Info("GameWiring: achievement " + key); }
+};
+
+struct NoCountryLookup : CountryLookup {
+    std::string LookUp() override { return {}; }
+};
+
+template <class I>
+void Choose(I*& slot, I* replacement, I* standIn) {
+    slot = replacement ? replacement : standIn;
+}
+
+}  // namespace
+
+struct GameWiring::StandIns {
+    NoRankServer rank;
+    NoLeagueServer league;
+    NoGoodsModels goods;
+    NoRewardVideo rewardVideo;
+    NoNetwork network;
+    NoReviveShell reviveShell;
+    NoMainPage currentPage;
+    NoGameServices achievements;
+    NoCountryLookup countryLookup;
+};
+
+GameWiring::GameWiring(eng::World& world, const GamePorts& replace) : standIns_(std::make_unique<StandIns>()) {
+    BuildServices();
+    const BattlePorts& r = replace.battle;
+    BattlePorts& b = ports_.battle;
+    StandIns& s = *standIns_;
+    Choose<IRankServer>(b.rank, r.rank, &s.rank);
+    Choose<ILeagueServer>(b.league, r.league, &s.league);
+    if (r.resultPopups) {
+        b.resultPopups = r.resultPopups;
+    } else {
+        resultStandIn_ = world.CreateObject("ResultPopups")->AddComponent<UIPlayResultReplay>();
+        b.resultPopups = resultStandIn_.get();
+    }
+    Choose<IGoodsModels>(b.goods, r.goods, &s.goods);
+    Choose<IRewardVideo>(b.rewardVideo, r.rewardVideo, &s.rewardVideo);
+    Choose<INetworkReachability>(b.network, r.network, &s.network);
+    Choose<IReviveShell>(b.reviveShell, r.reviveShell, &s.reviveShell);
+    Choose<ICurrentPage>(b.currentPage, r.currentPage, &s.currentPage);
+    Choose<AchievementReporter>(ports_.achievements, replace.achievements, &s.achievements);
+    Choose<CountryLookup>(ports_.countryLookup, replace.countryLookup, &s.countryLookup);
+    Install();
+}
+
+GameWiring::~GameWiring() {
+    BattlePorts::Uninstall();
+    if (UserDataManager* data = userData_.get()) data->SetAchievementReporter(nullptr);
+    SetCountryLookup(nullptr);
+}
+
+void GameWiring::Replace(const GamePorts& more) {
+    const BattlePorts& r = more.battle;
+    BattlePorts& b = ports_.battle;
+    Choose<IRankServer>(b.rank, r.rank, b.rank);
+    Choose<ILeagueServer>(b.league, r.league, b.league);
+    Choose<IResultPopups>(b.resultPopups, r.resultPopups, b.resultPopups);
+    Choose<IGoodsModels>(b.goods, r.goods, b.goods);
+    Choose<IRewardVideo>(b.rewardVideo, r.rewardVideo, b.rewardVideo);
+    Choose<INetworkReachability>(b.network, r.network, b.network);
+    Choose<IReviveShell>(b.reviveShell, r.reviveShell, b.reviveShell);
+    Choose<ICurrentPage>(b.currentPage, r.currentPage, b.currentPage);
+    Choose<AchievementReporter>(ports_.achievements, more.achievements, ports_.achievements);
+    Choose<CountryLookup>(ports_.countryLookup, more.countryLookup, ports_.countryLookup);
+    Install();
+}
+
+void GameWiring::UseGameScreen(UIManager& ui) {
+    if (!shell_) shell_ = std::make_unique<ShellPorts>();
+    GamePorts more;
+    more.battle.resultPopups = ui.GetPopup();
+    more.battle.currentPage = shell_.get();
+    more.battle.reviveShell = shell_.get();
+    Replace(more);
+}
+
+void GameWiring::UseOnlineServices() {
+    if (!rank_) rank_ = std::make_unique<RankServerPort>();
+    if (!league_) league_ = std::make_unique<LeagueServerPort>();
+    GamePorts more;
+    more.battle.rank = rank_.get();
+    more.battle.league = league_.get();
+    Replace(more);
+}
+
+UIPlayResultReplay* GameWiring::resultStandIn() const { return resultStandIn_.get(); }
+
+// The services every screen shares, made in the current world (the one being wired) before
+// anything asks for them: the clock, the sound pool, the object pools and the saved data's owner
+// (which the start-up that follows loads).
+void GameWiring::BuildServices() {
+    TimeManager::instance();
+    SoundManager::instance();
+    InstancePool::instance();
+    userData_ = UserDataManager::instance();
+}
+
+void GameWiring::Install() {
+    BattlePorts::Install(ports_.battle);
+    if (UserDataManager* data = userData_.get()) data->SetAchievementReporter(ports_.achievements);
+    SetCountryLookup(ports_.countryLookup);
+}

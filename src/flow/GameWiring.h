@@ -1,0 +1,67 @@
+#pragma once
+// The composition root: builds the game's long-lived services in the world and installs every
+// port one subsystem offers another (GamePorts), so no part of the game finds another by
+// searching the scene or through a static hook. The app makes one at start-up; test fixtures
+// make one with their fakes. Where a subsystem does not exist yet, a stand-in takes its place:
+//   rank server     scores are not reported (one warning); each request is answered "not taken"
+//   league server   no season runs
+//   result popups   UIPlayResultReplay: the final banner stays, then the match starts again;
+//                   it keeps the last result, which ends a headless test match
+//   goods models    none (the result shows no model)
+//   reward video    every request is answered "not watched"
+//   network         unreachable
+//   revive shell    notices and the currency display go nowhere
+//   current page    never the lobby's main page
+//   achievements    reports go nowhere
+//   country lookup  fails (the country code is "QZ")
+// Make it after the world, so that it goes (uninstalling everything) before the world does.
+#include <memory>
+
+#include "engine/scene/Object.h"
+#include "flow/GamePorts.h"
+
+class LeagueServerPort;
+class RankServerPort;
+class ShellPorts;
+class UIManager;
+class UIPlayResultReplay;
+class UserDataManager;
+namespace eng {
+class World;
+}
+
+class GameWiring {
+public:
+    // Every port given in `replace` (non-null) is installed instead of its stand-in.
+    explicit GameWiring(eng::World& world, const GamePorts& replace = {});
+    ~GameWiring();
+    GameWiring(const GameWiring&) = delete;
+    GameWiring& operator=(const GameWiring&) = delete;
+
+    // Installs the non-null ports of `more` over the current set.
+    void Replace(const GamePorts& more);
+    // The game screen's shell takes the battle's shell ports: result popups, current page and the
+    // revive offer's notice and currency display.
+    void UseGameScreen(UIManager& ui);
+    // The rank and league clients take the place of their stand-ins.
+    void UseOnlineServices();
+
+    // The ports as installed.
+    const GamePorts& ports() const { return ports_; }
+    // The result popups' stand-in; null when a replacement was given.
+    UIPlayResultReplay* resultStandIn() const;
+
+private:
+    struct StandIns;
+
+    void BuildServices();
+    void Install();
+
+    std::unique_ptr<StandIns> standIns_;
+    std::unique_ptr<ShellPorts> shell_;
+    std::unique_ptr<RankServerPort> rank_;
+    std::unique_ptr<LeagueServerPort> league_;
+    GamePorts ports_;
+    eng::WeakRef<UIPlayResultReplay> resultStandIn_;
+    eng::WeakRef<UserDataManager> userData_;
+};
