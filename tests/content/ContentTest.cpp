@@ -50,8 +50,9 @@ bool HandledUpwards(const eng::GameObject& g, const std::string& name) {
 void UnboundNames(const eng::GameObject& g, const std::string& path, std::vector<std::string>& out) {
     if (auto* button = g.GetComponent<eng::Button>()) {
         for (const auto& h : button->handlers()) {
-            const eng::GameObject* target = h.target.empty() ? &g : g.world().Find(h.target);
-            const bool bound = target && (h.target.empty() ? HandledUpwards(*target, h.handler) : Handles(*target, h.handler));
+            // An empty target sends the name up from the button, like a click does.
+            const eng::GameObject* target = h.target.empty() ? nullptr : g.world().Find(h.target);
+            const bool bound = h.target.empty() ? HandledUpwards(g, h.handler) : target && Handles(*target, h.handler);
             if (!bound) out.push_back(path + ": button handler " + h.handler);
         }
     }

@@ -142,7 +142,8 @@ private:
                 return Fail(fmt::format("overrides \"{}\", which template \"{}\" does not have", o.key(), name));
             targets.push_back({static_cast<size_t>(std::count(o.key().begin(), o.key().end(), '/')), child, &*o});
         }
-        std::stable_sort(targets.begin(), targets.end(), [](const Target& a, const Target& b) { return a.level > b.level; });
+        std::stable_sort(targets.begin(), targets.end(),
+                         [](const Target& a, const Target& b) { return a.level > b.level; });
         for (const Target& t : targets)
             if (!Overlay(*t.node, *t.keys, depth + 1)) return false;
         return true;

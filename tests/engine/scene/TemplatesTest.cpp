@@ -108,9 +108,8 @@ TEST_F(TemplatesTest, TemplateChildTakesOverridesOfItsRootItsComponentsAndItsChi
 
 TEST_F(TemplatesTest, OverrideOfAChildTheTemplateLacksBuildsNothing) {
     Write("templates/tpl_badoverride/Row.json", R"({"name": "Row", "children": [{"name": "Item"}]})");
-    EXPECT_EQ(eng::Templates::InstantiateJson(
-                  t.world, json::parse(R"({"template": "tpl_badoverride/Row", "overrides": {"Itme": {"active": false}}})")),
-              nullptr);
+    const json typo = json::parse(R"({"template": "tpl_badoverride/Row", "overrides": {"Itme": {"active": false}}})");
+    EXPECT_EQ(eng::Templates::InstantiateJson(t.world, typo), nullptr);
     EXPECT_TRUE(log.Contains("\"Itme\""));
     EXPECT_EQ(Roots(), 0u);
 }
@@ -119,8 +118,8 @@ TEST_F(TemplatesTest, OverrideOfAChildTheTemplateLacksBuildsNothing) {
 TEST_F(TemplatesTest, NamesThatAreNotPlainRelativeNamesAreRefused) {
     Write("templates/ok/Plain.json", R"({"name": "Plain"})");
     Write("screens/Plain.json", R"([{"name": "PlainScreen"}])");
-    for (const char* name : {"../settings", "ok/../../settings", "/tmp/settings", "ok//Plain", "ok/Plain/", "./ok/Plain",
-                             "ok\\Plain", "", "C:ok/Plain"}) {
+    for (const char* name : {"../settings", "ok/../../settings", "/tmp/settings", "ok//Plain", "ok/Plain/",
+                             "./ok/Plain", "ok\\Plain", "", "C:ok/Plain"}) {
         SCOPED_TRACE(name);
         log.Clear();
         EXPECT_EQ(eng::Templates::Instantiate(t.world, name), nullptr);
