@@ -1,6 +1,7 @@
 #pragma once
-// Finds the battle screen's widgets by object name under a display root (hidden ones too), and
-// the small show/hide and value writes the display makes, all harmless on a missing widget.
+// The battle display's small show/hide and value writes, all harmless on a missing widget, and
+// the by-name lookup its tests and pools use. Widgets the display keeps are bound by path with
+// the engine's WidgetRef (engine/ui/WidgetRef.h).
 #include <string_view>
 #include <vector>
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WidgetRef.h"
 #include "engine/util/Log.h"
 
 namespace {
@@ -46,31 +47,32 @@ void UIPlay::Awake() {
 
 void UIPlay::OnDestroy() { backKey.Cancel(); }
 
+// Every widget is required: a layout without one fails the content test.
 void UIPlay::ResolveWidgets() {
     const eng::GameObject& g = gameObject();
     blue.Resolve(g, "Blue");
     red.Resolve(g, "Red");
-    StartCount = UIFind::Get<eng::Text>(g, "StartCount");
-    HP_RedBase = UIFind::Object(g, "HP_RedBase");
-    HP_BlueBonus = UIFind::Get<eng::Slider>(g, "HP_BlueBonus");
-    Pop_GameResult = UIFind::Object(g, "Pop_GameResult");
-    Result_RedWin = UIFind::Object(g, "Result_RedWin");
-    Result_RedLose = UIFind::Object(g, "Result_RedLose");
-    Result_BlueWin = UIFind::Object(g, "Result_BlueWin");
-    Result_BlueLose = UIFind::Object(g, "Result_BlueLose");
-    Result_RedScore = UIFind::Object(g, "Result_RedScore");
-    Result_BlueScore = UIFind::Object(g, "Result_BlueScore");
-    Result_Exit = UIFind::Object(g, "Result_Exit");
-    Pop_GamePause = UIFind::Object(g, "Pop_GamePause");
-    Pop_GameRevive = UIFind::Object(g, "Pop_GameRevive");
-    Button_Pause = UIFind::Object(g, "Button_Pause");
-    HPBonusUI = UIFind::Object(g, "HPBonusUI");
-    battleReadyPopup = UIFind::Get<UIPlay_PopupBattleReady>(g, "battleReadyPopup");
+    StartCount = eng::BindWidget<eng::Text>(g, "StartCount");
+    HP_RedBase = eng::BindWidget<eng::GameObject>(g, "HP_RedBase");
+    HP_BlueBonus = eng::BindWidget<eng::Slider>(g, "HP_BlueBase/HP_BlueBonus");
+    Pop_GameResult = eng::BindWidget<eng::GameObject>(g, "Pop_GameResult");
+    Result_RedWin = eng::BindWidget<eng::GameObject>(g, "Pop_GameResult/Result_RedWin");
+    Result_RedLose = eng::BindWidget<eng::GameObject>(g, "Pop_GameResult/Result_RedLose");
+    Result_BlueWin = eng::BindWidget<eng::GameObject>(g, "Pop_GameResult/Result_BlueWin");
+    Result_BlueLose = eng::BindWidget<eng::GameObject>(g, "Pop_GameResult/Result_BlueLose");
+    Result_RedScore = eng::BindWidget<eng::GameObject>(g, "Pop_GameResult/Result_RedScore");
+    Result_BlueScore = eng::BindWidget<eng::GameObject>(g, "Pop_GameResult/Result_BlueScore");
+    Result_Exit = eng::BindWidget<eng::GameObject>(g, "Pop_GameResult/Result_Exit");
+    Pop_GamePause = eng::BindWidget<eng::GameObject>(g, "Pop_GamePause");
+    Pop_GameRevive = eng::BindWidget<eng::GameObject>(g, "Pop_GameRevive");
+    Button_Pause = eng::BindWidget<eng::GameObject>(g, "Button_Pause");
+    HPBonusUI = eng::BindWidget<eng::GameObject>(g, "HPBonusUI");
+    battleReadyPopup = eng::BindWidget<UIPlay_PopupBattleReady>(g, "battleReadyPopup");
     for (int i = 0; i < 3; ++i)
-        battleSkillInfo[i] = UIFind::Get<UIPlayBattleSkillInfo>(g, "battleSkillInfo" + std::to_string(i));
-    ModeSurvivalUI = UIFind::Object(g, "ModeSurvivalUI");
-    DuelUI = UIFind::Object(g, "DuelUI");
-    ButtonExitNow = UIFind::Object(g, "ButtonExitNow");
+        battleSkillInfo[i] = eng::BindWidget<UIPlayBattleSkillInfo>(g, "battleSkillInfo" + std::to_string(i));
+    ModeSurvivalUI = eng::BindWidget<eng::GameObject>(g, "ModeSurvivalUI");
+    DuelUI = eng::BindWidget<eng::GameObject>(g, "ModeSurvivalUI/DuelUI");
+    ButtonExitNow = eng::BindWidget<eng::GameObject>(g, "ModeSurvivalUI/ButtonExitNow");
 }
 
 // The screen's buttons name these handlers; the attack buttons act on press, not on release.

@@ -8,14 +8,9 @@
 #include "engine/ui/Image.h"
 
 void UIPlayBattleSkillInfo::Awake() {
-    const eng::GameObject& g = gameObject();
-    CharacterIcon = UIFind::Get<eng::Image>(g, "CharacterIcon");
-    skillLv = UIFind::Object(g, "skillLv");
-    SkillIcon = UIFind::Get<eng::Image>(g, "SkillIcon");
-    SkillCover = UIFind::Get<eng::Image>(g, "SkillCover");
-    Skill_CoolTime = UIFind::Get<eng::Image>(g, "Skill_CoolTime");
+    eng::BindWidgets(gameObject(), CharacterIcon, skillLv, SkillIcon, SkillCover, Skill_CoolTime);
     skillLvStarList = UIFind::Children(skillLv);
-    readyClip = g.GetComponent<eng::Animation>();
+    readyClip = gameObject().GetComponent<eng::Animation>();
     BindMessage("OnUseSkill", [this] { OnUseSkill(); });
 }
 

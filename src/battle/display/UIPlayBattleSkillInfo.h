@@ -7,11 +7,11 @@
 #include "battle/match/SceneLink.h"
 #include "battle/display/IPlayControls.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/WidgetRef.h"
 
 namespace eng {
 class Animation;
-class GameObject;
-class Image;
 }
 
 class UIPlayBattleSkillInfo : public eng::Component {
@@ -38,11 +38,11 @@ private:
     void StopReady();
     void SetMaterial(bool grey);
 
-    eng::Image* CharacterIcon = nullptr;
-    eng::GameObject* skillLv = nullptr;
-    eng::Image* SkillIcon = nullptr;
-    eng::Image* SkillCover = nullptr;
-    eng::Image* Skill_CoolTime = nullptr;
+    eng::WidgetRef<eng::Image> CharacterIcon{"CharacterIcon"};
+    eng::WidgetRef<eng::GameObject> skillLv{"skillLv"};
+    eng::WidgetRef<eng::Image> SkillIcon{"SkillIcon"};
+    eng::WidgetRef<eng::Image> SkillCover{"SkillCover"};
+    eng::WidgetRef<eng::Image> Skill_CoolTime{"Skill_CoolTime"};
     int playerIndex = 0;
     std::vector<eng::GameObject*> skillLvStarList;
     eng::Animation* readyClip = nullptr;

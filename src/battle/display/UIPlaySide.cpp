@@ -5,11 +5,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WidgetFinder.h"
+#include "engine/ui/WidgetRef.h"
 
 namespace {
 
-std::vector<eng::GameObject*> StarsOf(const eng::GameObject& root, const std::string& parent) {
-    return UIFind::Children(UIFind::Object(root, parent));
+// A star row's stars: the children of the row.
+std::vector<eng::GameObject*> StarsOf(const eng::GameObject& root, const std::string& row) {
+    return eng::WidgetFinder::Children(eng::BindWidget<eng::GameObject>(root, row));
 }
 
 // A team row slot's icon: the first child of its first child.
@@ -22,33 +25,36 @@ eng::Image* SlotIcon(const eng::GameObject* slot) {
 }  // namespace
 
 void UIPlaySide::Resolve(const eng::GameObject& root, const std::string& s) {
-    name = UIFind::Get<eng::Text>(root, s + "_Name");
-    pvp = UIFind::Object(root, s + "_PVP");
-    characterLvBase = UIFind::Object(root, s + "_CharacterLvBase");
-    skill = UIFind::Object(root, s + "_Skill");
-    weaponIcon = UIFind::Get<eng::Image>(root, s + "_WeaponIcon");
-    skillIcon = UIFind::Get<eng::Image>(root, s + "_SkillIcon");
-    characterLvStars = StarsOf(root, s + "_CharacterLv");
-    weaponLvStars = StarsOf(root, s + "_WeaponLv");
-    skillLvStars = StarsOf(root, s + "_SkillLv");
-    coolTime = UIFind::Get<eng::Image>(root, "Skill_CoolTime" + s);
-    pve = UIFind::Object(root, s + "_PVE");
-    coolTimePVE = UIFind::Get<eng::Image>(root, "Skill_CoolTime" + s + "_PVE");
-    skillPVE = UIFind::Object(root, s + "_Skill_PVE");
-    weaponIconPVE = UIFind::Get<eng::Image>(root, s + "_WeaponIcon_PVE");
-    skillIconPVE = UIFind::Get<eng::Image>(root, s + "_SkillIcon_PVE");
-    weaponLvStarsPVE = StarsOf(root, s + "_WeaponLv_PVE");
-    skillLvStarsPVE = StarsOf(root, s + "_SkillLv_PVE");
-    hp = UIFind::Get<eng::Slider>(root, "HP_" + s);
-    hpTrail = UIFind::Get<eng::Slider>(root, "HP_" + s + "2");
-    scoreBase = UIFind::Object(root, "Score_" + s + "Base");
-    score = UIFind::Object(root, "Score_" + s);
-    pipFrames = UIFind::Children(scoreBase);
-    pips = UIFind::Children(score);
-    characterRow = UIFind::Object(root, "Character_" + s);
-    characterSlots = UIFind::Children(characterRow);
-    attack = UIFind::Object(root, "Attack" + s);
-    skillButton = UIFind::Get<eng::Image>(root, "Skill" + s);
+    using eng::BindWidget;
+    const std::string pvpPanel = s + "_PVP/", pvpSkill = pvpPanel + s + "_Skill/";
+    const std::string pvePanel = s + "_PVE/", pveSkill = pvePanel + s + "_Skill_PVE/";
+    name = BindWidget<eng::Text>(root, s + "_Name");
+    pvp = BindWidget<eng::GameObject>(root, s + "_PVP");
+    characterLvBase = BindWidget<eng::GameObject>(root, s + "_CharacterLvBase");
+    skill = BindWidget<eng::GameObject>(root, pvpPanel + s + "_Skill");
+    weaponIcon = BindWidget<eng::Image>(root, pvpPanel + s + "_WeaponIcon");
+    skillIcon = BindWidget<eng::Image>(root, pvpSkill + s + "_SkillIcon");
+    characterLvStars = StarsOf(root, s + "_CharacterLvBase/" + s + "_CharacterLv");
+    weaponLvStars = StarsOf(root, pvpPanel + s + "_WeaponLv");
+    skillLvStars = StarsOf(root, pvpSkill + s + "_SkillLv");
+    coolTime = BindWidget<eng::Image>(root, pvpSkill + "Skill_CoolTime" + s);
+    pve = BindWidget<eng::GameObject>(root, s + "_PVE");
+    coolTimePVE = BindWidget<eng::Image>(root, pveSkill + "Skill_CoolTime" + s + "_PVE");
+    skillPVE = BindWidget<eng::GameObject>(root, pvePanel + s + "_Skill_PVE");
+    weaponIconPVE = BindWidget<eng::Image>(root, pvePanel + s + "_WeaponIcon_PVE");
+    skillIconPVE = BindWidget<eng::Image>(root, pveSkill + s + "_SkillIcon_PVE");
+    weaponLvStarsPVE = StarsOf(root, pvePanel + s + "_WeaponLv_PVE");
+    skillLvStarsPVE = StarsOf(root, pveSkill + s + "_SkillLv_PVE");
+    hp = BindWidget<eng::Slider>(root, "HP_" + s + "Base/HP_" + s);
+    hpTrail = BindWidget<eng::Slider>(root, "HP_" + s + "Base/HP_" + s + "2");
+    scoreBase = BindWidget<eng::GameObject>(root, "Score_" + s + "Base");
+    score = BindWidget<eng::GameObject>(root, "Score_" + s);
+    pipFrames = eng::WidgetFinder::Children(scoreBase);
+    pips = eng::WidgetFinder::Children(score);
+    characterRow = BindWidget<eng::GameObject>(root, "Character_" + s);
+    characterSlots = eng::WidgetFinder::Children(characterRow);
+    attack = BindWidget<eng::GameObject>(root, "Attack" + s);
+    skillButton = BindWidget<eng::Image>(root, "Skill" + s);
 }
 
 void UIPlaySide::SetCharacterInfo(int lv, const std::string& weaponSprite, int weaponLv, int skillNo,

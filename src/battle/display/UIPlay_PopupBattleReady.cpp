@@ -14,9 +14,9 @@ namespace {
 constexpr int kWordBattle3VS3 = 206;
 constexpr int kWordBattleNew = 203;
 
-std::vector<UIWorldTourCharacter*> CardsUnder(const eng::GameObject& root, const char* name) {
+std::vector<UIWorldTourCharacter*> CardsUnder(const eng::GameObject* list) {
     std::vector<UIWorldTourCharacter*> cards;
-    for (auto* child : UIFind::Children(UIFind::Object(root, name)))
+    for (auto* child : UIFind::Children(list))
         if (auto* card = child->GetComponent<UIWorldTourCharacter>()) cards.push_back(card);
     return cards;
 }
@@ -36,14 +36,9 @@ GameMatchInfo::Team Leaders(const std::vector<GameMatchInfo::Team>& lists) {
 }  // namespace
 
 void UIPlay_PopupBattleReady::Awake() {
-    const eng::GameObject& g = gameObject();
-    BlueCharacterList = CardsUnder(g, "BlueCharacterList");
-    RedCharacterList = CardsUnder(g, "RedCharacterList");
-    BlueName = UIFind::Get<eng::Text>(g, "BlueName");
-    BlueRank = UIFind::Get<eng::Text>(g, "BlueRank");
-    RedName = UIFind::Get<eng::Text>(g, "RedName");
-    RedRank = UIFind::Get<eng::Text>(g, "RedRank");
-    GameModeText = UIFind::Get<eng::Text>(g, "GameModeText");
+    eng::BindWidgets(gameObject(), blueCards, redCards, BlueName, BlueRank, RedName, RedRank, GameModeText);
+    BlueCharacterList = CardsUnder(blueCards);
+    RedCharacterList = CardsUnder(redCards);
 }
 
 std::string UIPlay_PopupBattleReady::RankText(int rank) { return rank <= 0 ? "# - " : fmt::format("#{}", rank); }

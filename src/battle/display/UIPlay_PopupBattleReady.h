@@ -6,11 +6,10 @@
 
 #include "battle/match/GameMatchInfo.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/WidgetRef.h"
 
 class UIWorldTourCharacter;
-namespace eng {
-class Text;
-}
 
 class UIPlay_PopupBattleReady : public eng::Component {
 public:
@@ -30,9 +29,11 @@ private:
     static void FillCards(const std::vector<UIWorldTourCharacter*>& cards, const GameMatchInfo::Team& team);
 
     std::vector<UIWorldTourCharacter*> BlueCharacterList, RedCharacterList;
-    eng::Text* BlueName = nullptr;
-    eng::Text* BlueRank = nullptr;
-    eng::Text* RedName = nullptr;
-    eng::Text* RedRank = nullptr;
-    eng::Text* GameModeText = nullptr;
+    eng::WidgetRef<eng::GameObject> blueCards{"BlueCharacterList"};
+    eng::WidgetRef<eng::GameObject> redCards{"RedCharacterList"};
+    eng::WidgetRef<eng::Text> BlueName{"BlueName"};
+    eng::WidgetRef<eng::Text> BlueRank{"BlueRank"};
+    eng::WidgetRef<eng::Text> RedName{"RedName"};
+    eng::WidgetRef<eng::Text> RedRank{"RedRank"};
+    eng::WidgetRef<eng::Text> GameModeText{"GameModeText"};
 };

@@ -6,15 +6,11 @@
 #include "engine/ui/Image.h"
 
 void UIWorldTourCharacter::Awake() {
-    const eng::GameObject& g = gameObject();
-    characterIcon = UIFind::Get<eng::Image>(g, "CharacterIcon");
-    characterStars = UIFind::Children(UIFind::Object(g, "CharacterLv"));
-    weaponGroup = UIFind::Object(g, "Weapon");
-    weaponIcon = UIFind::Get<eng::Image>(g, "WeaponIcon");
-    weaponStars = UIFind::Children(UIFind::Object(g, "WeaponLv"));
-    skillGroup = UIFind::Object(g, "Skill");
-    skillIcon = UIFind::Get<eng::Image>(g, "SkillIcon");
-    skillStars = UIFind::Children(UIFind::Object(g, "SkillLv"));
+    eng::BindWidgets(gameObject(), characterIcon, characterLv, weaponGroup, weaponIcon, weaponLv, skillGroup, skillIcon,
+                     skillLv);
+    characterStars = UIFind::Children(characterLv);
+    weaponStars = UIFind::Children(weaponLv);
+    skillStars = UIFind::Children(skillLv);
 }
 
 void UIWorldTourCharacter::SetInfo(int characterNo, int characterLv, int weaponLv, int skillNo, int skillLv) {

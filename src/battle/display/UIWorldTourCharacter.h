@@ -4,11 +4,8 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-
-namespace eng {
-class GameObject;
-class Image;
-}
+#include "engine/ui/Image.h"
+#include "engine/ui/WidgetRef.h"
 
 class UIWorldTourCharacter : public eng::Component {
 public:
@@ -18,10 +15,13 @@ public:
     void Awake() override;
 
 private:
-    eng::Image* characterIcon = nullptr;
-    eng::GameObject* weaponGroup = nullptr;
-    eng::Image* weaponIcon = nullptr;
-    eng::GameObject* skillGroup = nullptr;
-    eng::Image* skillIcon = nullptr;
+    eng::WidgetRef<eng::Image> characterIcon{"CharacterIcon"};
+    eng::WidgetRef<eng::GameObject> characterLv{"CharacterLv"};
+    eng::WidgetRef<eng::GameObject> weaponGroup{"Weapon"};
+    eng::WidgetRef<eng::Image> weaponIcon{"Weapon/WeaponIcon"};
+    eng::WidgetRef<eng::GameObject> weaponLv{"Weapon/WeaponLv"};
+    eng::WidgetRef<eng::GameObject> skillGroup{"Skill"};
+    eng::WidgetRef<eng::Image> skillIcon{"Skill/SkillIcon"};
+    eng::WidgetRef<eng::GameObject> skillLv{"Skill/SkillLv"};
     std::vector<eng::GameObject*> characterStars, weaponStars, skillStars;
 };

@@ -47,6 +47,12 @@ void Component::BindMessage(std::string name, std::function<void()> handler) {
     BindMessage(std::move(name), MessageHandler([h = std::move(handler)](const MessageArg&) { h(); }));
 }
 
+bool Component::HandlesMessage(std::string_view name) const {
+    for (auto& [n, h] : handlers_)
+        if (n == name) return true;
+    return false;
+}
+
 bool Component::ReceiveMessage(std::string_view name, const MessageArg& arg) {
     for (auto& [n, h] : handlers_)
         if (n == name) {

@@ -46,6 +46,8 @@ public:
     void BindMessage(std::string name, std::function<void()> handler);
     // Calls the handler bound under the name; false when there is none.
     bool ReceiveMessage(std::string_view name, const MessageArg& arg);
+    // Whether a handler is bound under the name (the content test checks every name content uses).
+    bool HandlesMessage(std::string_view name) const;
 
     // Reads this component's values from a template's JSON (before Awake).
     virtual void Load(const nlohmann::json& values);

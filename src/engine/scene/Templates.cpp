@@ -1,5 +1,6 @@
 #include "engine/scene/Templates.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -28,11 +29,12 @@ Vec3 ReadVec3(const nlohmann::json& j, Vec3 fallback) {
 }
 
 using Doc = std::shared_ptr<const nlohmann::json>;
+using nlohmann::json;
 
 std::shared_ptr<nlohmann::json> CachedTemplate(std::string_view path);
-void Build(World& world, const nlohmann::json& node, const Doc& doc, GameObject* parent, GameObject*& out);
+void Build(World& world, const json& node, const Doc& doc, GameObject* parent, GameObject*& out);
 
-void ApplyNode(World& world, const nlohmann::json& node, const Doc& doc, GameObject& g) {
+void ApplyNode(World& world, const json& node, const Doc& doc, GameObject& g) {
     if (auto it = node.find("name"); it != node.end()) g.SetName(it->get<std::string>());
     if (auto it = node.find("tag"); it != node.end()) g.SetTag(it->get<std::string>());
     if (auto it = node.find("layer"); it != node.end())
@@ -53,6 +55,11 @@ void ApplyNode(World& world, const nlohmann::json& node, const Doc& doc, GameObj
             if (cj.contains("enabled")) raw->SetEnabled(cj["enabled"].get<bool>());
         }
     }
+    if (auto it = node.find("placed"); it != node.end()) {
+        if (auto p = it->find("position"); p != it->end()) g.SetLocalPosition(ReadVec3(*p, g.localPosition()));
+        if (auto p = it->find("scale"); p != it->end()) g.SetLocalScale(ReadVec3(*p, g.localScale()));
+        if (auto p = it->find("rotation"); p != it->end()) g.SetLocalRotation(p->get<float>());
+    }
     if (auto it = node.find("children"); it != node.end()) {
         for (const auto& child : *it) {
             GameObject* made = nullptr;
@@ -62,19 +69,207 @@ void ApplyNode(World& world, const nlohmann::json& node, const Doc& doc, GameObj
     if (auto it = node.find("active"); it != node.end()) g.SetActive(it->get<bool>());
 }
 
-void Build(World& world, const nlohmann::json& node, const Doc& doc, GameObject* parent, GameObject*& out) {
-    if (auto it = node.find("template"); it != node.end()) {
-        auto base = CachedTemplate(it->get<std::string>());
-        if (!base) return;
-        Build(world, *base, base, parent, out);
-        if (!out) return;
-        ApplyNode(world, node, doc, *out);  // the other keys override the template's root
-    } else {
-        out = world.CreateObject(node.value("name", "GameObject"), parent);
-        ApplyNode(world, node, doc, *out);
-    }
+// The node is expanded: no template references are left in it.
+void Build(World& world, const json& node, const Doc& doc, GameObject* parent, GameObject*& out) {
+    out = world.CreateObject(node.value("name", "GameObject"), parent);
+    ApplyNode(world, node, doc, *out);
     // Every object remembers its node, so any of them can be cloned (pools copy screen objects).
     out->SetTemplateSource(Doc(doc, &node));
+}
+
+// Expanding a node replaces every {"template": name, ...} in it by the template's root with the
+// node's other keys laid over it:
+//   - "components": an entry whose type the root already has sets its values on that component
+//     (the first of the type); an entry of a new type is added after the root's own;
+//   - "children": added after the template's own children;
+//   - "overrides": {"Path/To/Child": {keys...}} lays keys over a child of the template the same
+//     way (the path names the template's children, before any renaming);
+//   - "position", "scale" and "rotation" are placed after the root's components are made (a
+//     position or scale of two numbers keeps the template's z);
+//   - any other key ("name", "active", ...) replaces the root's value.
+// A node nested deeper than kMaxTemplateDepth (children and includes together) is refused, so a
+// template that includes itself, or one absurdly deep, fails with a log line instead of using up
+// the stack; a refused expansion builds nothing.
+class Expander {
+public:
+    explicit Expander(std::string what) : what_(std::move(what)) {}
+
+    bool Expand(const json& node, json& out, int depth) {
+        if (depth > Templates::kMaxTemplateDepth)
+            return Fail(fmt::format("nests deeper than {} levels", Templates::kMaxTemplateDepth));
+        if (!node.is_object()) return Fail("has an object node that is not a JSON object");
+        if (auto it = node.find("template"); it != node.end()) return ExpandInclude(node, *it, out, depth);
+        out = json::object();
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            if (it.key() == "children") {
+                if (!ExpandChildren(*it, out["children"], depth)) return false;
+            } else {
+                out[it.key()] = *it;
+            }
+        }
+        return true;
+    }
+
+private:
+    bool ExpandInclude(const json& node, const json& ref, json& out, int depth) {
+        if (!ref.is_string()) return Fail("has a template reference that is not a name");
+        const std::string name = ref.get<std::string>();
+        if (!Templates::IsPlainName(name))
+            return Fail(fmt::format("refers to template \"{}\", which is not a plain name", name));
+        auto base = CachedTemplate(name);
+        if (!base) return Fail(fmt::format("refers to missing template \"{}\"", name));
+        if (!Expand(*base, out, depth + 1)) return false;
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            const std::string& key = it.key();
+            if (key == "template") continue;
+            if (key == "overrides") {
+                if (!ApplyOverrides(out, *it, name, depth)) return false;
+                continue;
+            }
+            if (!OverlayKey(out, key, *it, depth)) return false;
+        }
+        return true;
+    }
+
+    // Every path is found before any override applies, so a renamed child is still reached by
+    // its template name; the deepest apply first, so children added to a node cannot move a
+    // node still waiting for its override.
+    bool ApplyOverrides(json& root, const json& overrides, const std::string& name, int depth) {
+        if (!overrides.is_object()) return Fail("has overrides that are not an object");
+        struct Target {
+            size_t level;
+            json* node;
+            const json* keys;
+        };
+        std::vector<Target> targets;
+        for (auto o = overrides.begin(); o != overrides.end(); ++o) {
+            json* child = ChildAt(root, o.key());
+            if (!child)
+                return Fail(fmt::format("overrides \"{}\", which template \"{}\" does not have", o.key(), name));
+            targets.push_back({static_cast<size_t>(std::count(o.key().begin(), o.key().end(), '/')), child, &*o});
+        }
+        std::stable_sort(targets.begin(), targets.end(),
+                         [](const Target& a, const Target& b) { return a.level > b.level; });
+        for (const Target& t : targets)
+            if (!Overlay(*t.node, *t.keys, depth + 1)) return false;
+        return true;
+    }
+
+    // Lays the keys of an override over an expanded node.
+    bool Overlay(json& target, const json& keys, int depth) {
+        if (!keys.is_object()) return Fail("has an override that is not an object");
+        for (auto it = keys.begin(); it != keys.end(); ++it)
+            if (!OverlayKey(target, it.key(), *it, depth)) return false;
+        return true;
+    }
+
+    bool OverlayKey(json& target, const std::string& key, const json& value, int depth) {
+        if (key == "children") {
+            json more;
+            if (!ExpandChildren(value, more, depth)) return false;
+            json& children = target["children"];
+            if (!children.is_array()) children = json::array();
+            for (auto& c : more) children.push_back(std::move(c));
+        } else if (key == "components") {
+            if (!value.is_array()) return Fail("has components that are not a list");
+            json& components = target["components"];
+            if (!components.is_array()) components = json::array();
+            for (const auto& c : value) MergeComponent(components, c);
+        } else if (key == "position" || key == "scale" || key == "rotation") {
+            // A placement laid over a template applies after the template's components, so it
+            // moves a widget whose RectTransform would otherwise put it back where the template
+            // has it.
+            json& placed = target["placed"];
+            if (!placed.is_object()) placed = json::object();
+            if ((key == "position" || key == "scale") && value.is_array() && value.size() == 2 &&
+                target.contains(key) && target[key].is_array() && target[key].size() > 2) {
+                json full = target[key];
+                full[0] = value[0];
+                full[1] = value[1];
+                placed[key] = std::move(full);
+            } else {
+                placed[key] = value;
+            }
+        } else {
+            target[key] = value;
+        }
+        return true;
+    }
+
+    static void MergeComponent(json& components, const json& c) {
+        if (c.is_object() && c.contains("type")) {
+            for (auto& mine : components) {
+                if (!mine.is_object() || mine.value("type", json()) != c["type"]) continue;
+                for (auto it = c.begin(); it != c.end(); ++it) mine[it.key()] = *it;
+                return;
+            }
+        }
+        components.push_back(c);
+    }
+
+    bool ExpandChildren(const json& children, json& out, int depth) {
+        if (!children.is_array()) return Fail("has children that are not a list");
+        out = json::array();
+        for (const auto& child : children) {
+            json made;
+            if (!Expand(child, made, depth + 1)) return false;
+            out.push_back(std::move(made));
+        }
+        return true;
+    }
+
+    // The child reached by a path of child names ("Skill/SkillLv") below an expanded node.
+    static json* ChildAt(json& node, const std::string& path) {
+        json* at = &node;
+        size_t from = 0;
+        while (from <= path.size()) {
+            const size_t slash = std::min(path.find('/', from), path.size());
+            const std::string part = path.substr(from, slash - from);
+            json* next = nullptr;
+            if (auto it = at->find("children"); it != at->end() && it->is_array())
+                for (auto& c : *it)
+                    if (c.is_object() && c.value("name", "GameObject") == part) {
+                        next = &c;
+                        break;
+                    }
+            if (!next) return nullptr;
+            at = next;
+            from = slash + 1;
+        }
+        return at;
+    }
+
+    bool Fail(const std::string& why) {
+        Log::Error(fmt::format("{} {}; nothing is built", what_, why));
+        return false;
+    }
+
+    std::string what_;
+};
+
+// A template's expanded root, kept with the template: instantiating it again copies nothing.
+Doc ExpandedTemplate(std::string_view path) {
+    static std::unordered_map<std::string, Doc> expanded;
+    std::string key(path);
+    if (auto it = expanded.find(key); it != expanded.end()) return it->second;
+    auto base = CachedTemplate(key);
+    if (!base) return nullptr;
+    auto out = std::make_shared<json>();
+    if (!Expander(fmt::format("template \"{}\"", key)).Expand(*base, *out, 0)) return nullptr;
+    expanded[key] = out;
+    return out;
+}
+
+GameObject* BuildExpanded(World& world, const Doc& doc, GameObject* parent) {
+    GameObject* out = nullptr;
+    world.BeginBuild();
+    try {
+        Build(world, *doc, doc, parent, out);
+    } catch (const json::exception& e) {
+        Log::Error(fmt::format("template has a bad value: {}", e.what()));
+    }
+    world.EndBuild(out);
+    return out;
 }
 
 std::vector<std::string>& LayerNames() {
@@ -125,6 +320,10 @@ namespace {
 
 std::shared_ptr<nlohmann::json> CachedTemplate(std::string_view path) {
     std::string key(path);
+    if (!Templates::IsPlainName(key)) {
+        Log::Error(fmt::format("template name \"{}\" is not a plain name inside templates/; refused", key));
+        return nullptr;
+    }
     auto it = Cache().find(key);
     if (it != Cache().end()) return it->second;
     bool ok = false;
@@ -143,22 +342,14 @@ std::shared_ptr<nlohmann::json> CachedTemplate(std::string_view path) {
 const nlohmann::json* Templates::Find(std::string_view path) { return CachedTemplate(path).get(); }
 
 GameObject* Templates::InstantiateJson(World& world, const nlohmann::json& node, GameObject* parent) {
-    GameObject* out = nullptr;
-    auto doc = std::make_shared<const nlohmann::json>(node);
-    world.BeginBuild();
-    try {
-        Build(world, *doc, doc, parent, out);
-    } catch (const nlohmann::json::exception& e) {
-        Log::Error(fmt::format("template has a bad value: {}", e.what()));
-    }
-    world.EndBuild(out);
-    return out;
+    auto doc = std::make_shared<json>();
+    if (!Expander("template object").Expand(node, *doc, 0)) return nullptr;
+    return BuildExpanded(world, doc, parent);
 }
 
 GameObject* Templates::Instantiate(World& world, std::string_view path, GameObject* parent) {
-    const nlohmann::json* node = Find(path);
-    if (!node) return nullptr;
-    return InstantiateJson(world, *node, parent);
+    Doc doc = ExpandedTemplate(path);
+    return doc ? BuildExpanded(world, doc, parent) : nullptr;
 }
 
 GameObject* Templates::Clone(World& world, const GameObject& original, GameObject* parent) {
@@ -172,6 +363,22 @@ GameObject* Templates::Clone(World& world, const GameObject& original, GameObjec
     return copy;
 }
 
+// Plain names only: a name from content must not reach files outside its folder (the settings
+// beside templates/ hold the cipher keys).
+bool Templates::IsPlainName(std::string_view name) {
+    if (name.empty() || name.front() == '/') return false;
+    size_t from = 0;
+    while (from <= name.size()) {
+        const size_t slash = std::min(name.find('/', from), name.size());
+        const std::string_view part = name.substr(from, slash - from);
+        if (part.empty() || part == "." || part == "..") return false;
+        for (char c : part)
+            if (c == '\\' || c == ':' || c == '\0') return false;
+        from = slash + 1;
+    }
+    return true;
+}
+
 std::vector<std::string> Templates::ScreenNames() {
     std::vector<std::string> names;
     bool ok = false;
@@ -182,6 +389,10 @@ std::vector<std::string> Templates::ScreenNames() {
 }
 
 bool Templates::InstantiateScreen(World& world, std::string_view name) {
+    if (!IsPlainName(name)) {
+        Log::Error(fmt::format("screen name \"{}\" is not a plain name inside screens/; refused", name));
+        return false;
+    }
     bool ok = false;
     auto j = LoadContentJson("screens/" + std::string(name) + ".json", &ok);
     if (!ok) {
@@ -189,7 +400,15 @@ bool Templates::InstantiateScreen(World& world, std::string_view name) {
         return false;
     }
     if (!j.is_array()) j = nlohmann::json::array({j});
-    for (auto& node : j) InstantiateJson(world, node);
+    // Every root is expanded before any is built: a refused screen builds nothing.
+    std::vector<Doc> roots;
+    Expander expander(fmt::format("screen \"{}\"", name));
+    for (auto& node : j) {
+        auto doc = std::make_shared<json>();
+        if (!expander.Expand(node, *doc, 0)) return false;
+        roots.push_back(std::move(doc));
+    }
+    for (auto& doc : roots) BuildExpanded(world, doc, nullptr);
     return true;
 }
 

@@ -7,8 +7,18 @@
 //     "children": [ { "template": "effects/Spark", "name": "Spark" } ] }
 //
 // A child given as { "template": path, ... } instantiates that template with the other keys
-// overriding its root. Components are made by type name from the registry and read their values
-// in Load() before Awake. Instantiate keeps the template's name.
+// overriding its root: "name", "active", "position" and the like replace the root's, a component
+// entry of a type the root has sets its values, one of a new type is added, "children" are added,
+// and "overrides": { "Child/Path": { keys } } does the same for a child of the template:
+//
+//   { "template": "ui/widgets/StarRow", "name": "WeaponLv",
+//     "components": [ { "type": "RectTransform", "anchoredPosition": [0, -26] } ],
+//     "overrides": { "Star4": { "active": false } } }
+//
+// Components are made by type name from the registry and read their values in Load() before
+// Awake. Instantiate keeps the template's name. Template and screen names are plain relative
+// names inside their folders; a bad name, a missing template or nesting deeper than
+// kMaxTemplateDepth is refused with an error line and nothing is built.
 #include <nlohmann/json.hpp>
 
 #include <functional>
@@ -37,7 +47,13 @@ public:
 
 class Templates {
 public:
-    // content/templates/<path>.json, parsed once and cached.
+    // Children and template references together nest no deeper than this.
+    static constexpr int kMaxTemplateDepth = 64;
+    // A relative name of '/'-separated parts, none empty, "." or "..", with no backslash or colon.
+    static bool IsPlainName(std::string_view name);
+
+    // content/templates/<path>.json as written (template references not expanded), parsed once
+    // and cached; null, with a log line, for a missing file or a name that is not plain.
     static const nlohmann::json* Find(std::string_view path);
     // Instantiates a template under the parent (or as a root). Null, with a log line, if missing.
     static GameObject* Instantiate(World& world, std::string_view path, GameObject* parent = nullptr);

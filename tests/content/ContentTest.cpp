@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/tables/TableManager.h"
+#include "engine/anim/Animation.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/util/Log.h"
+#include "flow/GameComponents.h"
+#include "flow/GameWiring.h"
+#include "support/TestWorld.h"
+
+// Builds every template and screen the game ships, each in a world of its own, under the log
+// capture: nothing may be logged as a warning or an error (a required widget that is missing, an
+// unknown component type, a bad template reference), and every name the content calls by (a
+// button's handlers, a clip's events) must reach a handler that exists.
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> NamesUnder(const std::string& folder) {
+    std::vector<std::string> names;
+    const fs::path root = eng::ContentPath(folder);
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        names.push_back(fs::relative(entry.path(), root).replace_extension().generic_string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool Handles(const eng::GameObject& g, const std::string& name) {
+    for (const auto& c : g.components())
+        if (c->HandlesMessage(name)) return true;
+    return false;
+}
+
+bool HandledUpwards(const eng::GameObject& g, const std::string& name) {
+    for (const eng::GameObject* at = &g; at; at = at->parent())
+        if (Handles(*at, name)) return true;
+    return false;
+}
+
+// Every handler name below g that nothing handles, as "path: name" lines.
+void UnboundNames(const eng::GameObject& g, const std::string& path, std::vector<std::string>& out) {
+    if (auto* button = g.GetComponent<eng::Button>()) {
+        for (const auto& h : button->handlers()) {
+            // An empty target sends the name up from the button, like a click does.
+            const eng::GameObject* target = h.target.empty() ? nullptr : g.world().Find(h.target);
+            const bool bound = h.target.empty() ? HandledUpwards(g, h.handler) : target && Handles(*target, h.handler);
+            if (!bound) out.push_back(path + ": button handler " + h.handler);
+        }
+    }
+    if (auto* clips = g.GetComponent<eng::Animation>()) {
+        for (const auto& state : clips->states()) {
+            if (!state->clip) continue;
+            for (const auto& e : state->clip->events)
+                if (!Handles(g, e.function)) out.push_back(path + ": clip " + state->name + " event " + e.function);
+        }
+    }
+    for (const auto& child : g.children())
+        if (!child->destroyed()) UnboundNames(*child, path + "/" + child->name(), out);
+}
+
+// Components bind their handlers in Awake, which a hidden object has not had yet: every object is
+// shown once (parents first) so that each binds what it would bind when the game shows it.
+void ShowAll(eng::GameObject& g) {
+    if (!g.activeSelf()) g.SetActive(true);
+    for (const auto& child : g.children())
+        if (!child->destroyed()) ShowAll(*child);
+}
+
+std::vector<std::string> UnboundNamesIn(const eng::World& world) {
+    std::vector<std::string> out;
+    for (const auto& root : world.roots())
+        if (!root->destroyed()) ShowAll(*root);
+    for (const auto& root : world.roots())
+        if (!root->destroyed()) UnboundNames(*root, root->name(), out);
+    return out;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& l : lines) text += "\n  " + l;
+    return text;
+}
+
+// A world of its own for one template or screen, with the game's tables loaded in it.
+struct ContentWorld : TestWorld {
+    ContentWorld() {
+        RegisterGameComponents();
+        TableManager::instance()->LoadGameTable(nullptr);
+    }
+    GameWiring wiring{world};  // the ports some components read as they start
+};
+
+}  // namespace
+
+TEST(Content, EveryTemplateBuildsCleanlyWithEveryNameBound) {
+    const auto names = NamesUnder("templates");
+    ASSERT_FALSE(names.empty());
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        ContentWorld t;
+        eng::LogCapture log;
+        EXPECT_NE(eng::Templates::Instantiate(t.world, name), nullptr);
+        // The game screen's parts bind to each other (the shell finds its pages and popups), so
+        // alone they would only miss each other: they are checked in the game screen below.
+        if (name.rfind("ui/shell/", 0) == 0) continue;
+        // A shared widget's handlers belong to the page that uses it; they are checked there.
+        if (name.rfind("ui/widgets/", 0) != 0) {
+            const auto unbound = UnboundNamesIn(t.world);
+            EXPECT_TRUE(unbound.empty()) << Joined(unbound);
+        }
+        EXPECT_TRUE(log.Lines().empty()) << Joined(log.Lines());
+    }
+}
+
+TEST(Content, EveryScreenBuildsCleanlyWithEveryNameBound) {
+    auto names = NamesUnder("screens");
+    names.erase(std::remove(names.begin(), names.end(), "screens"), names.end());  // the list itself
+    for (const auto& listed : eng::Templates::ScreenNames()) {
+        SCOPED_TRACE(listed);
+        EXPECT_NE(std::find(names.begin(), names.end(), listed), names.end()) << "listed but missing";
+    }
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        ContentWorld t;
+        eng::LogCapture log;
+        EXPECT_TRUE(eng::Templates::InstantiateScreen(t.world, name));
+        const auto unbound = UnboundNamesIn(t.world);
+        EXPECT_TRUE(unbound.empty()) << Joined(unbound);
+        EXPECT_TRUE(log.Lines().empty()) << Joined(log.Lines());
+    }
+}
