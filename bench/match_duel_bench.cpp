@@ -1,6 +1,8 @@
 // A whole headless duel, from building the arena to the result, against bare Box2D stepping the
 // same bodies (copied from the duel's scene once the fighters are placed) for the same
-// number of frames. Each run times both and reports match_over_bare; the goal is at most 2.
+// number of frames. Each run times both and reports match_over_bare (the match's set-up included);
+// the goal is at most 2. The first benchmark of the process also reports its first match alone
+// (cold_match_ms, cold_over_bare), the cost a single headless `--match` run sees.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -97,14 +99,20 @@ std::unique_ptr<b2World> BareCopy(eng::World& world) {
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-void BM_DuelOverBareBox2D(benchmark::State& state) {
+void BM_DuelOverBareBox2D(benchmark::State& state, const char* mode, uint64_t seed) {
     eng::Audio::UseSilence();
-    const nlohmann::json values = PlayTestScene::ModeValues("battle");
+    const nlohmann::json values = PlayTestScene::ModeValues(mode);
     if (values.is_null()) {
-        state.SkipWithError("no battle set-up in the test match scene");
+        state.SkipWithError("no such mode in the test match scene");
         return;
     }
     double matchSeconds = 0, bareSeconds = 0, setUpSeconds = 0, firstFrameSeconds = 0;
+    // The process's first match pays for what later ones find parsed and cached already; a
+    // headless `--match` run is such a first match.
+    static bool processFirst = true;
+    const bool coldRun = processFirst;
+    processFirst = false;
+    double coldSeconds = 0, coldBareSeconds = 0;
     int frames = 0;
     int bodies = 0;
     int components = 0;
@@ -113,7 +121,7 @@ void BM_DuelOverBareBox2D(benchmark::State& state) {
         int n = 0;
         {
             const auto t0 = std::chrono::steady_clock::now();
-            TestWorld t(static_cast<uint64_t>(state.range(0)));
+            TestWorld t(seed);
             auto* seen = t.world.CreateObject("ResultSeen")->AddComponent<ResultSeen>();
             PlayTestScene::Build(t.world, values, seen, true);
             setUpSeconds += Seconds(std::chrono::steady_clock::now() - t0);
@@ -130,7 +138,9 @@ void BM_DuelOverBareBox2D(benchmark::State& state) {
                 t.world.Step();
                 ++n;
             }
-            matchSeconds += Seconds(std::chrono::steady_clock::now() - t0) - Seconds(resumed - paused);
+            const double thisMatch = Seconds(std::chrono::steady_clock::now() - t0) - Seconds(resumed - paused);
+            if (coldRun && coldSeconds == 0) coldSeconds = thisMatch;
+            matchSeconds += thisMatch;
             if (!seen->open) {
                 state.SkipWithError("the duel never ended");
                 return;
@@ -139,7 +149,9 @@ void BM_DuelOverBareBox2D(benchmark::State& state) {
         bodies = bare->GetBodyCount();
         const auto t1 = std::chrono::steady_clock::now();
         for (int i = 0; i < n; ++i) bare->Step(kH, 8, 3);
-        bareSeconds += Seconds(std::chrono::steady_clock::now() - t1);
+        const double thisBare = Seconds(std::chrono::steady_clock::now() - t1);
+        if (coldRun && coldBareSeconds == 0) coldBareSeconds = thisBare;
+        bareSeconds += thisBare;
         frames = n;
     }
     const double iterations = static_cast<double>(state.iterations());
@@ -151,7 +163,13 @@ void BM_DuelOverBareBox2D(benchmark::State& state) {
     state.counters["first_frame_ms"] = firstFrameSeconds / iterations * 1e3;
     state.counters["bare_ms"] = bareSeconds / iterations * 1e3;
     state.counters["match_over_bare"] = matchSeconds / bareSeconds;
+    if (coldRun) {
+        state.counters["cold_match_ms"] = coldSeconds * 1e3;
+        state.counters["cold_over_bare"] = coldSeconds / coldBareSeconds;
+    }
 }
-BENCHMARK(BM_DuelOverBareBox2D)->Arg(4)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DuelOverBareBox2D, 1on1_seed7, "1on1", 7)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DuelOverBareBox2D, battle_seed4, "battle", 4)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DuelOverBareBox2D, battle_seed1, "battle", 1)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
