@@ -1,5 +1,8 @@
 #include "engine/scene/Templates.h"
 
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -17,9 +20,42 @@ std::map<std::string, ComponentRegistry::Factory, std::less<>>& Factories() {
     return f;
 }
 
-std::unordered_map<std::string, std::shared_ptr<nlohmann::json>>& Cache() {
-    static std::unordered_map<std::string, std::shared_ptr<nlohmann::json>> c;
+// A parsed content file and the file it came from: its full path (so another content folder is
+// another entry) and its size and modification time (so a file edited in place is read again).
+struct ParsedFile {
+    std::int64_t size = -1;
+    std::int64_t mtimeSec = 0;
+    std::int64_t mtimeNsec = 0;
+    std::shared_ptr<nlohmann::json> doc;
+};
+
+std::unordered_map<std::string, ParsedFile>& Cache() {
+    static std::unordered_map<std::string, ParsedFile> c;
     return c;
+}
+
+// Documents replaced in the cache stay alive: callers of Templates::Find hold plain pointers.
+std::vector<std::shared_ptr<nlohmann::json>>& Retired() {
+    static std::vector<std::shared_ptr<nlohmann::json>> r;
+    return r;
+}
+
+// content/<relative> parsed once per process while the file keeps its size and time; null,
+// without a log line, when it is missing or not JSON (LoadContentJson logs bad JSON).
+std::shared_ptr<nlohmann::json> ParsedTemplateFile(const std::string& relative) {
+    const std::string full = ContentPath(relative);
+    struct stat st {};
+    if (::stat(full.c_str(), &st) != 0) return nullptr;
+    ParsedFile& entry = Cache()[full];
+    if (entry.doc && entry.size == st.st_size && entry.mtimeSec == st.st_mtim.tv_sec &&
+        entry.mtimeNsec == st.st_mtim.tv_nsec)
+        return entry.doc;
+    bool ok = false;
+    auto j = LoadContentJson(relative, &ok);
+    if (!ok) return nullptr;
+    if (entry.doc) Retired().push_back(std::move(entry.doc));
+    entry = {st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, std::make_shared<nlohmann::json>(std::move(j))};
+    return entry.doc;
 }
 
 Vec3 ReadVec3(const nlohmann::json& j, Vec3 fallback) {
@@ -125,17 +161,9 @@ namespace {
 
 std::shared_ptr<nlohmann::json> CachedTemplate(std::string_view path) {
     std::string key(path);
-    auto it = Cache().find(key);
-    if (it != Cache().end()) return it->second;
-    bool ok = false;
-    auto j = LoadContentJson("templates/" + key + ".json", &ok);
-    if (!ok) {
-        Log::Error(fmt::format("template \"{}\" not found", key));
-        return nullptr;
-    }
-    auto shared = std::make_shared<nlohmann::json>(std::move(j));
-    Cache()[key] = shared;
-    return shared;
+    if (auto cached = ParsedTemplateFile("templates/" + key + ".json")) return cached;
+    Log::Error(fmt::format("template \"{}\" not found", key));
+    return nullptr;
 }
 
 }  // namespace
@@ -143,8 +171,16 @@ std::shared_ptr<nlohmann::json> CachedTemplate(std::string_view path) {
 const nlohmann::json* Templates::Find(std::string_view path) { return CachedTemplate(path).get(); }
 
 GameObject* Templates::InstantiateJson(World& world, const nlohmann::json& node, GameObject* parent) {
+    return InstantiateDoc(world, std::make_shared<const nlohmann::json>(node), parent);
+}
+
+GameObject* Templates::InstantiateJson(World& world, nlohmann::json&& node, GameObject* parent) {
+    return InstantiateDoc(world, std::make_shared<const nlohmann::json>(std::move(node)), parent);
+}
+
+GameObject* Templates::InstantiateDoc(World& world, const std::shared_ptr<const nlohmann::json>& doc,
+                                      GameObject* parent) {
     GameObject* out = nullptr;
-    auto doc = std::make_shared<const nlohmann::json>(node);
     world.BeginBuild();
     try {
         Build(world, *doc, doc, parent, out);
@@ -156,9 +192,10 @@ GameObject* Templates::InstantiateJson(World& world, const nlohmann::json& node,
 }
 
 GameObject* Templates::Instantiate(World& world, std::string_view path, GameObject* parent) {
-    const nlohmann::json* node = Find(path);
-    if (!node) return nullptr;
-    return InstantiateJson(world, *node, parent);
+    // Built straight from the parsed file, which nobody writes to: no copy per instance.
+    Doc doc = CachedTemplate(path);
+    if (!doc) return nullptr;
+    return InstantiateDoc(world, doc, parent);
 }
 
 GameObject* Templates::Clone(World& world, const GameObject& original, GameObject* parent) {
@@ -167,7 +204,7 @@ GameObject* Templates::Clone(World& world, const GameObject& original, GameObjec
         Log::Error(fmt::format("Clone: {} was not made from a template", original.name()));
         return nullptr;
     }
-    GameObject* copy = InstantiateJson(world, *source, parent);
+    GameObject* copy = InstantiateDoc(world, source, parent);
     if (copy) copy->SetName(original.name());
     return copy;
 }
@@ -189,7 +226,7 @@ bool Templates::InstantiateScreen(World& world, std::string_view name) {
         return false;
     }
     if (!j.is_array()) j = nlohmann::json::array({j});
-    for (auto& node : j) InstantiateJson(world, node);
+    for (auto& node : j) InstantiateJson(world, std::move(node));
     return true;
 }
 
