@@ -1,9 +1,12 @@
-# Two commands: `make play` plays the game, `make test` runs every test.
+# `make play` plays the game, `make test` runs every test, `make bench` runs every benchmark.
 BUILD_RELEASE := build/release
 BUILD_TEST := build/test
+BUILD_BENCH := build/bench
+# Every bench/*.cpp is one benchmark program of the same name.
+BENCHES := $(basename $(notdir $(wildcard bench/*.cpp)))
 JOBS ?= $(shell nproc)
 
-.PHONY: play test deps
+.PHONY: play test bench deps
 
 deps:
 	@scripts/install-deps
@@ -17,3 +20,9 @@ test: deps
 	@cmake -S . -B $(BUILD_TEST) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOBREL_TESTS=ON >/dev/null
 	@cmake --build $(BUILD_TEST) -j $(JOBS)
 	@cd $(BUILD_TEST) && ctest --output-on-failure -j $(JOBS)
+
+# Release, as players run it; each program prints its own table (figures are noisy on a busy machine).
+bench: deps
+	@cmake -S . -B $(BUILD_BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOBREL_TESTS=ON >/dev/null
+	@cmake --build $(BUILD_BENCH) --target $(BENCHES) -j $(JOBS)
+	@set -e; for b in $(BENCHES); do echo "== $$b"; $(BUILD_BENCH)/bench/$$b; done

@@ -1,6 +1,8 @@
 // A whole headless duel, from building the arena to the result, against bare Box2D stepping the
 // same bodies (copied from the duel's scene once the fighters are placed) for the same
-// number of frames. Each run times both and reports match_over_bare; the goal is at most 2.
+// number of frames. Each run times both and reports match_over_bare (the match's set-up included);
+// the goal is at most 2. The first benchmark of the process also reports its first match alone
+// (cold_*), the cost a single headless `--match` run sees beyond the process's own start.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -99,33 +101,39 @@ std::unique_ptr<b2World> BareCopy(eng::World& world) {
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-void BM_DuelOverBareBox2D(benchmark::State& state) {
+void BM_DuelOverBareBox2D(benchmark::State& state, const char* mode, uint64_t seed) {
     eng::Audio::UseSilence();
     RegisterGameComponents();
-    const nlohmann::json values = PlayTestScene::ModeValues("battle");
+    const nlohmann::json values = PlayTestScene::ModeValues(mode);
     if (values.is_null()) {
-        state.SkipWithError("no battle set-up in the test match scene");
+        state.SkipWithError("no such mode in the test match scene");
         return;
     }
+    // The process's first match pays for what later ones find parsed and cached already (a
+    // headless `--match` run is such a first match): it is reported on its own, as cold_*, and
+    // left out of the other figures, which are those of a process that has played before.
+    static bool processFirst = true;
     double matchSeconds = 0, bareSeconds = 0, setUpSeconds = 0, firstFrameSeconds = 0;
+    int measured = 0;
     int frames = 0;
     int bodies = 0;
     int components = 0;
     for (auto _ : state) {
         std::unique_ptr<b2World> bare;
         int n = 0;
+        double setUp = 0, firstFrame = 0, match = 0;
         {
             const auto t0 = std::chrono::steady_clock::now();
-            TestWorld t(static_cast<uint64_t>(state.range(0)));
+            TestWorld t(seed);
             auto* seen = t.world.CreateObject("ResultSeen")->AddComponent<ResultSeen>();
             GamePorts ports;
             ports.battle.resultPopups = seen;
             GameWiring wiring(t.world, ports);
             PlayTestScene::Build(t.world, values, true);
-            setUpSeconds += Seconds(std::chrono::steady_clock::now() - t0);
+            setUp = Seconds(std::chrono::steady_clock::now() - t0);
             const auto beforeFirst = std::chrono::steady_clock::now();
             t.world.Step();  // the scene starts: saved data, tables, effect pools, the match set-up
-            firstFrameSeconds += Seconds(std::chrono::steady_clock::now() - beforeFirst);
+            firstFrame = Seconds(std::chrono::steady_clock::now() - beforeFirst);
             n = 1;
             // Snapshot outside the timed part: the fighters are placed, the match counts down.
             const auto paused = std::chrono::steady_clock::now();
@@ -136,7 +144,7 @@ void BM_DuelOverBareBox2D(benchmark::State& state) {
                 t.world.Step();
                 ++n;
             }
-            matchSeconds += Seconds(std::chrono::steady_clock::now() - t0) - Seconds(resumed - paused);
+            match = Seconds(std::chrono::steady_clock::now() - t0) - Seconds(resumed - paused);
             if (!seen->open) {
                 state.SkipWithError("the duel never ended");
                 return;
@@ -145,19 +153,34 @@ void BM_DuelOverBareBox2D(benchmark::State& state) {
         bodies = bare->GetBodyCount();
         const auto t1 = std::chrono::steady_clock::now();
         for (int i = 0; i < n; ++i) bare->Step(kH, 8, 3);
-        bareSeconds += Seconds(std::chrono::steady_clock::now() - t1);
+        const double bareRun = Seconds(std::chrono::steady_clock::now() - t1);
         frames = n;
+        if (processFirst) {
+            processFirst = false;
+            state.counters["cold_match_ms"] = match * 1e3;
+            state.counters["cold_setup_ms"] = (setUp + firstFrame) * 1e3;
+            state.counters["cold_over_bare"] = match / bareRun;
+            continue;
+        }
+        ++measured;
+        matchSeconds += match;
+        setUpSeconds += setUp;
+        firstFrameSeconds += firstFrame;
+        bareSeconds += bareRun;
     }
-    const double iterations = static_cast<double>(state.iterations());
+    if (measured == 0) return;
+    const double runs = measured;
     state.counters["frames"] = frames;
     state.counters["bodies"] = bodies;
     state.counters["components"] = components;
-    state.counters["match_ms"] = matchSeconds / iterations * 1e3;
-    state.counters["setup_ms"] = setUpSeconds / iterations * 1e3;
-    state.counters["first_frame_ms"] = firstFrameSeconds / iterations * 1e3;
-    state.counters["bare_ms"] = bareSeconds / iterations * 1e3;
+    state.counters["match_ms"] = matchSeconds / runs * 1e3;
+    state.counters["setup_ms"] = setUpSeconds / runs * 1e3;
+    state.counters["first_frame_ms"] = firstFrameSeconds / runs * 1e3;
+    state.counters["bare_ms"] = bareSeconds / runs * 1e3;
     state.counters["match_over_bare"] = matchSeconds / bareSeconds;
 }
-BENCHMARK(BM_DuelOverBareBox2D)->Arg(4)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DuelOverBareBox2D, 1on1_seed7, "1on1", 7)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DuelOverBareBox2D, battle_seed4, "battle", 4)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DuelOverBareBox2D, battle_seed1, "battle", 1)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

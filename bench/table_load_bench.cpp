@@ -1,5 +1,6 @@
 // Start-up cost of the game tables: all 17 read from content/Table/ and decoded, parsed and
-// typed (goal: under 10 ms), and the same followed by the manager's dictionaries.
+// typed (goal: under 10 ms), and a later world's load: the files read again and, unchanged,
+// the parsed tables reused, followed by the manager's dictionaries.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -18,7 +19,7 @@ void BM_ReadAll17TablesFromDisk(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadAll17TablesFromDisk)->Unit(benchmark::kMillisecond);
 
-void BM_LoadGameTableFromDisk(benchmark::State& state) {
+void BM_LoadGameTableAgain(benchmark::State& state) {
     TestWorld t;
     for (auto _ : state) {
         auto* tm = TableManager::instance();
@@ -28,6 +29,6 @@ void BM_LoadGameTableFromDisk(benchmark::State& state) {
         benchmark::DoNotOptimize(tm->LanguageList.size());
     }
 }
-BENCHMARK(BM_LoadGameTableFromDisk)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadGameTableAgain)->Unit(benchmark::kMillisecond);
 
 }  // namespace

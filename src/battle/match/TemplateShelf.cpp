@@ -1,5 +1,7 @@
 #include "battle/match/TemplateShelf.h"
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/Templates.h"
@@ -10,7 +12,7 @@ eng::GameObject* TemplateShelf::Get(const std::string& path) {
     if (!node) return nullptr;
     nlohmann::json dormant = *node;
     dormant["active"] = false;
-    eng::GameObject* made = eng::Templates::InstantiateJson(world(), dormant, &gameObject());
+    eng::GameObject* made = eng::Templates::InstantiateJson(world(), std::move(dormant), &gameObject());
     shelf_[path] = made;
     return made;
 }

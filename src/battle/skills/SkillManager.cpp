@@ -1,6 +1,7 @@
 #include "battle/skills/SkillManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -35,7 +36,7 @@ void SkillManager::Register(const std::string& path) {
     if (!node) return;  // Find has logged it
     nlohmann::json dormant = *node;
     dormant["active"] = false;  // the template itself never wakes
-    eng::GameObject* made = eng::Templates::InstantiateJson(world(), dormant, &gameObject());
+    eng::GameObject* made = eng::Templates::InstantiateJson(world(), std::move(dormant), &gameObject());
     const Skill* skill = made ? made->GetComponent<Skill>() : nullptr;
     if (!skill || skill->GetSkillType() == SkillType::NONE) {
         eng::Log::Error("SkillManager: " + path + " is not a skill template");

@@ -77,26 +77,37 @@ void CSVReader::ReadNew(std::string_view name, const Callback& callback) {
     callback(rows ? &*rows : nullptr);
 }
 
-std::optional<CSVReader::Rows> CSVReader::ReadFile(std::string_view name) {
+std::optional<CSVReader::Rows> CSVReader::ReadFile(std::string_view name) { return ParseFile(ReadBytes(name), name); }
+
+CSVReader::File CSVReader::ReadBytes(std::string_view name) {
+    File file;
     const std::filesystem::path path = eng::ContentPath(std::string(name) + ".csv");
     // A folder (or anything else that is not a file) in the table's place is no table file: it
     // opens as a stream but has no size, and must not be read as one.
     std::error_code ec;
     std::ifstream in;
     if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
-    if (!in.is_open()) {
+    if (!in.is_open()) return file;
+    file.found = true;
+    in.seekg(0, std::ios::end);
+    file.bytes.assign(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())), '\0');
+    in.seekg(0, std::ios::beg);
+    in.read(file.bytes.data(), static_cast<std::streamsize>(file.bytes.size()));
+    file.read = static_cast<bool>(in);
+    if (!file.read) file.bytes.clear();
+    return file;
+}
+
+std::optional<CSVReader::Rows> CSVReader::ParseFile(const File& file, std::string_view name) {
+    if (!file.found) {
         eng::Log::Error(fmt::format("no file {}", name));
         return std::nullopt;
     }
-    in.seekg(0, std::ios::end);
-    std::string bytes(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())), '\0');
-    in.seekg(0, std::ios::beg);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!in) {
+    if (!file.read) {
         eng::Log::Error(fmt::format("CSVReader {}: read failed", name));
         return std::nullopt;
     }
-    auto text = DecodeBytes(bytes, name);
+    auto text = DecodeBytes(file.bytes, name);
     if (!text) return std::nullopt;
     return ParseData(*text);
 }

@@ -28,6 +28,17 @@ public:
 
     // The same read without the singleton: the rows, or nothing (with a log line).
     static std::optional<Rows> ReadFile(std::string_view name);
+
+    // ReadFile in two steps, so a caller can tell unchanged bytes from a fresh read: the file as
+    // found on disk (nothing logged), then its rows with exactly the log lines ReadFile gives.
+    struct File {
+        bool found = false;
+        bool read = false;
+        std::string bytes;
+        bool operator==(const File&) const = default;
+    };
+    static File ReadBytes(std::string_view name);
+    static std::optional<Rows> ParseFile(const File& file, std::string_view name);
     // The CSV rules over a whole text.
     static Rows ParseData(std::string_view text);
 

@@ -2,10 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <memory>
+#include <mutex>
 #include <string>
 
 #include "data/tables/CSVReader.h"
 #include "data/tables/TableRowReader.h"
+#include "engine/scene/Templates.h"
 #include "engine/util/Log.h"
 
 namespace {
@@ -14,10 +18,10 @@ namespace {
 constexpr size_t kErrorsLogged = 10;
 
 template <class T>
-void ReadTable(std::string_view source, std::vector<T>& out, TableLoadResult& result) {
+void ReadTable(std::string_view source, const CSVReader::File& file, std::vector<T>& out, TableLoadResult& result) {
     out.clear();
     const std::string name(source);
-    const auto rows = CSVReader::ReadFile(source);
+    const auto rows = CSVReader::ParseFile(file, source);
     if (!rows) {
         result.Fail(name, "not readable");
         return;
@@ -46,27 +50,80 @@ void ReadTable(std::string_view source, std::vector<T>& out, TableLoadResult& re
     ++result.tablesLoaded;
 }
 
-}  // namespace
+constexpr std::array<std::string_view, TableData::kTableCount> kSources = {
+    TableData::kCharacterCommon, TableData::kCharacterUpgrade, TableData::kWeaponList,
+    TableData::kSkillList,       TableData::kChestShopProductList, TableData::kTagMatchRewardList,
+    TableData::kChestList,       TableData::kChestRewardList, TableData::kDailyMissionList,
+    TableData::kRotationAdRewardList, TableData::kCharacterEnemy, TableData::kSkillEnemy,
+    TableData::kAchievement,     TableData::kLanguage, TableData::kAllocEnemyLv,
+    TableData::kWorldTourList,   TableData::kLobbyStageTraining};
 
-TableData TableData::LoadFromContent() {
+// The 17 sources as found under one content folder.
+struct Sources {
+    std::string root;
+    std::array<CSVReader::File, TableData::kTableCount> files;
+    bool operator==(const Sources&) const = default;
+};
+
+Sources ReadSources() {
+    Sources s;
+    s.root = eng::ContentPath("");
+    for (size_t i = 0; i < kSources.size(); ++i) s.files[i] = CSVReader::ReadBytes(kSources[i]);
+    return s;
+}
+
+TableData Parse(const Sources& s) {
     TableData d;
     TableLoadResult& r = d.loadResult;
-    ReadTable(kCharacterCommon, d.characterTable, r);
-    ReadTable(kCharacterUpgrade, d.characterUpgradeTable, r);
-    ReadTable(kWeaponList, d.weaponTable, r);
-    ReadTable(kSkillList, d.skillTable, r);
-    ReadTable(kChestShopProductList, d.chestShopTable, r);
-    ReadTable(kTagMatchRewardList, d.tagMatchRewardTable, r);
-    ReadTable(kChestList, d.chestTable, r);
-    ReadTable(kChestRewardList, d.chestRewardTable, r);
-    ReadTable(kDailyMissionList, d.dailyMissionTable, r);
-    ReadTable(kRotationAdRewardList, d.rotationAdsRewardTable, r);
-    ReadTable(kCharacterEnemy, d.characterEnemyTable, r);
-    ReadTable(kSkillEnemy, d.skillEnemyTable, r);
-    ReadTable(kAchievement, d.achievementTable, r);
-    ReadTable(kLanguage, d.languageTable, r);
-    ReadTable(kAllocEnemyLv, d.allocEnemyLvTable, r);
-    ReadTable(kWorldTourList, d.worldTourTable, r);
-    ReadTable(kLobbyStageTraining, d.lobbyStageTrainingTable, r);
+    size_t i = 0;
+    // In load order, the order of kSources.
+    const auto read = [&](auto& out) {
+        ReadTable(kSources[i], s.files[i], out, r);
+        ++i;
+    };
+    read(d.characterTable);
+    read(d.characterUpgradeTable);
+    read(d.weaponTable);
+    read(d.skillTable);
+    read(d.chestShopTable);
+    read(d.tagMatchRewardTable);
+    read(d.chestTable);
+    read(d.chestRewardTable);
+    read(d.dailyMissionTable);
+    read(d.rotationAdsRewardTable);
+    read(d.characterEnemyTable);
+    read(d.skillEnemyTable);
+    read(d.achievementTable);
+    read(d.languageTable);
+    read(d.allocEnemyLvTable);
+    read(d.worldTourTable);
+    read(d.lobbyStageTrainingTable);
     return d;
+}
+
+}  // namespace
+
+TableData TableData::LoadFromContent() { return Parse(ReadSources()); }
+
+std::shared_ptr<const TableData> TableData::LoadShared() {
+    // The last complete load and the bytes it came from. Reading 17 small files costs little
+    // next to decoding and typing them, and comparing bytes (not paths or file times) means a
+    // table edited in place, or another content folder, is never served stale.
+    static std::mutex mutex;
+    static Sources cachedSources;
+    static std::shared_ptr<const TableData> cached;
+    Sources sources = ReadSources();
+    {
+        std::lock_guard lock(mutex);
+        if (cached && sources == cachedSources) return cached;
+    }
+    auto fresh = std::make_shared<const TableData>(Parse(sources));
+    // Only a complete load is kept: it logged nothing, so serving it again is the same as
+    // reading it again. A failed load is read (and reported) every time.
+    if (fresh->loadResult.complete()) {
+        std::lock_guard lock(mutex);
+        cachedSources = std::move(sources);
+        cached = fresh;
+    }
+    return fresh;
 }

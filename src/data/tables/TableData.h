@@ -1,6 +1,7 @@
 #pragma once
 // The game's table asset: one array of records per table, in the source files' row order.
 // It is read straight from the CSV sources under content/Table/ at start.
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +48,9 @@ struct TableData {
     // Reads all 17 sources. A source that is missing, undecodable, without rows or with a bad
     // row leaves its array empty and is listed in loadResult, with a log line per problem.
     static TableData LoadFromContent();
+    // The same, shared: while the 17 files under the content folder hold the same bytes as at
+    // the last complete load, that load is handed out again instead of being parsed anew.
+    static std::shared_ptr<const TableData> LoadShared();
 
     std::vector<TableCharacterInfo> characterTable;
     std::vector<TableCharacterUpgradeInfo> characterUpgradeTable;

@@ -37,7 +37,7 @@ const T* FirstLevel(const std::vector<T>* list) {
 }  // namespace
 
 void TableManager::LoadGameTable(Finish finish) {
-    if (!tableData) tableData = std::make_shared<const TableData>(TableData::LoadFromContent());
+    if (!tableData) tableData = TableData::LoadShared();
     loadResult_ = tableData->loadResult;
     LoadFinish = std::move(finish);
     loadList = {

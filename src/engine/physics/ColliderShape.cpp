@@ -9,6 +9,16 @@
 namespace eng {
 namespace {
 constexpr float kMinExtent = 0.001f;  // Box2D rejects degenerate polygons
+// Boxes grow by this before the cheap test: far more than float rounding at arena sizes and than
+// the distance below which Box2D calls two shapes touching, so no touching pair is ruled out.
+constexpr float kBoundsMargin = 1e-3f;
+}  // namespace
+
+void ColliderShape::Place(b2Vec2 position, float angle) {
+    xf_.Set(position, angle);
+    shape().ComputeAABB(&bounds_, xf_, 0);
+    bounds_.lowerBound -= b2Vec2(kBoundsMargin, kBoundsMargin);
+    bounds_.upperBound += b2Vec2(kBoundsMargin, kBoundsMargin);
 }
 
 void ColliderShape::Build(const Collider& c, Vec2 scale, Vec2 center) {
@@ -29,7 +39,7 @@ ColliderShape ColliderShape::InBodyFrame(const Collider& c) {
     const Vec3 scale = c.gameObject().lossyScale();
     // A mirrored object (scale -1) mirrors the collider's offset too.
     s.Build(c, scale.xy(), {c.offset.x * scale.x, c.offset.y * scale.y});
-    s.xf_.SetIdentity();
+    s.Place({0, 0}, 0);
     return s;
 }
 
@@ -38,7 +48,7 @@ ColliderShape ColliderShape::InWorld(const Collider& c) {
     const GameObject& g = c.gameObject();
     s.Build(c, g.lossyScale().xy(), {0, 0});
     const Vec3 center = g.TransformPoint(Vec3(c.offset.x, c.offset.y, 0));
-    s.xf_.Set({center.x, center.y}, g.rotation() * kDeg2Rad);
+    s.Place({center.x, center.y}, g.rotation() * kDeg2Rad);
     return s;
 }
 
@@ -48,6 +58,8 @@ const b2Shape& ColliderShape::shape() const {
 }
 
 bool ColliderShape::Overlaps(const ColliderShape& other) const {
+    // Most pairs are far apart: their boxes settle it before the exact (and costly) distance test.
+    if (!b2TestOverlap(bounds_, other.bounds_)) return false;
     return b2TestOverlap(&shape(), 0, &other.shape(), 0, xf_, other.xf_);
 }
 

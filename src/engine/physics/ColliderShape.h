@@ -25,11 +25,13 @@ public:
 
 private:
     void Build(const Collider& c, Vec2 scale, Vec2 center);
+    void Place(b2Vec2 position, float angle);
 
     b2PolygonShape poly_;
     b2CircleShape circle_;
     bool isCircle_ = false;
     b2Transform xf_;
+    b2AABB bounds_;  // the placed shape's box, a little loose, to rule pairs out cheaply
 };
 
 }  // namespace eng

@@ -1,6 +1,9 @@
 #include "engine/scene/Templates.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -18,10 +21,44 @@ std::map<std::string, ComponentRegistry::Factory, std::less<>>& Factories() {
     return f;
 }
 
-std::unordered_map<std::string, std::shared_ptr<nlohmann::json>>& Cache() {
-    static std::unordered_map<std::string, std::shared_ptr<nlohmann::json>> c;
+// A parsed content file and the file it came from: its full path (so another content folder is
+// another entry) and its size and modification time (so a file edited in place is read again).
+struct ParsedFile {
+    std::int64_t size = -1;
+    std::int64_t mtimeSec = 0;
+    std::int64_t mtimeNsec = 0;
+    std::shared_ptr<nlohmann::json> doc;
+};
+
+std::unordered_map<std::string, ParsedFile>& Cache() {
+    static std::unordered_map<std::string, ParsedFile> c;
     return c;
 }
+
+// Documents replaced in the cache stay alive: callers of Templates::Find hold plain pointers.
+std::vector<std::shared_ptr<nlohmann::json>>& Retired() {
+    static std::vector<std::shared_ptr<nlohmann::json>> r;
+    return r;
+}
+
+// content/<relative> parsed once per process while the file keeps its size and time; null,
+// without a log line, when it is missing or not JSON (LoadContentJson logs bad JSON).
+std::shared_ptr<nlohmann::json> ParsedTemplateFile(const std::string& relative) {
+    const std::string full = ContentPath(relative);
+    struct stat st {};
+    if (::stat(full.c_str(), &st) != 0) return nullptr;
+    ParsedFile& entry = Cache()[full];
+    if (entry.doc && entry.size == st.st_size && entry.mtimeSec == st.st_mtim.tv_sec &&
+        entry.mtimeNsec == st.st_mtim.tv_nsec)
+        return entry.doc;
+    bool ok = false;
+    auto j = LoadContentJson(relative, &ok);
+    if (!ok) return nullptr;
+    if (entry.doc) Retired().push_back(std::move(entry.doc));
+    entry = {st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, std::make_shared<nlohmann::json>(std::move(j))};
+    return entry.doc;
+}
+
 
 Vec3 ReadVec3(const nlohmann::json& j, Vec3 fallback) {
     if (!j.is_array() || j.size() < 2) return fallback;
@@ -94,6 +131,10 @@ class Expander {
 public:
     explicit Expander(std::string what) : what_(std::move(what)) {}
 
+    // Every template an expansion read, with the parsed file it read.
+    using Used = std::vector<std::pair<std::string, std::shared_ptr<json>>>;
+    const Used& used() const { return used_; }
+
     bool Expand(const json& node, json& out, int depth) {
         if (depth > Templates::kMaxTemplateDepth)
             return Fail(fmt::format("nests deeper than {} levels", Templates::kMaxTemplateDepth));
@@ -117,6 +158,7 @@ private:
         if (!Templates::IsPlainName(name))
             return Fail(fmt::format("refers to template \"{}\", which is not a plain name", name));
         auto base = CachedTemplate(name);
+        if (base) used_.emplace_back(name, base);
         if (!base) return Fail(fmt::format("refers to missing template \"{}\"", name));
         if (!Expand(*base, out, depth + 1)) return false;
         for (auto it = node.begin(); it != node.end(); ++it) {
@@ -245,18 +287,32 @@ private:
     }
 
     std::string what_;
+    Used used_;
 };
 
-// A template's expanded root, kept with the template: instantiating it again copies nothing.
+// A template's expanded root, kept while every file it was expanded from is unchanged (the
+// parse cache hands out the same document): instantiating it again copies nothing, and a template
+// edited in place, or one of its includes, is expanded again.
 Doc ExpandedTemplate(std::string_view path) {
-    static std::unordered_map<std::string, Doc> expanded;
+    struct Expanded {
+        Expander::Used from;
+        Doc doc;
+    };
+    static std::unordered_map<std::string, Expanded> expanded;
     std::string key(path);
-    if (auto it = expanded.find(key); it != expanded.end()) return it->second;
     auto base = CachedTemplate(key);
     if (!base) return nullptr;
+    Expanded& entry = expanded[ContentPath("templates/" + key + ".json")];
+    const bool current = entry.doc && !entry.from.empty() && entry.from.front().second == base &&
+                         std::all_of(entry.from.begin() + 1, entry.from.end(),
+                                     [](const auto& u) { return ParsedTemplateFile("templates/" + u.first + ".json") == u.second; });
+    if (current) return entry.doc;
+    Expander expander(fmt::format("template \"{}\"", key));
     auto out = std::make_shared<json>();
-    if (!Expander(fmt::format("template \"{}\"", key)).Expand(*base, *out, 0)) return nullptr;
-    expanded[key] = out;
+    if (!expander.Expand(*base, *out, 0)) return nullptr;
+    entry.from = {{key, base}};
+    entry.from.insert(entry.from.end(), expander.used().begin(), expander.used().end());
+    entry.doc = out;
     return out;
 }
 
@@ -324,17 +380,9 @@ std::shared_ptr<nlohmann::json> CachedTemplate(std::string_view path) {
         Log::Error(fmt::format("template name \"{}\" is not a plain name inside templates/; refused", key));
         return nullptr;
     }
-    auto it = Cache().find(key);
-    if (it != Cache().end()) return it->second;
-    bool ok = false;
-    auto j = LoadContentJson("templates/" + key + ".json", &ok);
-    if (!ok) {
-        Log::Error(fmt::format("template \"{}\" not found", key));
-        return nullptr;
-    }
-    auto shared = std::make_shared<nlohmann::json>(std::move(j));
-    Cache()[key] = shared;
-    return shared;
+    if (auto cached = ParsedTemplateFile("templates/" + key + ".json")) return cached;
+    Log::Error(fmt::format("template \"{}\" not found", key));
+    return nullptr;
 }
 
 }  // namespace
@@ -345,6 +393,12 @@ GameObject* Templates::InstantiateJson(World& world, const nlohmann::json& node,
     auto doc = std::make_shared<json>();
     if (!Expander("template object").Expand(node, *doc, 0)) return nullptr;
     return BuildExpanded(world, doc, parent);
+}
+
+GameObject* Templates::InstantiateJson(World& world, nlohmann::json&& node, GameObject* parent) {
+    // Expanding makes the tree the objects keep, so the moved-in node is only read.
+    const json taken = std::move(node);
+    return InstantiateJson(world, taken, parent);
 }
 
 GameObject* Templates::Instantiate(World& world, std::string_view path, GameObject* parent) {
@@ -358,7 +412,9 @@ GameObject* Templates::Clone(World& world, const GameObject& original, GameObjec
         Log::Error(fmt::format("Clone: {} was not made from a template", original.name()));
         return nullptr;
     }
-    GameObject* copy = InstantiateJson(world, *source, parent);
+    // The source is a node of an expanded tree, which stays unchanged while its objects live:
+    // the copy is built from it directly.
+    GameObject* copy = BuildExpanded(world, source, parent);
     if (copy) copy->SetName(original.name());
     return copy;
 }

@@ -57,8 +57,9 @@ public:
     static const nlohmann::json* Find(std::string_view path);
     // Instantiates a template under the parent (or as a root). Null, with a log line, if missing.
     static GameObject* Instantiate(World& world, std::string_view path, GameObject* parent = nullptr);
-    // Instantiates an object tree from JSON directly.
+    // Instantiates an object tree from JSON directly (the tree is copied, or taken when moved in).
     static GameObject* InstantiateJson(World& world, const nlohmann::json& node, GameObject* parent = nullptr);
+    static GameObject* InstantiateJson(World& world, nlohmann::json&& node, GameObject* parent = nullptr);
     // A fresh copy of an object made from a template (the template's values, not its state).
     static GameObject* Clone(World& world, const GameObject& original, GameObject* parent = nullptr);
 

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,7 +27,7 @@ TableChestRewardInfo Row(GameItemType type, int item, int amount, int prob) {
     r.Item = item;
     r.Amount = amount;
     r.Prob = prob;
-    r.Goods = "g" + std::to_string(item);
+    r.Goods = fmt::format("g{}", item);  // "g" + to_string trips a GCC 12 -O3 restrict false alarm
     return r;
 }
 

@@ -342,3 +342,33 @@ TEST_F(TableFilesTest, LegacyCodePageFileLoadsLikeTheBomFile) {
     ASSERT_EQ(utf.languageTable.size(), 1u);
     EXPECT_EQ(euc.languageTable[0].Data[0].Text, utf.languageTable[0].Data[0].Text);
 }
+
+TEST_F(TableFilesTest, SharedLoadIsReusedOnlyWhileTheFilesAreUnchanged) {
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TOBREL_CONTENT_DIR) / "Table"))
+        if (entry.path().extension() == ".csv") std::filesystem::copy_file(entry.path(), dir_ / "Table" / entry.path().filename());
+    const auto first = TableData::LoadShared();
+    ASSERT_TRUE(first->loadResult.complete()) << first->loadResult.Summary();
+    EXPECT_EQ(TableData::LoadShared(), first);
+
+    const std::string header = "Lv,CharacterLv,WeaponLv\n";
+    Write(TableData::kAllocEnemyLv, header + "2,1,1\n");
+    const auto edited = TableData::LoadShared();
+    ASSERT_NE(edited, first);
+    ASSERT_EQ(edited->allocEnemyLvTable.size(), 1u);
+    EXPECT_EQ(edited->allocEnemyLvTable[0].WeaponLv, 1);
+    // The same size and, most likely, the same file time: only the bytes tell this edit apart.
+    Write(TableData::kAllocEnemyLv, header + "2,1,7\n");
+    const auto again = TableData::LoadShared();
+    ASSERT_EQ(again->allocEnemyLvTable.size(), 1u);
+    EXPECT_EQ(again->allocEnemyLvTable[0].WeaponLv, 7);
+}
+
+TEST_F(TableFilesTest, IncompleteSharedLoadIsReadAndReportedEveryTime) {
+    Write(TableData::kAllocEnemyLv, "Lv,CharacterLv,WeaponLv\n2,1,1\n");
+    for (int i = 0; i < 2; ++i) {
+        eng::LogCapture log;
+        const auto d = TableData::LoadShared();
+        EXPECT_FALSE(d->loadResult.complete());
+        EXPECT_TRUE(log.Contains("no file Table/Table_CharacterCommon")) << "load " << i;
+    }
+}
