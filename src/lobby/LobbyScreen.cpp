@@ -8,10 +8,12 @@
 #include "flow/shell/ShellComponents.h"
 #include "flow/shell/UIManager.h"
 #include "lobby/LobbyDuelFlow.h"
+#include "popups/PopupComponents.h"
 
 void LobbyScreen::RegisterComponents() {
     BattleScreen::RegisterComponents();
     RegisterShellComponents();
+    RegisterEconomyPopupComponents();
 }
 
 UIManager* LobbyScreen::Open(eng::World& world) {
