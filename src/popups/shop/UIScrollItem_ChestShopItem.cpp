@@ -22,6 +22,7 @@
 #include "flow/shell/UIManager.h"
 #include "flow/shell/UIPopupManager.h"
 #include "flow/shell/WidgetBind.h"
+#include "popups/chest/RewardWords.h"
 
 namespace {
 
@@ -41,6 +42,11 @@ void Broadcast(UIMessageDefine id) {
 
 void SetWord(eng::Text* text, int word) {
     if (text) LocalizeManager::instance()->SetWordText(*text, word);
+}
+
+// An item's name under its card: the word's text at the label's own size, so two-word names fit.
+void SetItemName(eng::Text* text, int word) {
+    if (text) text->SetText(LocalizeManager::instance()->Word(word).Text);
 }
 
 void SetText(eng::Text* text, std::string s) {
@@ -114,6 +120,13 @@ void UIScrollItem_ChestShopItem::OnDisable() {
 
 void UIScrollItem_ChestShopItem::SetName() { SetWord(ItemName, info.Name); }
 
+// A card row names its card (the fighter, weapon or skill) under the card picture; the word
+// "Cards" when the item has no name.
+int UIScrollItem_ChestShopItem::ItemWord() const {
+    const int word = RewardWords::NameWord(info.ItemType, info.Item);
+    return word != 0 ? word : kCardWord;
+}
+
 void UIScrollItem_ChestShopItem::SetPrice(eng::Text* price, eng::Image* icon, ItemPriceType kind, int amount) {
     SetText(price, std::to_string(amount));
     if (!icon) return;
@@ -131,7 +144,7 @@ void UIScrollItem_ChestShopItem::InitItem(const TableChestShopInfo& row) {
     if (info.PriceType1 == ItemPriceType::gem || info.PriceType1 == ItemPriceType::gold) {
         shell::Show(freeItem, false);
         shell::Show(inventory, true);
-        SetWord(inventoryType, kCardWord);
+        SetItemName(inventoryType, ItemWord());
         shell::Show(inventoryItem, true);
         shell::Show(inventoryOpenEnable, false);
         SetText(inventoryAmount, "x" + std::to_string(info.Amount1));
@@ -145,7 +158,7 @@ void UIScrollItem_ChestShopItem::InitItem(const TableChestShopInfo& row) {
         // A card priced otherwise is a video card: the free view, taken for a video.
         shell::Show(freeItem, true);
         shell::Show(inventory, false);
-        SetWord(freeChest, kCardWord);
+        SetItemName(freeChest, ItemWord());
         const bool taken = UserDataManager::instance()->GetShopCardState(info.ProductNo) == 1;
         shell::Show(freebuttonEnable, false);
         shell::Show(freebuttonEnableAds, !taken);
@@ -440,7 +453,7 @@ void UIScrollItem_ChestShopItem::SetFreeItem() {
     shell::Show(inventory, false);
     shell::Show(freeItem, true);
     shell::Show(freeChest ? &freeChest->gameObject() : nullptr, true);
-    SetWord(freeChest, kCardWord);
+    SetItemName(freeChest, ItemWord());
     SetText(freeTimeRemain, "");
     SetText(freeItemAmount, "x" + std::to_string(info.Amount1));
     const bool taken = UserDataManager::instance()->GetShopCardState(info.ProductNo) == 1;

@@ -67,6 +67,7 @@ private:
     void ShowOwned(int count);
     void ShowBuyTwo();
     void SetName();
+    int ItemWord() const;
     void SetPrice(eng::Text* price, eng::Image* icon, ItemPriceType kind, int amount);
     // Pays a gold or gem price; false (a notice shown, or an unknown kind) buys nothing.
     bool Pay(ItemPriceType kind, int price);
