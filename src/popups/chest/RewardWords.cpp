@@ -44,5 +44,5 @@ int RewardWords::NameWord(GameItemType kind, int item) {
 }
 
 void RewardWords::SetName(eng::Text& text, const FindChestInfo& info) {
-    LocalizeManager::instance()->SetWordText(text, NameWord(info.ItemType, info.Item));
+    text.SetText(LocalizeManager::instance()->Word(NameWord(info.ItemType, info.Item)).Text);
 }

@@ -21,7 +21,7 @@ public:
     static constexpr int kGemWord = 8401;
 
     static RewardLook Look(const FindChestInfo& info);
-    // The reward's name, with its font size; "no data" when the name is missing.
+    // The reward's name at the label's own size (tiles are small); "no data" when it is missing.
     static void SetName(eng::Text& text, const FindChestInfo& info);
     // The word code of the reward's name, 0 when there is none.
     static int NameWord(GameItemType kind, int item);
