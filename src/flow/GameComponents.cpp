@@ -9,6 +9,7 @@
 #include "battle/weapons/WeaponTypes.h"
 #include "core/CoreComponents.h"
 #include "flow/shell/ShellComponents.h"
+#include "popups/PopupComponents.h"
 
 void RegisterGameComponents() {
     static const bool done = [] {
@@ -21,6 +22,7 @@ void RegisterGameComponents() {
         RegisterMatchEndComponents();
         RegisterBattleDisplayComponents();
         RegisterShellComponents();
+        RegisterEconomyPopupComponents();
         return true;
     }();
     (void)done;

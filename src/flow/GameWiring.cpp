@@ -23,6 +23,7 @@
 #include "flow/shell/UIManager.h"
 #include "flow/shell/UIPopupManager.h"
 #include "online/league/LeagueServerPort.h"
+#include "popups/EconomyPorts.h"
 #include "online/rank/RankServerPort.h"
 
 namespace {
@@ -144,6 +145,12 @@ void GameWiring::UseGameScreen(UIManager& ui) {
     more.battle.currentPage = shell_.get();
     more.battle.reviveShell = shell_.get();
     Replace(more);
+    if (UIPopupManager* popups = ui.GetPopup()) {
+        EconomyPorts economy;
+        economy.video = ports_.battle.rewardVideo;
+        economy.network = ports_.battle.network;
+        InstallEconomyPorts(*popups, economy);
+    }
 }
 
 void GameWiring::UseOnlineServices() {

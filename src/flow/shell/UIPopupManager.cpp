@@ -13,6 +13,9 @@
 #include "flow/shell/UIPopup_Notice.h"
 #include "flow/shell/WidgetBind.h"
 #include "lobby/UIMain.h"
+#include "popups/chest/UIPopup_ChestOpen2.h"
+#include "popups/chest/UIPopup_TagMatchInfo.h"
+#include "popups/shop/UIPopup_ChestShop.h"
 
 namespace {
 
@@ -74,6 +77,9 @@ void UIPopupManager::Init() {
         if (child.get() != PopupBG) child->SetActive(false);
     shell::Show(Pop_Loading, false);
     // The popups that build their lists once do so here, as each arrives.
+    if (auto* shop = Popup_ChestShop ? Popup_ChestShop->GetComponent<UIPopup_ChestShop>() : nullptr) shop->InitList();
+    if (auto* tag = Popup_TagMatchInfo ? Popup_TagMatchInfo->GetComponent<UIPopup_TagMatchInfo>() : nullptr)
+        tag->InitList();
 }
 
 bool UIPopupManager::IsOpen(const eng::GameObject* popup) const {
@@ -239,5 +245,6 @@ eng::Task UIPopupManager::WaitThen(float seconds, Action callback) {
 }
 
 eng::GameObject* UIPopupManager::GetChestOpen2RewardItem() const {
-    return nullptr;  // the chest pick popup is still a stand-in with no slots
+    auto* pick = Popup_ChestOpen2 ? Popup_ChestOpen2->GetComponent<UIPopup_ChestOpen2>() : nullptr;
+    return pick ? pick->GetRewardItem() : nullptr;
 }

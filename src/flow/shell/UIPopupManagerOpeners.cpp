@@ -10,6 +10,10 @@
 #include "flow/shell/UIPopupManager.h"
 #include "flow/shell/UIPopup_Notice.h"
 #include "flow/shell/UIPopup_StandIn.h"
+#include "popups/chest/UIPopup_ChestOpen.h"
+#include "popups/chest/UIPopup_ChestOpen2.h"
+#include "popups/shop/UIPopup_CardRefresh.h"
+#include "popups/shop/UIPopup_ChestShop.h"
 
 namespace {
 
@@ -45,11 +49,20 @@ void UIPopupManager::OpenPopup_Setting() { OpenStandIn(Popup_Setting); }
 
 void UIPopupManager::OpenPopup_DailyMission(Action close) { OpenStandIn(Popup_DailyMission, std::move(close)); }
 
-void UIPopupManager::OpenPopup_TagMatchInfo() { OpenStandIn(Popup_TagMatchInfo); }
+void UIPopupManager::OpenPopup_TagMatchInfo() { OpenPopup(Popup_TagMatchInfo); }
 
 void UIPopupManager::OpenPopup_Rate() { OpenStandIn(Popup_Rate); }
 
-void UIPopupManager::OpenPopup_ChestShop(int /*type*/) { OpenStandIn(Popup_ChestShop); }
+void UIPopupManager::OpenPopup_ChestShop(int type) {
+    auto* shop = Popup_ChestShop ? Popup_ChestShop->GetComponent<UIPopup_ChestShop>() : nullptr;
+    if (!shop) {
+        OpenStandIn(Popup_ChestShop);
+        return;
+    }
+    if (!OpenPopup(Popup_ChestShop)) return;
+    if (type == 0) shop->OnChest();
+    else shop->OnCard();
+}
 
 void UIPopupManager::OpenPopup_GameResult(GameResultInfo& /*resultInfo*/) {
     // Closing the result goes back to the lobby page of the mode.
@@ -64,19 +77,38 @@ void UIPopupManager::OpenPopup_BattleModeGameResult(GameResultInfo& /*resultInfo
     });
 }
 
-void UIPopupManager::OpenPopup_ChestOpen(const FindChestResult& /*result*/, Action finishCallback) {
+void UIPopupManager::OpenPopup_ChestOpen(const FindChestResult& result, Action finishCallback) {
     UIGoldGem* gold = UIManager::instance()->GetGoldGem();
     if (gold) gold->SetEnable(false);
     eng::WeakRef<UIGoldGem> goldRef(gold);
-    OpenStandIn(Popup_ChestOpen, HideShopDuring([goldRef, finishCallback = std::move(finishCallback)] {
-                    if (finishCallback) finishCallback();
-                    if (UIGoldGem* g = goldRef.get()) g->SetEnable(true);
-                }));
+    Action finish = HideShopDuring([goldRef, finishCallback = std::move(finishCallback)] {
+        if (finishCallback) finishCallback();
+        if (UIGoldGem* g = goldRef.get()) g->SetEnable(true);
+    });
+    auto* roulette = Popup_ChestOpen ? Popup_ChestOpen->GetComponent<UIPopup_ChestOpen>() : nullptr;
+    if (!roulette) {
+        OpenStandIn(Popup_ChestOpen, std::move(finish));
+        return;
+    }
+    if (!OpenPopup(Popup_ChestOpen)) {
+        if (finish) finish();
+        return;
+    }
+    roulette->OpenChest(result, std::move(finish));
 }
 
-void UIPopupManager::OpenPopup_ChestOpen2(const FindChestList& /*reward*/, eng::GameObject* /*chest*/,
+void UIPopupManager::OpenPopup_ChestOpen2(const FindChestList& reward, eng::GameObject* /*chest*/,
                                           Action finishCallback) {
-    OpenStandIn(Popup_ChestOpen2, std::move(finishCallback));
+    auto* pick = Popup_ChestOpen2 ? Popup_ChestOpen2->GetComponent<UIPopup_ChestOpen2>() : nullptr;
+    if (!pick) {
+        OpenStandIn(Popup_ChestOpen2, std::move(finishCallback));
+        return;
+    }
+    if (!OpenPopup(Popup_ChestOpen2)) {
+        if (finishCallback) finishCallback();
+        return;
+    }
+    pick->Open(reward, std::move(finishCallback));
 }
 
 void UIPopupManager::OpenPopup_CardOpen(const FindChestInfo& /*info*/, Action finish) {
@@ -129,11 +161,13 @@ void UIPopupManager::OpenPopup_TrainingRewardInfo(int /*slotNo*/, int /*gold*/, 
     OpenStandIn(Pop_IdleReward);
 }
 
-// The stand-in refreshes nothing: closing it answers 0, as a refused refresh would.
 void UIPopupManager::OpenPopup_CardRefersh(Result result) {
-    OpenStandIn(Pop_CardRefresh, [result = std::move(result)] {
-        if (result) result(0);
-    });
+    auto* refresh = Pop_CardRefresh ? Pop_CardRefresh->GetComponent<UIPopup_CardRefresh>() : nullptr;
+    if (!refresh || !OpenPopup(Pop_CardRefresh)) {
+        if (result) result(0);  // not shown: as a refused refresh
+        return;
+    }
+    refresh->Open(std::move(result));
 }
 
 void UIPopupManager::OpenPopup_BattleModeSelectCharacter(int /*slotNo*/) {

@@ -98,7 +98,7 @@ TEST_F(Stack, StandInsAnswerWhatTheirOpenersWereHanded) {
     popups->OpenPopup_BattleModeUnlock([&](int r) { unlock = r; });
     popups->OpenPopup_CardRefersh([&](int r) { refresh = r; });
     t.Frames(1);
-    EXPECT_TRUE(Run(std::string("expect ") + kPopups + "/Pop_CardRefresh/Title text Pop_CardRefresh"));
+    EXPECT_TRUE(Run(std::string("expect ") + kPopups + "/Pop_CardRefresh active"));
     ASSERT_TRUE(Run("key back\nkey back\nkey back"));
     EXPECT_EQ(refresh, 0);
     EXPECT_EQ(unlock, 0);

@@ -1,0 +1,14 @@
+#include "popups/EconomyPorts.h"
+
+#include "engine/scene/GameObject.h"
+#include "flow/shell/UIPopupManager.h"
+#include "popups/chest/UIPopup_ChestOpen2.h"
+#include "popups/shop/UIPopup_ChestShop.h"
+
+void InstallEconomyPorts(UIPopupManager& popups, const EconomyPorts& ports) {
+    const eng::GameObject& root = popups.gameObject();
+    if (eng::GameObject* g = root.FindChild("Popup_ChestOpen2"))
+        if (auto* p = g->GetComponent<UIPopup_ChestOpen2>()) p->SetPorts(ports);
+    if (eng::GameObject* g = root.FindChild("Popup_ChestShop"))
+        if (auto* p = g->GetComponent<UIPopup_ChestShop>()) p->SetPorts(ports);
+}

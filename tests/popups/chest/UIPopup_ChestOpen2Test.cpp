@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "flow/shell/UIPopup_Notice.h"
+#include "popups/EconomyFixture.h"
+#include "popups/chest/UIItem_ChestReward.h"
+#include "popups/chest/UIPopup_ChestOpen2.h"
+
+namespace {
+
+constexpr const char* kPick = "Popup_ChestOpen2";
+
+FindChestInfo Reward(GameItemType kind, int item, int amount, std::string goods = {}) {
+    FindChestInfo r;
+    r.ItemType = kind;
+    r.Item = item;
+    r.Amount = amount;
+    r.goods = std::move(goods);
+    return r;
+}
+
+int Gold(const UserData& d) { return d.goldList.empty() ? 0 : d.goldList[0].Amount(); }
+int Gems(const UserData& d) { return d.gemList.empty() ? 0 : d.gemList[0].Amount(); }
+int CharacterCards(const UserData& d, int no) {
+    for (const auto& c : d.characterList)
+        if (c.characterNo == no) return c.amount;
+    return -1;
+}
+int WeaponCards(const UserData& d, int no) {
+    for (const auto& c : d.characterList)
+        if (c.characterNo == no) return c.weaponAmount;
+    return -1;
+}
+
+class ChestPick : public EconomyFixture {
+protected:
+    UIPopup_ChestOpen2* Pick() const {
+        return popups->gameObject().FindChild(kPick)->GetComponent<UIPopup_ChestOpen2>();
+    }
+    void Open(std::vector<FindChestInfo> list, int pickCount, int adsPickCount) {
+        FindChestList batch{std::move(list), pickCount, adsPickCount, "Goods_Chest_03"};
+        popups->OpenPopup_ChestOpen2(batch, nullptr, [this] { ++finished; });
+        t.Frames(1);
+    }
+    ::testing::AssertionResult Press(const std::string& path) { return Run(Line("press", std::string(kPick) + "/" + path)); }
+    bool Shown(const std::string& path) const {
+        eng::GameObject* g = popups->gameObject().FindChild(std::string(kPick) + "/" + path);
+        return g && g->activeInHierarchy();
+    }
+    std::string Counter() const { return Text(std::string(kPick) + "/OpenCount"); }
+    std::string Text(const std::string& path) const {
+        eng::GameObject* g = popups->gameObject().FindChild(path);
+        auto* text = g ? g->GetComponent<eng::Text>() : nullptr;
+        return text ? text->text() : "<none>";
+    }
+    int finished = 0;
+};
+
+// Twelve rewards, three picks and a bonus pick: each pick is in the stored record as soon as it
+// is tapped, the counter follows, a locked slot grants nothing and the bonus pick closes 1.5 s on.
+TEST_F(ChestPick, TenSlotsThreePicksAndABonusPickEachStoredAtOnce) {
+    std::vector<FindChestInfo> list = {Reward(GameItemType::gold, 0, 60, "Goods_Gold"), Reward(GameItemType::gem, 0, 2, "Goods_Gem"),
+                                       Reward(GameItemType::character, 1, 2), Reward(GameItemType::weapon, 1, 3),
+                                       Reward(GameItemType::skill, 1, 3)};
+    while (list.size() < 12) list.push_back(Reward(GameItemType::gold, 0, 10 + static_cast<int>(list.size()), "Goods_Gold"));
+    const UserData start = Stored();
+    Open(list, 3, 1);
+    ASSERT_TRUE(popups->IsOpen(&Pick()->gameObject()));
+    EXPECT_EQ(Pick()->shownCount(), 10);
+    EXPECT_TRUE(Shown("Slots/Slot9"));
+    EXPECT_EQ(Counter(), "0/3");
+    EXPECT_FALSE(Shown("ButtonSkip"));
+
+    ASSERT_TRUE(Press("Slots/Slot0"));
+    EXPECT_EQ(Gold(Stored()), Gold(start) + 60);
+    EXPECT_EQ(Counter(), "1/3");
+    EXPECT_EQ(Text(std::string(kPick) + "/Slots/Slot0/SelectComplete/Held"), "+60");
+    ASSERT_TRUE(Press("Slots/Slot1"));
+    EXPECT_EQ(Gems(Stored()), Gems(start) + 2);
+    ASSERT_TRUE(Run("shot shots/chest_pick.png"));
+    ASSERT_TRUE(Press("Slots/Slot2"));
+    EXPECT_EQ(CharacterCards(Stored(), 1), CharacterCards(start, 1) + 2);
+    EXPECT_EQ(Counter(), "3/3");
+    EXPECT_TRUE(Shown("ButtonSkip"));
+    EXPECT_TRUE(Shown("ButtonAds"));
+
+    const std::string before = PlayerJson(Stored());
+    ASSERT_TRUE(Press("Slots/Slot3"));  // locked now
+    Pick()->SelectItem(3);
+    Pick()->SelectItem(0);  // picked already
+    EXPECT_EQ(PlayerJson(Stored()), before);
+
+    ASSERT_TRUE(Run("video watched"));
+    ASSERT_TRUE(Press("ButtonAds"));
+    EXPECT_TRUE(Pick()->showAdsMode());
+    EXPECT_TRUE(Shown("BonusText"));
+    EXPECT_FALSE(Shown("ButtonSkip"));
+    EXPECT_EQ(Counter(), "");
+    ASSERT_TRUE(Press("Slots/Slot3"));
+    EXPECT_EQ(WeaponCards(Stored(), 1), WeaponCards(start, 1) + 3);
+    const std::string afterBonus = PlayerJson(Stored());
+    Pick()->SelectItem(4);  // one bonus slot only
+    EXPECT_EQ(PlayerJson(Stored()), afterBonus);
+    EXPECT_EQ(analytics.events, (std::vector<std::string>{"AdsClick:boxextra", "AdsSuccess:boxextra"}));
+    EXPECT_EQ(video.placements, (std::vector<AdsType>{AdsType::shopChest}));
+
+    t.Frames(60);
+    EXPECT_TRUE(popups->IsOpen(&Pick()->gameObject()));
+    t.Frames(40);
+    EXPECT_FALSE(popups->IsOpen(&Pick()->gameObject()));
+    EXPECT_EQ(finished, 1);
+}
+
+// Batches that the counted picks alone would leave without a way out.
+TEST_F(ChestPick, ASmallBatchOrAPickCountOfZeroStillOffersSkip) {
+    struct Case {
+        int rewards, pickCount, adsPickCount, picks;
+        bool video;  // the bonus video is offered (a slot is left to pick)
+    };
+    for (const Case c : {Case{2, 3, 1, 2, false}, Case{4, 0, 1, 0, true}, Case{0, 3, 1, 0, false}, Case{3, 1, 0, 1, false}}) {
+        SCOPED_TRACE(testing::Message() << c.rewards << " rewards, " << c.pickCount << " picks");
+        std::vector<FindChestInfo> list(c.rewards, Reward(GameItemType::gold, 0, 5, "Goods_Gold"));
+        finished = 0;
+        Open(list, c.pickCount, c.adsPickCount);
+        for (int i = 0; i < c.picks; ++i) ASSERT_TRUE(Press("Slots/Slot" + std::to_string(i)));
+        EXPECT_TRUE(Shown("ButtonSkip"));
+        EXPECT_EQ(Shown("ButtonAds"), c.video);
+        ASSERT_TRUE(Press("ButtonSkip"));
+        EXPECT_FALSE(popups->IsOpen(&Pick()->gameObject()));
+        EXPECT_EQ(finished, 1);
+    }
+}
+
+// The video button asks once per second at most, offline shows the notice, and a video not
+// watched grants nothing and leaves both buttons for another try.
+TEST_F(ChestPick, TheVideoButtonIsBusyForASecondAndAFailedVideoGrantsNothing) {
+    Open({Reward(GameItemType::gold, 0, 5, "Goods_Gold"), Reward(GameItemType::gold, 0, 7, "Goods_Gold")}, 1, 1);
+    ASSERT_TRUE(Press("Slots/Slot0"));
+    network.reachable = false;
+    ASSERT_TRUE(Press("ButtonAds"));
+    EXPECT_TRUE(video.placements.empty());
+    EXPECT_EQ(popups->notice()->stringCode(), 430);
+    ASSERT_TRUE(Run(Line("press", "Pop_Notice/OKOnly/OK")));
+    network.reachable = true;
+
+    video.hold = true;
+    ASSERT_TRUE(Press("ButtonAds"));
+    ASSERT_TRUE(Press("ButtonAds"));
+    EXPECT_EQ(video.placements.size(), 1u);
+    const std::string before = PlayerJson(Stored());
+    auto answer = std::exchange(video.pending, nullptr);
+    answer(0);
+    answer(1);  // a second answer of the same request is void
+    EXPECT_FALSE(Pick()->showAdsMode());
+    EXPECT_TRUE(Shown("ButtonAds"));
+    EXPECT_TRUE(Shown("ButtonSkip"));
+    EXPECT_EQ(PlayerJson(Stored()), before);
+    EXPECT_EQ(analytics.events, (std::vector<std::string>{"AdsClick:boxextra", "AdsFail:boxextra"}));
+    t.Frames(61);
+    ASSERT_TRUE(Press("ButtonAds"));
+    EXPECT_EQ(video.placements.size(), 2u);
+}
+
+// A timed close takes its own popup off the stack, never a notice opened over it.
+TEST_F(ChestPick, ATimedCloseWaitsForANoticeAboveIt) {
+    flow.tutorial = true;
+    Open({Reward(GameItemType::gold, 0, 5, "Goods_Gold"), Reward(GameItemType::gold, 0, 7, "Goods_Gold")}, 2, 0);
+    t.Frames(60);
+    EXPECT_EQ(flow.hints, 1);
+    const int gold = Gold(Stored());
+    ASSERT_TRUE(Press("Slots/Slot1"));
+    Pick()->SelectItem(0);  // the tutorial's one pick closes the popup: a second grants nothing
+    EXPECT_EQ(Gold(Stored()), gold + 7);
+    popups->OpenPopup_Notice(UIPopupOKStype::OKOnly, 430);
+    t.Frames(150);
+    EXPECT_TRUE(popups->IsOpen(popups->notice() ? &popups->notice()->gameObject() : nullptr));
+    EXPECT_TRUE(popups->IsOpen(&Pick()->gameObject()));
+    ASSERT_TRUE(Run(Line("press", "Pop_Notice/OKOnly/OK")));
+    t.Frames(2);
+    EXPECT_FALSE(popups->IsOpen(&Pick()->gameObject()));
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(popups->openCount(), 0);
+}
+
+TEST_F(ChestPick, TheBackKeyLeavesItOpenAndTheTutorialFindsSlotZero) {
+    Open({Reward(GameItemType::gold, 0, 5, "Goods_Gold")}, 1, 0);
+    ASSERT_TRUE(Run("key back"));
+    EXPECT_TRUE(popups->IsOpen(&Pick()->gameObject()));
+    EXPECT_EQ(popups->GetChestOpen2RewardItem(), &Pick()->slot(0)->gameObject());
+}
+
+}  // namespace
