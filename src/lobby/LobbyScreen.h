@@ -6,6 +6,7 @@ namespace eng {
 class World;
 }
 class UIManager;
+class UIPopupManager;
 
 class LobbyScreen {
 public:
@@ -15,4 +16,7 @@ public:
     static void RegisterComponents();
     // Null, with a log line, when the screen could not be built.
     static UIManager* Open(eng::World& world);
+
+private:
+    static void InstallPopupPorts(eng::World& world, UIPopupManager& popups);
 };
