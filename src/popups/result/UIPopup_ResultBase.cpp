@@ -107,9 +107,10 @@ void UIPopup_ResultBase::SetInfo(GameResultInfo& info) {
     ++videoRequest_;  // nothing asked before this opening answers into it
     if (rewardRewardAmount) rewardRewardAmount->SetText(std::to_string(info.rewardAmount));
     if (iconReward) {
+        // The configured icons, or the goods pictures while the configuration names none.
         const UIConfig* config = UIConfig::instance();
-        if (info.rewardType == 12) iconReward->SetSprite(config->goldIcon);
-        else if (info.rewardType == 11) iconReward->SetSprite(config->gemIcon);
+        if (info.rewardType == 12) iconReward->SetSprite(config->goldIcon.empty() ? "Goods_Gold" : config->goldIcon);
+        else if (info.rewardType == 11) iconReward->SetSprite(config->gemIcon.empty() ? "Goods_Gem" : config->gemIcon);
     }
     shell::Show(loseNotification, false);
     showLoseNotification = false;
