@@ -22,7 +22,7 @@ void RegisterGameComponents() {
         RegisterMatchEndComponents();
         RegisterBattleDisplayComponents();
         RegisterShellComponents();
-        RegisterEconomyPopupComponents();
+        RegisterPopupComponents();
         return true;
     }();
     (void)done;

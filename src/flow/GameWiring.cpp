@@ -23,7 +23,9 @@
 #include "flow/shell/UIManager.h"
 #include "flow/shell/UIPopupManager.h"
 #include "online/league/LeagueServerPort.h"
+#include "platform/ads/ScriptedRewardVideo.h"
 #include "popups/EconomyPorts.h"
+#include "popups/result/OnlineResultStandings.h"
 #include "online/rank/RankServerPort.h"
 
 namespace {
@@ -93,7 +95,8 @@ struct GameWiring::StandIns {
     NoCountryLookup countryLookup;
 };
 
-GameWiring::GameWiring(eng::World& world, const GamePorts& replace) : standIns_(std::make_unique<StandIns>()) {
+GameWiring::GameWiring(eng::World& world, const GamePorts& replace)
+    : world_(&world), standIns_(std::make_unique<StandIns>()) {
     BuildServices();
     const BattlePorts& r = replace.battle;
     BattlePorts& b = ports_.battle;
@@ -145,12 +148,22 @@ void GameWiring::UseGameScreen(UIManager& ui) {
     more.battle.currentPage = shell_.get();
     more.battle.reviveShell = shell_.get();
     Replace(more);
-    if (UIPopupManager* popups = ui.GetPopup()) {
-        EconomyPorts economy;
-        economy.video = ports_.battle.rewardVideo;
-        economy.network = ports_.battle.network;
-        InstallEconomyPorts(*popups, economy);
-    }
+    UIPopupManager* popups = ui.GetPopup();
+    if (!popups) return;
+    // Until the platform's advertising is wired, the popups' videos are answered as a script says
+    // (watched unless it says otherwise), and the result shows the rank and league standings.
+    if (!popupVideo_) popupVideo_ = world_->CreateObject("PlatformStandIns")->AddComponent<ScriptedRewardVideo>();
+    if (!standings_) standings_ = std::make_unique<OnlineResultStandings>();
+    ScriptedRewardVideo* video = popupVideo_.get();
+    PopupPorts popupPorts = popups->ports();
+    popupPorts.video = video;
+    popupPorts.network = video;
+    popupPorts.standings = standings_.get();
+    popups->SetPorts(popupPorts);
+    EconomyPorts economy;
+    economy.video = video;
+    economy.network = video;
+    InstallEconomyPorts(*popups, economy);
 }
 
 void GameWiring::UseOnlineServices() {

@@ -21,7 +21,9 @@
 #include "flow/GamePorts.h"
 
 class LeagueServerPort;
+class OnlineResultStandings;
 class RankServerPort;
+class ScriptedRewardVideo;
 class ShellPorts;
 class UIManager;
 class UIPlayResultReplay;
@@ -58,7 +60,10 @@ private:
     void BuildServices();
     void Install();
 
+    eng::World* world_;
     std::unique_ptr<StandIns> standIns_;
+    eng::WeakRef<ScriptedRewardVideo> popupVideo_;
+    std::unique_ptr<OnlineResultStandings> standings_;
     std::unique_ptr<ShellPorts> shell_;
     std::unique_ptr<RankServerPort> rank_;
     std::unique_ptr<LeagueServerPort> league_;

@@ -1,16 +1,29 @@
 #include "popups/PopupComponents.h"
 
 #include "engine/scene/Templates.h"
+#include "pages/widgets/UICardCharacter.h"
+#include "pages/widgets/UICardSkill.h"
+#include "pages/widgets/UICardWeapon.h"
+#include "pages/widgets/UICharacterInfo.h"
+#include "pages/widgets/UICharacterInfo2.h"
+#include "pages/widgets/UISkillInfo.h"
+#include "pages/widgets/UIWeaponInfo.h"
+#include "platform/ads/ScriptedRewardVideo.h"
+#include "popups/cards/UIPopup_BuyCardItem.h"
+#include "popups/cards/UIPopup_Upgrade.h"
+#include "popups/cards/UIRoulettItem.h"
 #include "popups/chest/UIItem_ChestReward.h"
 #include "popups/chest/UIPopup_ChestOpen.h"
 #include "popups/chest/UIPopup_ChestOpen2.h"
 #include "popups/chest/UIPopup_TagMatchInfo.h"
 #include "popups/chest/UIScrollItem_TagMatchReward.h"
+#include "popups/result/UIPopup_BattleModeGameResult.h"
+#include "popups/result/UIPopup_GameResult.h"
 #include "popups/shop/UIPopup_CardRefresh.h"
 #include "popups/shop/UIPopup_ChestShop.h"
 #include "popups/shop/UIScrollItem_ChestShopItem.h"
 
-void RegisterEconomyPopupComponents() {
+void RegisterPopupComponents() {
     using eng::ComponentRegistry;
     ComponentRegistry::Register<UIItem_ChestReward>("UIItem_ChestReward");
     ComponentRegistry::Register<UIPopup_ChestOpen2>("UIPopup_ChestOpen2");
@@ -20,4 +33,17 @@ void RegisterEconomyPopupComponents() {
     ComponentRegistry::Register<UIPopup_CardRefresh>("UIPopup_CardRefresh");
     ComponentRegistry::Register<UIPopup_TagMatchInfo>("UIPopup_TagMatchInfo");
     ComponentRegistry::Register<UIScrollItem_TagMatchReward>("UIScrollItem_TagMatchReward");
+    ComponentRegistry::Register<UICardCharacter>("UICardCharacter");
+    ComponentRegistry::Register<UICardSkill>("UICardSkill");
+    ComponentRegistry::Register<UICardWeapon>("UICardWeapon");
+    ComponentRegistry::Register<UICharacterInfo>("UICharacterInfo");
+    ComponentRegistry::Register<UICharacterInfo2>("UICharacterInfo2");
+    ComponentRegistry::Register<UISkillInfo>("UISkillInfo");
+    ComponentRegistry::Register<UIWeaponInfo>("UIWeaponInfo");
+    ComponentRegistry::Register<UIRoulettItem>("UIRoulettItem");
+    ComponentRegistry::Register<UIPopup_BuyCardItem>("UIPopup_BuyCardItem");
+    ComponentRegistry::Register<UIPopup_Upgrade>("UIPopup_Upgrade");
+    ComponentRegistry::Register<UIPopup_GameResult>("UIPopup_GameResult");
+    ComponentRegistry::Register<UIPopup_BattleModeGameResult>("UIPopup_BattleModeGameResult");
+    ComponentRegistry::Register<ScriptedRewardVideo>("ScriptedRewardVideo");
 }

@@ -1,3 +1,3 @@
 #pragma once
-// Registers the chest, shop and tag-match reward popups' components by their template names.
-void RegisterEconomyPopupComponents();
+// Registers the components of the popups and the info widgets with the template loader.
+void RegisterPopupComponents();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,16 @@ std::vector<std::string> NamesUnder(const std::string& folder) {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// Every template name a node includes, at any depth.
+void IncludedBy(const nlohmann::json& node, std::set<std::string>& out) {
+    if (node.is_object()) {
+        if (auto it = node.find("template"); it != node.end() && it->is_string()) out.insert(it->get<std::string>());
+        for (const auto& [key, value] : node.items()) IncludedBy(value, out);
+    } else if (node.is_array()) {
+        for (const auto& value : node) IncludedBy(value, out);
+    }
 }
 
 bool Handles(const eng::GameObject& g, const std::string& name) {
@@ -105,6 +116,8 @@ struct ContentWorld : TestWorld {
 TEST(Content, EveryTemplateBuildsCleanlyWithEveryNameBound) {
     const auto names = NamesUnder("templates");
     ASSERT_FALSE(names.empty());
+    std::set<std::string> included;
+    for (const auto& name : names) IncludedBy(*eng::Templates::Find(name), included);
     for (const auto& name : names) {
         SCOPED_TRACE(name);
         ContentWorld t;
@@ -113,8 +126,9 @@ TEST(Content, EveryTemplateBuildsCleanlyWithEveryNameBound) {
         // The game screen's parts bind to each other (the shell finds its pages and popups), so
         // alone they would only miss each other: they are checked in the game screen below.
         if (name.rfind("ui/shell/", 0) == 0) continue;
-        // A shared widget's handlers belong to the page that uses it; they are checked there.
-        if (name.rfind("ui/widgets/", 0) != 0) {
+        // A shared widget's handlers, like those of any template another one includes, belong to
+        // the page that uses it; they are checked there.
+        if (name.rfind("ui/widgets/", 0) != 0 && !included.count(name)) {
             const auto unbound = UnboundNamesIn(t.world);
             EXPECT_TRUE(unbound.empty()) << Joined(unbound);
         }

@@ -131,7 +131,11 @@ void UIManager::Update() {
 }
 
 void UIManager::OnBackKey() {
-    if (currentPage == UIPage::page_Play) return;  // the battle handles its own pause
+    if (currentPage == UIPage::page_Play) {
+        // The battle handles its own pause; a popup over it (the match result) hears the key.
+        if (UI_Popup && UI_Popup->openCount() > 0) UI_Popup->ClosePopup(true);
+        return;
+    }
     if (!GoToBack()) OpenQuitDialog();
 }
 

@@ -5,6 +5,7 @@
 // call the handler "OnClosePopup", which closes the top popup.
 #include "core/UIMessage.h"
 #include "engine/scene/Component.h"
+#include "engine/time/Coroutine.h"
 
 class UIPopup : public eng::Component {
 public:
@@ -13,7 +14,17 @@ public:
     // a result callback, so that a popup it opens lands on top of what is left.
     virtual void OnClosed() {}
     virtual void OnMessage(const UIMessage& /*message*/) {}
+    // The back key, handed to the top popup only. True when the popup acts on it itself (it
+    // then leaves the stack only if it closes itself); false lets the stack close it.
+    virtual bool OnBackKey() { return false; }
     void OnClosePopup();
+    // Closes this popup, not whatever is on top: when another popup (a notice) lies over it, the
+    // close waits until this one is the top again. Nothing when it is not open.
+    void CloseSelf();
 
     void Awake() override;
+
+private:
+    eng::Task CloseWhenOnTop();
+    eng::Coroutine closing_;
 };

@@ -12,6 +12,7 @@
 #include "flow/shell/UIPopup.h"
 #include "flow/shell/UIPopup_Notice.h"
 #include "flow/shell/WidgetBind.h"
+#include "flow/tutorial/ITutorialHooks.h"
 #include "lobby/UIMain.h"
 #include "popups/chest/UIPopup_ChestOpen2.h"
 #include "popups/chest/UIPopup_TagMatchInfo.h"
@@ -66,6 +67,8 @@ void UIPopupManager::BindWidgets() {
 }
 
 void UIPopupManager::Awake() { BindWidgets(); }
+
+ITutorialHooks& UIPopupManager::tutorial() const { return ports_.tutorial ? *ports_.tutorial : ITutorialHooks::None(); }
 
 UIPopup_Notice* UIPopupManager::notice() const { return Pop_Notice ? Pop_Notice->GetComponent<UIPopup_Notice>() : nullptr; }
 
@@ -126,6 +129,8 @@ bool UIPopupManager::ClosePopup(bool backButton) {
         return false;
     }
     if (backButton && IgnoresBackKey(logical_.back().get())) return true;
+    if (backButton)
+        if (auto* own = logical_.back()->GetComponent<UIPopup>(); own && own->OnBackKey()) return true;
     logical_.pop_back();
     requests_.push_back({false, {}});
     Schedule();

@@ -17,6 +17,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Coroutine.h"
+#include "flow/shell/PopupPorts.h"
 #include "flow/shell/UIPopupOKStype.h"
 
 struct FindChestInfo;
@@ -96,6 +97,12 @@ public:
     eng::GameObject* loading() const { return Pop_Loading; }
     UIPopup_Notice* notice() const;
 
+    // The services the popups reach (installed by the game's wiring), and the tutorial hooks
+    // they call (none running while no tutorial director is installed).
+    void SetPorts(const PopupPorts& ports) { ports_ = ports; }
+    const PopupPorts& ports() const { return ports_; }
+    ITutorialHooks& tutorial() const;
+
     void Awake() override;
 
 private:
@@ -159,4 +166,5 @@ private:
     bool scheduled_ = false;
     bool applying_ = false;
     bool bound_ = false;
+    PopupPorts ports_;
 };

@@ -10,8 +10,12 @@
 #include "flow/shell/UIPopupManager.h"
 #include "flow/shell/UIPopup_Notice.h"
 #include "flow/shell/UIPopup_StandIn.h"
+#include "popups/cards/UIPopup_BuyCardItem.h"
+#include "popups/cards/UIPopup_Upgrade.h"
 #include "popups/chest/UIPopup_ChestOpen.h"
 #include "popups/chest/UIPopup_ChestOpen2.h"
+#include "popups/result/UIPopup_BattleModeGameResult.h"
+#include "popups/result/UIPopup_GameResult.h"
 #include "popups/shop/UIPopup_CardRefresh.h"
 #include "popups/shop/UIPopup_ChestShop.h"
 
@@ -64,17 +68,24 @@ void UIPopupManager::OpenPopup_ChestShop(int type) {
     else shop->OnCard();
 }
 
-void UIPopupManager::OpenPopup_GameResult(GameResultInfo& /*resultInfo*/) {
-    // Closing the result goes back to the lobby page of the mode.
-    OpenStandIn(Popup_GameResult, [] {
+// A result popup that cannot be shown still ends the match: the game goes back to the lobby.
+template <class Popup>
+static void OpenResult(UIPopupManager& popups, eng::GameObject* object, GameResultInfo& resultInfo) {
+    Popup* popup = object ? object->GetComponent<Popup>() : nullptr;
+    if (!popup || !popups.OpenPopup(object)) {
+        eng::Log::Error("UIPopupManager: the match result cannot be shown");
         if (IShellFlow* flow = UIManager::instance()->flow()) flow->EndPlay(true);
-    });
+        return;
+    }
+    popup->SetInfo(resultInfo);
 }
 
-void UIPopupManager::OpenPopup_BattleModeGameResult(GameResultInfo& /*resultInfo*/) {
-    OpenStandIn(Pop_BattleModeGameResult, [] {
-        if (IShellFlow* flow = UIManager::instance()->flow()) flow->EndPlay(true);
-    });
+void UIPopupManager::OpenPopup_GameResult(GameResultInfo& resultInfo) {
+    OpenResult<UIPopup_GameResult>(*this, Popup_GameResult, resultInfo);
+}
+
+void UIPopupManager::OpenPopup_BattleModeGameResult(GameResultInfo& resultInfo) {
+    OpenResult<UIPopup_BattleModeGameResult>(*this, Pop_BattleModeGameResult, resultInfo);
 }
 
 void UIPopupManager::OpenPopup_ChestOpen(const FindChestResult& result, Action finishCallback) {
@@ -111,11 +122,20 @@ void UIPopupManager::OpenPopup_ChestOpen2(const FindChestList& reward, eng::Game
     pick->Open(reward, std::move(finishCallback));
 }
 
-void UIPopupManager::OpenPopup_CardOpen(const FindChestInfo& /*info*/, Action finish) {
-    OpenStandIn(Pop_BuyCardItem, HideShopDuring(std::move(finish)));
+void UIPopupManager::OpenPopup_CardOpen(const FindChestInfo& info, Action finish) {
+    Action done = HideShopDuring(std::move(finish));
+    auto* popup = Pop_BuyCardItem ? Pop_BuyCardItem->GetComponent<UIPopup_BuyCardItem>() : nullptr;
+    if (!popup || !OpenPopup(Pop_BuyCardItem)) {
+        if (done) done();  // not shown: the caller's flow goes on
+        return;
+    }
+    popup->OpenCard(info, std::move(done));
 }
 
-void UIPopupManager::OpenPopup_Upgrade(int /*upgradeType*/, int /*upgradeItem*/) { OpenStandIn(Pop_Upgrade); }
+void UIPopupManager::OpenPopup_Upgrade(int upgradeType, int upgradeItem) {
+    auto* popup = Pop_Upgrade ? Pop_Upgrade->GetComponent<UIPopup_Upgrade>() : nullptr;
+    if (popup && OpenPopup(Pop_Upgrade)) popup->OpenPopup(upgradeType, upgradeItem);
+}
 
 void UIPopupManager::OpenPopup_Notice(UIPopupOKStype type, int stringCode, Result callback) {
     // One notice at a time, in the order asked: a later one waits for those before it.

@@ -3,6 +3,7 @@
 // tests drive it the way a player would.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "data/save/UserDataManager.h"
@@ -10,6 +11,7 @@
 #include "engine/host/YesNoDialog.h"
 #include "engine/script/UiScript.h"
 #include "flow/GameComponents.h"
+#include "flow/GameWiring.h"
 #include "flow/shell/UIGoldGem.h"
 #include "flow/shell/UIManager.h"
 #include "flow/shell/UIPopupManager.h"
@@ -30,8 +32,10 @@ protected:
         while (eng::YesNoDialog::AnswerOpen(false)) {}
         eng::ScriptedAnswers::Reset();
         UserDataManager::instance()->Load();  // a new player, as start-up makes one
+        wiring = std::make_unique<GameWiring>(t.world);
         ui = LobbyScreen::Open(t.world);
         ASSERT_NE(ui, nullptr);
+        wiring->UseGameScreen(*ui);
         popups = ui->GetPopup();
         gold = ui->GetGoldGem();
         ASSERT_NE(popups, nullptr);
@@ -52,6 +56,7 @@ protected:
     static std::string Path(const char* base, const std::string& rest) { return std::string(base) + "/" + rest; }
 
     TestWorld t;
+    std::unique_ptr<GameWiring> wiring;
     UIManager* ui = nullptr;
     UIPopupManager* popups = nullptr;
     UIGoldGem* gold = nullptr;

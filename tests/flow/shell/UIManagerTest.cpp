@@ -73,12 +73,12 @@ TEST_F(Shell, BackKeyClosesTheTopPopupBeforeItStepsOrAsks) {
     EXPECT_EQ(ui->GetCurrentPage(), UIPage::page_Main);
 }
 
-TEST_F(Shell, RevealPopupsUseTheBackKeyUpButTheirCloseButtonCloses) {
+TEST_F(Shell, RevealPopupsUseTheBackKeyUpAndCloseAtTheEndOfTheirClip) {
     popups->OpenPopup_Upgrade(1, 1);
     ASSERT_TRUE(Run("key back\nkey back"));
     EXPECT_TRUE(Run(std::string("expect ") + kPopups + "/Pop_Upgrade active"));
     EXPECT_FALSE(eng::YesNoDialog::Open());
-    EXPECT_TRUE(Run(std::string("press ") + kPopups + "/Pop_Upgrade/Close\nexpect " + kPopups + "/Pop_Upgrade inactive"));
+    EXPECT_TRUE(Run(std::string("until ") + kPopups + "/Pop_Upgrade inactive 5"));
 }
 
 TEST_F(Shell, ModeButtonsOpenTheirPagesAndLeavingForTheMainPageOffersTheStarterGoals) {

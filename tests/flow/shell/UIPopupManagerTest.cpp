@@ -114,12 +114,17 @@ TEST_F(Stack, ACardRevealOverTheShopHidesTheShopUntilItEnds) {
     ASSERT_TRUE(Run("press UIManager/UIMain/Main_ChestShop"));
     eng::GameObject* shop = Child(*popups, "Popup_ChestShop");
     ASSERT_TRUE(shop->activeSelf());
-    popups->OpenPopup_CardOpen(FindChestInfo{}, [&] { ++finished; });
+    FindChestInfo card;
+    card.ItemType = GameItemType::character;
+    card.Item = 1;
+    card.Amount = 3;
+    popups->OpenPopup_CardOpen(card, [&] { ++finished; });
     t.Frames(1);
     EXPECT_FALSE(shop->activeSelf());
     ASSERT_TRUE(Run("key back"));  // used up by the reveal
     EXPECT_EQ(popups->stack().size(), 2u);
-    ASSERT_TRUE(Run(std::string("press ") + kPopups + "/Pop_BuyCardItem/Close"));
+    EXPECT_EQ(finished, 0);
+    ASSERT_TRUE(Run(std::string("until ") + kPopups + "/Pop_BuyCardItem inactive 5"));
     EXPECT_TRUE(shop->activeSelf());
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(popups->stack().size(), 1u);

@@ -152,7 +152,7 @@ TEST_F(Shop, CardOffersAreRolledBoughtAndRefreshedForGems) {
     EXPECT_NE(PlayerJson(Stored()), before);
     EXPECT_EQ(Stored().shopCardList[1].state, 1);
     EXPECT_FALSE(Popup()->gameObject().activeSelf());  // under the card reveal
-    ASSERT_TRUE(Run(Line("press", "Pop_BuyCardItem/Close")));
+    ASSERT_TRUE(Run(Line("until", "Pop_BuyCardItem", "inactive 5")));  // the reveal closes itself
     ASSERT_TRUE(Run(Line("expect", CardRow(1, "Inventory/Already"), "active")));
 
     // The gem refresh: too few gems keeps the refresh popup, enough rolls anew at once.

@@ -1,0 +1,38 @@
+#include "pages/widgets/CardRules.h"
+
+#include "core/LocalizeManager.h"
+#include "data/tables/LanguageInfo.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace cards {
+
+std::vector<eng::GameObject*> CollectStars(const eng::GameObject* holder) {
+    std::vector<eng::GameObject*> stars;
+    if (!holder) return stars;
+    for (const auto& child : holder->children()) stars.push_back(child.get());
+    return stars;
+}
+
+void ShowStars(const std::vector<eng::GameObject*>& stars, int level) {
+    for (size_t i = 0; i < stars.size() && i < 5; ++i)
+        if (stars[i]) stars[i]->SetActive(StarShown(static_cast<int>(i), level));
+}
+
+void SetWord(eng::Text* text, const LanguageInfo* word) {
+    if (!text) return;
+    if (!word) {
+        text->SetText(LocalizeManager::kNoData);
+        return;
+    }
+    text->SetText(word->Text);
+    if (word->FontSize > 0) text->SetFontSize(word->FontSize);
+}
+
+void SetGauge(eng::Text* text, eng::Image* bar, const Gauge& g) {
+    if (text) text->SetText(g.text);
+    if (bar) bar->SetFillAmount(g.fill);
+}
+
+}  // namespace cards
