@@ -1,8 +1,7 @@
 #pragma once
 // What a script decides for the host's services that have no player to ask headless: the
 // answer the next rewarded video gives, and whether the AI plays the player's fighter.
-// The video answer is only kept for now: the rewarded-video stand-in that will read it is still
-// to come. Autoplay is read when today's duel builds the battle screen.
+// The video answer is read by the desktop's rewarded video (engine/host/RewardedVideo). Autoplay is read when today's duel builds the battle screen.
 namespace eng {
 
 enum class VideoAnswer { Watched, Skipped, Failed };
