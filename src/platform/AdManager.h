@@ -27,6 +27,7 @@ public:
     void GetAdComplete(const std::string& code);
     // The end-of-match interstitial: nothing is shown; answers 0 at once.
     void ShowInterstitial(std::function<void(int)> showResult);
+    using SceneSingleton::Init;
     void Init(const std::string& countryCode);
 
     // The waterfall of network steps (nothing in the game starts it).
