@@ -120,10 +120,12 @@ void LocalGameServices::ShowAchievements(World& world) {
     nlohmann::json root = {
         {"name", kAchievementsScreen},
         {"components",
-         {{{"type", "UiRoot"}, {"sortOrder", 90}},
-          {{"type", "RectTransform"}, {"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}},
-          {{"type", "Image"}, {"color", {0.05, 0.07, 0.1, 0.95}}}}}};
+         {{{"type", "UiRoot"}, {"sortOrder", 90}}}}};
     nlohmann::json children = nlohmann::json::array();
+    children.push_back({{"name", "Screen"},
+                        {"components",
+                         {{{"type", "RectTransform"}, {"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}},
+                          {{"type", "Image"}, {"color", {0.05, 0.07, 0.1, 0.97}}}}}});
     children.push_back(Node("Title", 0, 300, 900, 70,
                             {{{"type", "Text"}, {"text", "Achievements"}, {"fontSize", 44}, {"color", {1, 1, 1, 1}}}}));
     const auto list = Achievements();

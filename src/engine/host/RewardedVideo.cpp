@@ -49,17 +49,20 @@ nlohmann::json OverlayJson() {
     nlohmann::json screen = {
         {"name", RewardedVideo::kOverlay},
         {"components",
-         {{{"type", "UiRoot"}, {"sortOrder", 100}},
-          {{"type", "RectTransform"}, {"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}},
-          {{"type", "Image"}, {"color", {0, 0, 0, 0.92}}}}}};
+         {{{"type", "UiRoot"}, {"sortOrder", 100}}}}};
     nlohmann::json children = nlohmann::json::array();
+    // The dark screen takes every tap meant for the game beneath.
+    children.push_back({{"name", "Screen"},
+                        {"components",
+                         {{{"type", "RectTransform"}, {"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}},
+                          {{"type", "Image"}, {"color", {0, 0, 0, 0.96}}}}}});
     children.push_back(Box("Picture", 0, 40, 900, 460, {0.12f, 0.3f, 0.52f, 1}));
     children.push_back(Box("Progress", -450, -210, 0, 12, {0.95f, 0.75f, 0.2f, 1}));
     children.push_back(Label("Title", 0, 150, "Sponsored video", 44));
     children.push_back(Label("Countdown", 0, 40, "", 96));
     children.push_back(Label("Hint", 0, -80, "Watch to the end to earn the reward", 28));
-    children.push_back(ButtonNode("Skip", 520, 300, "OnSkip", "Skip", {0.35f, 0.35f, 0.4f, 1}, true));
-    children.push_back(ButtonNode("Close", 520, 300, "OnCloseVideo", "Close", {0.2f, 0.62f, 0.36f, 1}, false));
+    children.push_back(ButtonNode("Skip", 500, 290, "OnSkip", "Skip", {0.35f, 0.35f, 0.4f, 1}, true));
+    children.push_back(ButtonNode("Close", 500, 290, "OnCloseVideo", "Close", {0.2f, 0.62f, 0.36f, 1}, false));
     screen["children"] = children;
     return screen;
 }
