@@ -11,6 +11,8 @@
 #include "data/save/GenerateUserIndex.h"
 #include "data/save/UserDataManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/host/OpenUrl.h"
+#include "engine/host/RewardedVideo.h"
 #include "engine/host/YesNoDialog.h"
 #include "engine/scene/World.h"
 #include "engine/store/DataFolder.h"
@@ -59,6 +61,9 @@ int Play(eng::World& world, const AppOptions& options) {
     if (!options.headless && HasDisplay()) {
         eng::Audio::UseDevice();
         eng::YesNoDialog::UseNativeBox(true);
+        // A player at the window watches the video overlay and opens pages in the browser.
+        eng::RewardedVideo::UseOverlay(true);
+        eng::OpenUrl::UseDesktopOpener(true);
         if (RunWindow(world, options.frames)) return EXIT_SUCCESS;
     }
     if (!options.headless)
@@ -88,6 +93,7 @@ int RunGame(const AppOptions& options) {
     UserDataManager* data = LoadSavedData();
     UIManager* ui = LobbyScreen::Open(world);
     if (!ui) return EXIT_FAILURE;
+    wiring.UsePlatformServices();
     wiring.UseGameScreen(*ui);
     wiring.UseOnlineServices();
     int status = Play(world, options);

@@ -9,6 +9,7 @@
 #include "battle/weapons/WeaponTypes.h"
 #include "core/CoreComponents.h"
 #include "flow/shell/ShellComponents.h"
+#include "platform/PlatformComponents.h"
 #include "popups/PopupComponents.h"
 
 void RegisterGameComponents() {
@@ -23,6 +24,7 @@ void RegisterGameComponents() {
         RegisterBattleDisplayComponents();
         RegisterShellComponents();
         RegisterPopupComponents();
+        RegisterPlatformComponents();
         return true;
     }();
     (void)done;

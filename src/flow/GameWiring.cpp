@@ -23,6 +23,9 @@
 #include "flow/shell/UIManager.h"
 #include "flow/shell/UIPopupManager.h"
 #include "online/league/LeagueServerPort.h"
+#include "platform/AdManager.h"
+#include "platform/GooglePlayGame.h"
+#include "platform/NetworkReachability.h"
 #include "platform/ads/ScriptedRewardVideo.h"
 #include "popups/EconomyPorts.h"
 #include "popups/result/OnlineResultStandings.h"
@@ -150,20 +153,34 @@ void GameWiring::UseGameScreen(UIManager& ui) {
     Replace(more);
     UIPopupManager* popups = ui.GetPopup();
     if (!popups) return;
-    // Until the platform's advertising is wired, the popups' videos are answered as a script says
-    // (watched unless it says otherwise), and the result shows the rank and league standings.
-    if (!popupVideo_) popupVideo_ = world_->CreateObject("PlatformStandIns")->AddComponent<ScriptedRewardVideo>();
+    // Without the platform's advertising, the popups' videos are answered as a script says
+    // (watched unless it says otherwise). The result shows the rank and league standings.
+    IRewardVideo* video = ports_.battle.rewardVideo;
+    INetworkReachability* network = ports_.battle.network;
+    if (!platform_) {
+        if (!popupVideo_) popupVideo_ = world_->CreateObject("PlatformStandIns")->AddComponent<ScriptedRewardVideo>();
+        video = popupVideo_.get();
+        network = popupVideo_.get();
+    }
     if (!standings_) standings_ = std::make_unique<OnlineResultStandings>();
-    ScriptedRewardVideo* video = popupVideo_.get();
     PopupPorts popupPorts = popups->ports();
     popupPorts.video = video;
-    popupPorts.network = video;
+    popupPorts.network = network;
     popupPorts.standings = standings_.get();
     popups->SetPorts(popupPorts);
     EconomyPorts economy;
     economy.video = video;
-    economy.network = video;
+    economy.network = network;
     InstallEconomyPorts(*popups, economy);
+}
+
+void GameWiring::UsePlatformServices() {
+    platform_ = true;
+    GamePorts more;
+    more.battle.rewardVideo = AdManager::instance();
+    more.battle.network = NetworkReachability::instance();
+    more.achievements = GooglePlayGame::instance();
+    Replace(more);
 }
 
 void GameWiring::UseOnlineServices() {

@@ -48,6 +48,9 @@ public:
     void UseGameScreen(UIManager& ui);
     // The rank and league clients take the place of their stand-ins.
     void UseOnlineServices();
+    // The platform's advertising, network check and game services take the place of their
+    // stand-ins (call before UseGameScreen, whose popups then use them too).
+    void UsePlatformServices();
 
     // The ports as installed.
     const GamePorts& ports() const { return ports_; }
@@ -61,6 +64,7 @@ private:
     void Install();
 
     eng::World* world_;
+    bool platform_ = false;
     std::unique_ptr<StandIns> standIns_;
     eng::WeakRef<ScriptedRewardVideo> popupVideo_;
     std::unique_ptr<OnlineResultStandings> standings_;

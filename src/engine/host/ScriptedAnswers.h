@@ -1,7 +1,9 @@
 #pragma once
 // What a script decides for the host's services that have no player to ask headless: the
 // answer the next rewarded video gives, and whether the AI plays the player's fighter.
-// The scripted reward video (platform/ads/ScriptedRewardVideo) answers with it. Autoplay is read when today's duel builds the battle screen.
+// The video answer is read by the desktop's rewarded video (engine/host/RewardedVideo) and, until
+// the advertising front is wired everywhere, by platform/ads/ScriptedRewardVideo. Autoplay is read
+// when today's duel builds the battle screen.
 namespace eng {
 
 enum class VideoAnswer { Watched, Skipped, Failed };

@@ -51,6 +51,11 @@ SliceTable ReadSlices(const std::string& path) {
 }  // namespace
 
 std::string SpriteFiles::PathOf(std::string_view name) {
+    if (name.starts_with("file:")) {
+        const std::string path(name.substr(5));
+        const bool picture = path.ends_with(".png") || path.ends_with(".jpg");
+        return !path.empty() && path.front() == '/' && picture && IsFile(path) ? path : std::string();
+    }
     if (!StaysInFolder(name)) return {};
     const std::string base = ContentPath("sprites/" + std::string(name));
     for (const char* ext : {".png", ".svg"})

@@ -15,7 +15,10 @@ class SpriteFiles {
 public:
     // The sprite's file (PNG first, else SVG), or empty when there is neither or the name could
     // leave the folder (absolute, "..", backslashes) or is empty.
+    // A picture outside content (a downloaded banner) is named "file:" and its absolute path;
+    // only .png and .jpg files are taken that way.
     static std::string PathOf(std::string_view name);
+    static std::string FileSprite(const std::string& absolutePath) { return "file:" + absolutePath; }
     static bool IsSvg(const std::string& path);
     // Width and height in pixels of the sprite's picture; empty when there is none or it is unreadable.
     static std::optional<Vec2> PixelSize(std::string_view name);

@@ -1,0 +1,28 @@
+#include "engine/host/SystemInfo.h"
+
+#include <sys/utsname.h>
+
+#include <cctype>
+#include <cstdlib>
+
+namespace eng {
+
+std::string SystemInfo::OsDescription() {
+    utsname u{};
+    if (uname(&u) != 0) return "Linux";
+    return std::string(u.sysname) + " " + u.release;
+}
+
+std::string SystemInfo::LanguageCode() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = std::getenv(name);
+        if (!v || !*v) continue;
+        std::string code;
+        for (const char* c = v; *c && std::isalpha(static_cast<unsigned char>(*c)) && code.size() < 3; ++c)
+            code += static_cast<char>(std::tolower(static_cast<unsigned char>(*c)));
+        return code;
+    }
+    return "en";
+}
+
+}  // namespace eng

@@ -1,0 +1,15 @@
+#pragma once
+// What the desktop tells of its system: the operating-system description and the language.
+#include <string>
+
+namespace eng {
+
+class SystemInfo {
+public:
+    // "Linux 6.1.0-18-amd64", say.
+    static std::string OsDescription();
+    // The two-letter code of the user's language ("ko", "en"), from the locale settings.
+    static std::string LanguageCode();
+};
+
+}  // namespace eng
