@@ -8,10 +8,14 @@
 #include "flow/shell/ShellComponents.h"
 #include "flow/shell/UIManager.h"
 #include "lobby/LobbyDuelFlow.h"
+#include "online/ranking/RankingComponents.h"
+#include "popups/settings/SettingsPopupComponents.h"
 
 void LobbyScreen::RegisterComponents() {
     BattleScreen::RegisterComponents();
     RegisterShellComponents();
+    RegisterRankingComponents();
+    RegisterSettingsPopupComponents();
 }
 
 UIManager* LobbyScreen::Open(eng::World& world) {

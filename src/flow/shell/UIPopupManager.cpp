@@ -74,6 +74,7 @@ void UIPopupManager::Init() {
         if (child.get() != PopupBG) child->SetActive(false);
     shell::Show(Pop_Loading, false);
     // The popups that build their lists once do so here, as each arrives.
+    InitRankingLists();
 }
 
 bool UIPopupManager::IsOpen(const eng::GameObject* popup) const {
