@@ -9,8 +9,10 @@
 #include "battle/weapons/WeaponTypes.h"
 #include "core/CoreComponents.h"
 #include "flow/shell/ShellComponents.h"
+#include "online/ranking/RankingComponents.h"
 #include "platform/PlatformComponents.h"
 #include "popups/PopupComponents.h"
+#include "popups/settings/SettingsPopupComponents.h"
 
 void RegisterGameComponents() {
     static const bool done = [] {
@@ -25,6 +27,8 @@ void RegisterGameComponents() {
         RegisterShellComponents();
         RegisterPopupComponents();
         RegisterPlatformComponents();
+        RegisterRankingComponents();
+        RegisterSettingsPopupComponents();
         return true;
     }();
     (void)done;

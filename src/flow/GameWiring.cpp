@@ -16,20 +16,26 @@
 #include "data/save/AchievementReporter.h"
 #include "data/save/CountryCode.h"
 #include "data/save/UserDataManager.h"
+#include "engine/host/OpenUrl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/util/Log.h"
 #include "flow/shell/ShellPorts.h"
 #include "flow/shell/UIManager.h"
 #include "flow/shell/UIPopupManager.h"
+#include "online/league/BattleModeComs.h"
 #include "online/league/LeagueServerPort.h"
+#include "online/rank/RankDataManager.h"
+#include "online/rank/RankServerPort.h"
+#include "online/ranking/RankingPorts.h"
 #include "platform/AdManager.h"
 #include "platform/GooglePlayGame.h"
 #include "platform/NetworkReachability.h"
 #include "platform/ads/ScriptedRewardVideo.h"
 #include "popups/EconomyPorts.h"
 #include "popups/result/OnlineResultStandings.h"
-#include "online/rank/RankServerPort.h"
+#include "popups/settings/IWebAddressOpener.h"
+#include "popups/settings/UIPopup_Rate.h"
 
 namespace {
 
@@ -67,6 +73,11 @@ struct NoReviveShell : IReviveShell {
     void RefreshGem(int) override {}
 };
 
+// The rate popup's pages open through the desktop's opener (http and https only, no shell).
+struct DesktopWebOpener : IWebAddressOpener {
+    bool OpenWebAddress(const std::string& address) override { return eng::OpenUrl::Open(address); }
+};
+
 struct NoMainPage : ICurrentPage {
     bool IsMainPage() const override { return false; }
 };
@@ -96,6 +107,7 @@ struct GameWiring::StandIns {
     NoMainPage currentPage;
     NoGameServices achievements;
     NoCountryLookup countryLookup;
+    DesktopWebOpener webOpener;
 };
 
 GameWiring::GameWiring(eng::World& world, const GamePorts& replace)
@@ -124,6 +136,8 @@ GameWiring::GameWiring(eng::World& world, const GamePorts& replace)
 
 GameWiring::~GameWiring() {
     BattlePorts::Uninstall();
+    if (online_) RankingPorts::Install(nullptr, nullptr);
+    if (platform_) UIPopup_Rate::SetWebOpener(nullptr);
     if (UserDataManager* data = userData_.get()) data->SetAchievementReporter(nullptr);
     SetCountryLookup(nullptr);
 }
@@ -181,6 +195,7 @@ void GameWiring::UsePlatformServices() {
     more.battle.network = NetworkReachability::instance();
     more.achievements = GooglePlayGame::instance();
     Replace(more);
+    UIPopup_Rate::SetWebOpener(&standIns_->webOpener);
 }
 
 void GameWiring::UseOnlineServices() {
@@ -190,6 +205,8 @@ void GameWiring::UseOnlineServices() {
     more.battle.rank = rank_.get();
     more.battle.league = league_.get();
     Replace(more);
+    online_ = true;
+    RankingPorts::Install(RankDataManager::instance(), BattleModeComs::instance());
 }
 
 UIPlayResultReplay* GameWiring::resultStandIn() const { return resultStandIn_.get(); }

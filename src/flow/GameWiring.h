@@ -65,6 +65,7 @@ private:
 
     eng::World* world_;
     bool platform_ = false;
+    bool online_ = false;
     std::unique_ptr<StandIns> standIns_;
     eng::WeakRef<ScriptedRewardVideo> popupVideo_;
     std::unique_ptr<OnlineResultStandings> standings_;

@@ -67,6 +67,8 @@ public:
     const std::string& GetUserKeyVer2();
     // The rank server's id of the player: the user key and the Base64 of the nickname.
     std::string GetFullUserKey() const;
+    // The same id for another nickname (a rename asks the rank server before storing the name).
+    std::string GetFullUserKeyFor(std::string_view nickName) const;
     const std::string& GetCountryCode() const { return countryCode; }
     const std::string& GetNickName() const { return userData.nickName; }
     void SetNickName(std::string name);

@@ -36,8 +36,10 @@ const std::string& UserDataManager::GetUserKeyVer2() {
     return userData.UserKeyVer2;
 }
 
-std::string UserDataManager::GetFullUserKey() const {
-    return userData.UserKey + eng::Base64::Encode(userData.nickName);
+std::string UserDataManager::GetFullUserKey() const { return GetFullUserKeyFor(userData.nickName); }
+
+std::string UserDataManager::GetFullUserKeyFor(std::string_view nickName) const {
+    return userData.UserKey + eng::Base64::Encode(nickName);
 }
 
 void UserDataManager::SetNickName(std::string name) {

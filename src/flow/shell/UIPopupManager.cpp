@@ -83,6 +83,7 @@ void UIPopupManager::Init() {
     if (auto* shop = Popup_ChestShop ? Popup_ChestShop->GetComponent<UIPopup_ChestShop>() : nullptr) shop->InitList();
     if (auto* tag = Popup_TagMatchInfo ? Popup_TagMatchInfo->GetComponent<UIPopup_TagMatchInfo>() : nullptr)
         tag->InitList();
+    InitRankingLists();
 }
 
 bool UIPopupManager::IsOpen(const eng::GameObject* popup) const {

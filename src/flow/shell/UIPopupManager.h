@@ -10,6 +10,7 @@
 // notice is open waits, and shows once the open one (and every notice before it) has closed.
 #include <deque>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "battle/ports/IResultPopups.h"
@@ -75,6 +76,8 @@ public:
     void OpenPopup_Probabilities();
     void OpenPopup_Ranking();
     void OpenPopup_ChangeNickName();
+    // After a rename: the highscore board's cached own row (under its old key) takes the new name.
+    void UpdateRankMyInfo(const std::string& userKey);
     void OpenPopup_NewSeason(int mode);
     void OpenPopup_TrainingCharacterSelect(int slotNo);
     void OpenPopup_TrainingDouble(int slotNo);
@@ -119,6 +122,7 @@ private:
     void BindWidgets();
     // A stand-in popup's opener: the popup shows its name, and closing it runs onClose.
     void OpenStandIn(eng::GameObject* popup, Action onClose = {});
+    void InitRankingLists();
     bool IgnoresBackKey(const eng::GameObject* popup) const;
     void Schedule();
     void ApplyRequests();

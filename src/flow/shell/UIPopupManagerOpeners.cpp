@@ -1,4 +1,5 @@
-// The typed openers. Popups whose screens are still to come open as stand-ins (their name and a
+// The typed openers (the ranking, season, nickname and rate popups' in
+// UIPopupManagerRankingOpeners.cpp). Popups whose screens are still to come open as stand-ins (their name and a
 // close button); closing one answers what its opener was handed, so the caller's flow goes on.
 #include <utility>
 
@@ -54,8 +55,6 @@ void UIPopupManager::OpenPopup_Setting() { OpenStandIn(Popup_Setting); }
 void UIPopupManager::OpenPopup_DailyMission(Action close) { OpenStandIn(Popup_DailyMission, std::move(close)); }
 
 void UIPopupManager::OpenPopup_TagMatchInfo() { OpenPopup(Popup_TagMatchInfo); }
-
-void UIPopupManager::OpenPopup_Rate() { OpenStandIn(Popup_Rate); }
 
 void UIPopupManager::OpenPopup_ChestShop(int type) {
     auto* shop = Popup_ChestShop ? Popup_ChestShop->GetComponent<UIPopup_ChestShop>() : nullptr;
@@ -167,12 +166,6 @@ void UIPopupManager::OpenNextNotice() {
 
 void UIPopupManager::OpenPopup_Probabilities() { OpenStandIn(Pop_Probabilities); }
 
-void UIPopupManager::OpenPopup_Ranking() { OpenStandIn(Pop_Rank); }
-
-void UIPopupManager::OpenPopup_ChangeNickName() { OpenStandIn(Pop_ChangeNickName); }
-
-void UIPopupManager::OpenPopup_NewSeason(int /*mode*/) { OpenStandIn(Pop_NewSeason); }
-
 void UIPopupManager::OpenPopup_TrainingCharacterSelect(int /*slotNo*/) { OpenStandIn(Pop_TrainingCharacterSelect); }
 
 void UIPopupManager::OpenPopup_TrainingDouble(int /*slotNo*/) { OpenStandIn(Pop_TrainingDouble); }
@@ -193,8 +186,6 @@ void UIPopupManager::OpenPopup_CardRefersh(Result result) {
 void UIPopupManager::OpenPopup_BattleModeSelectCharacter(int /*slotNo*/) {
     OpenStandIn(Pop_BattleModeSelectCharacter);
 }
-
-void UIPopupManager::OpenPopup_BattleModeRanking(int /*mode*/) { OpenStandIn(Pop_RankingBattleMode); }
 
 // Closing the stand-in is the unlock notice's cancel.
 void UIPopupManager::OpenPopup_BattleModeUnlock(Result callback) {

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the ranking boards' components by their layout names.
+void RegisterRankingComponents();

@@ -1,0 +1,10 @@
+#include "popups/settings/SettingsPopupComponents.h"
+
+#include "engine/scene/Templates.h"
+#include "popups/settings/UIPopup_ChangeNickName.h"
+#include "popups/settings/UIPopup_Rate.h"
+
+void RegisterSettingsPopupComponents() {
+    eng::ComponentRegistry::Register<UIPopup_ChangeNickName>("UIPopup_ChangeNickName");
+    eng::ComponentRegistry::Register<UIPopup_Rate>("UIPopup_Rate");
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the settings popups' components by their layout names.
+void RegisterSettingsPopupComponents();

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/InputField.h"
+#include "online/ranking/RankingFixture.h"
+#include "popups/settings/IWebAddressOpener.h"
+#include "popups/settings/UIPopup_ChangeNickName.h"
+#include "popups/settings/UIPopup_Rate.h"
+
+namespace fakes {
+
+class WebOpener : public IWebAddressOpener {
+public:
+    bool OpenWebAddress(const std::string& address) override {
+        opened.push_back(address);
+        return answer;
+    }
+    std::vector<std::string> opened;
+    bool answer = true;
+};
+
+}  // namespace fakes
+
+class UIPopup_ChangeNickNameTest : public RankingFixture {
+protected:
+    static constexpr const char* kPopup = "UIManager/UIPopupManager/Pop_ChangeNickName";
+
+    void SetUp() override {
+        RankingFixture::SetUp();
+        rankServer.SetScore("board2", udm->GetFullUserKey(), 300);
+        oldName = udm->GetNickName();
+        input = popups->gameObject().FindChild("Pop_ChangeNickName/InputNickName")->GetComponent<eng::InputField>();
+    }
+    // Opens the popup, types over the name and presses OK.
+    void Rename(const std::string& name) {
+        popups->OpenPopup_ChangeNickName();
+        t.Frames(1);
+        input->SetText("");
+        input->InsertText(name);
+        ASSERT_TRUE(Run(std::string("press ") + kPopup + "/OK"));
+    }
+    int Renames() { return rankServer.http().RequestCount("changeNickName"); }
+    bool NoticeShown() { return popups->IsOpen(popups->gameObject().FindChild("Pop_Notice")); }
+
+    eng::InputField* input = nullptr;
+    std::string oldName;
+};
+
+TEST_F(UIPopup_ChangeNickNameTest, TheFieldDropsFilteredSignsAndOKChecksTheLength) {
+    popups->OpenPopup_ChangeNickName();
+    t.Frames(1);
+    input->SetText("");
+    input->InsertText("a!b c-d_한");
+    EXPECT_EQ(input->text(), "ab c-d_한");
+    ASSERT_TRUE(Run("shot shots/nickname.png"));
+    input->SetText("");
+    input->InsertText("123456789012345");
+    EXPECT_EQ(input->text(), "12345678901234");  // the field stops at 14
+    input->SetText("123456789012345");            // set past the field's limit: OK refuses it
+    ASSERT_TRUE(Run(std::string("press ") + kPopup + "/OK\nexpect " + kPopup + " active"));
+    input->SetText("");
+    ASSERT_TRUE(Run(std::string("press ") + kPopup + "/OK\nexpect " + kPopup + " active"));
+    input->SetText(oldName);
+    ASSERT_TRUE(Run(std::string("press ") + kPopup + "/OK\nexpect " + kPopup + " inactive"));
+    EXPECT_EQ(Renames(), 0);
+    EXPECT_TRUE(udm->ChangeNickNameEnable());
+}
+
+TEST_F(UIPopup_ChangeNickNameTest, TheNameIsStoredOnlyWhenTheRankServerMovedIt) {
+    // Answer 0 (the server does not know the old entry): the old name stays, the player is told.
+    rankServer.http().Answer("changeNickName", 200, "0");
+    Rename("Neo");
+    EXPECT_EQ(udm->GetNickName(), oldName);  // not stored while the request runs
+    ASSERT_TRUE(Until([&] { return NoticeShown(); }));
+    EXPECT_EQ(udm->GetNickName(), oldName);
+    EXPECT_TRUE(udm->ChangeNickNameEnable());
+    ASSERT_TRUE(Run("press UIManager/UIPopupManager/Pop_Notice/OKOnly/OK"));
+
+    // No answer at all (both tries time out): the same.
+    rankServer.http().Fail("changeNickName", ServerFault::SlowReply, 2);
+    Rename("Neo");
+    PastTheBound();
+    PastTheBound();
+    ASSERT_TRUE(Until([&] { return NoticeShown(); }, 5000));
+    EXPECT_EQ(udm->GetNickName(), oldName);
+    ASSERT_TRUE(Run("press UIManager/UIPopupManager/Pop_Notice/OKOnly/OK"));
+    rankServer.http().ClearFaults();
+    // The slow server did move the entry before its reply was lost: put it back under the name
+    // the game kept.
+    rankServer.SetScore("board2", udm->GetFullUserKey(), 300);
+
+    // Answer 1: stored, the rename used up, the board entry moved, the relay profile sent again.
+    const int uploads = leagueServer.http(kNew).RequestCount("updateplayerinfo");
+    const std::string prevKey = udm->GetFullUserKey();
+    Rename("Neo");
+    ASSERT_TRUE(Until([&] { return udm->GetNickName() == "Neo"; }, 5000));
+    EXPECT_FALSE(udm->ChangeNickNameEnable());
+    EXPECT_EQ(rankServer.Score("board2", udm->GetFullUserKey()), 300);
+    EXPECT_EQ(rankServer.Score("board2", prevKey), -1);  // no entry
+    ASSERT_TRUE(Until([&] { return leagueServer.http(kNew).RequestCount("updateplayerinfo") == uploads + 1; }));
+    EXPECT_FALSE(NoticeShown());
+}
+
+TEST_F(UIPopup_ChangeNickNameTest, TheRatePopupStoresTheReviewOnlyWhenThePageOpened) {
+    fakes::WebOpener web;
+    UIPopup_Rate::SetWebOpener(&web);
+    const std::string p = "UIManager/UIPopupManager/Popup_Rate";
+    popups->OpenPopup_Rate();
+    ASSERT_TRUE(Run("frames 1\nshot shots/rate.png\npress " + p + "/Close\nexpect " + p + " inactive"));
+    EXPECT_EQ(udm->GetReviewState(), 0);
+    web.answer = false;
+    popups->OpenPopup_Rate();
+    ASSERT_TRUE(Run("frames 1\npress " + p + "/Review"));
+    EXPECT_EQ(udm->GetReviewState(), 0);
+    web.answer = true;
+    popups->OpenPopup_Rate();
+    ASSERT_TRUE(Run("frames 1\npress " + p + "/Review\nexpect " + p + " inactive"));
+    EXPECT_EQ(udm->GetReviewState(), 1);
+    ASSERT_EQ(web.opened.size(), 2u);
+    EXPECT_EQ(web.opened[1], "https://www.tobrel.net/a/116966.htm");
+    UIPopup_Rate::SetWebOpener(nullptr);
+}
