@@ -1,5 +1,7 @@
 #include "engine/render/SdlSpriteCache.h"
 
+#include <fmt/format.h>
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -66,7 +68,7 @@ SdlSpriteCache::Sprite& SdlSpriteCache::Get(std::string_view name, float scale) 
     const File& file = FileOf(name);
     const int step = file.svg ? StepOf(scale, file.width, file.height) : 0;
     std::string key(name);
-    if (file.svg) key += "@" + std::to_string(step);
+    if (file.svg) key += fmt::format("@{}", step);
     auto it = sprites_.find(key);
     if (it == sprites_.end()) it = sprites_.emplace(std::move(key), Load(name, file, step)).first;
     return it->second;
