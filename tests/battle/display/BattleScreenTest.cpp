@@ -40,7 +40,9 @@ namespace {
 // $TOBREL_SCREENSHOT_OUT keeps the picture elsewhere; by default it stays in the temp folder.
 std::string OutPath() {
     if (const char* keep = std::getenv("TOBREL_SCREENSHOT_OUT"); keep && *keep) return keep;
-    return (std::filesystem::temp_directory_path() / "tobrel_battle_screen.png").string();
+    // One file per test: tests run side by side in separate processes.
+    const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    return (std::filesystem::temp_directory_path() / ("tobrel_battle_screen_" + test + ".png")).string();
 }
 
 int CountDifferent(const eng::PixelImage& img, int cx, int cy, int half, eng::Rgba from) {

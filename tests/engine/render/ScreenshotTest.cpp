@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRoot.h"
+#include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -97,8 +98,10 @@ TEST(Screenshot, SavesANonBlankPictureOfTheScene) {
 }
 
 // Points content/ elsewhere for one test, and back.
+// A folder of its own: test processes run side by side and must not share files.
 struct ContentDir {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "tobrel_render_content";
+    TempFolder temp;
+    std::filesystem::path dir = temp.path();
     std::string previous;
     ContentDir() {
         if (const char* p = std::getenv("TOBREL_CONTENT_DIR")) previous = p;

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteSize.h"
 #include "engine/ui/UiRoot.h"
+#include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -22,8 +23,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // A content folder of its own with a few pictures, for one test.
+// A content folder of its own: test processes run side by side and must not share files.
 struct SpriteFolder {
-    fs::path dir = fs::temp_directory_path() / "tobrel_sprite_files_content";
+    TempFolder temp;
+    fs::path dir = temp.path();
     std::string previous;
     SpriteFolder() {
         if (const char* p = std::getenv("TOBREL_CONTENT_DIR")) previous = p;
@@ -98,7 +101,7 @@ TEST(SpriteFiles, ASlicedImageKeepsItsCornersWhileAWholeOneStretches) {
     d.sliced = false;
     r->DrawSprite(d);
     r->EndFrame();
-    const std::string path = (fs::temp_directory_path() / "tobrel_sliced_test.png").string();
+    const std::string path = (folder.dir / "sliced.png").string();
     ASSERT_TRUE(r->SavePng(path));
     auto img = eng::PixelImage::Load(path);
     ASSERT_TRUE(img);
