@@ -7,10 +7,9 @@
 
 #include <memory>
 
-#include "data/save/CountryCode.h"
-#include "data/save/GenerateUserIndex.h"
 #include "data/save/UserDataManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/host/Notifications.h"
 #include "engine/host/OpenUrl.h"
 #include "engine/host/RewardedVideo.h"
 #include "engine/host/YesNoDialog.h"
@@ -22,9 +21,12 @@
 #include "engine/util/Log.h"
 #include "flow/GameComponents.h"
 #include "flow/GameWiring.h"
-#include "lobby/LobbyScreen.h"
+#include "flow/boot/InitLoading.h"
 
 namespace {
+
+// The boot screen loads the game screen within about 6 s; a minute is ample.
+constexpr int kBootFrameBound = 60 * 60;
 
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
@@ -37,14 +39,6 @@ std::unique_ptr<eng::PrefsStore> OpenPrefs() {
     if (auto store = eng::SqlitePrefsStore::Open(eng::PrefsFile())) return store;
     eng::Log::Error("The saved data cannot be kept: this run plays from memory only");
     return nullptr;
-}
-
-// Stands in for the game flow's start-up until it exists: the saved data, and a user key.
-UserDataManager* LoadSavedData() {
-    UserDataManager* data = UserDataManager::instance();
-    data->Load();
-    if (data->GetUserKey().empty()) data->SetUserKey(GenerateUserIndex::GenRandomUserKey() + LookUpCountryCode());
-    return data;
 }
 
 // The chosen front end: a screenshot, the window, or headless frames. The exit status.
@@ -70,6 +64,8 @@ int Play(eng::World& world, const AppOptions& options) {
         std::printf(HasDisplay() ? "No window could be opened: running headless.\n"
                                  : "No display found: running headless.\n");
     eng::Audio::UseSilence();
+    // The frames asked for are the lobby's: the boot screen's own waits come first (bounded).
+    for (int i = 0; i < kBootFrameBound && world.currentScreenName() != InitLoading::kGameScreen; ++i) world.Step();
     const int frames = options.frames > 0 ? options.frames : 600;
     world.RunFrames(frames);
     std::printf("tobrel: ran %d frames headless\n", frames);
@@ -88,15 +84,18 @@ int RunGame(const AppOptions& options) {
     eng::World world;
     if (options.seed != 0) world.random().Seed(options.seed);
     GameWiring wiring(world);
-    // The player's sound setting holds every sound through the global audio pause, which is
-    // kept across the backend chosen below.
-    UserDataManager* data = LoadSavedData();
-    UIManager* ui = LobbyScreen::Open(world);
-    if (!ui) return EXIT_FAILURE;
-    wiring.UsePlatformServices();
-    wiring.UseGameScreen(*ui);
-    wiring.UseOnlineServices();
+    // The boot screen loads the game screen, which the wiring then wires before its start-up
+    // loads the saved data and builds the lobby. Nobody answers the terms in a run without a
+    // window: they count as accepted for that run only.
+    wiring.UseBootScreen();
+    eng::Notifications::UseFile(keepsData);
+    InitLoading::SetUnattended(options.headless || !options.screenshot.empty() || !HasDisplay());
+    if (!world.LoadScreen("Boot")) {
+        eng::Log::Error("The boot screen could not be loaded");
+        return EXIT_FAILURE;
+    }
     int status = Play(world, options);
+    UserDataManager* data = UserDataManager::instance();
     // A run whose progress was not kept must not look like one that was.
     if (!data->Save()) {
         eng::Log::Error("The player record could not be saved at exit");

@@ -20,6 +20,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/util/Log.h"
+#include "flow/boot/InitLoading.h"
 #include "flow/shell/ShellPorts.h"
 #include "flow/shell/UIManager.h"
 #include "flow/shell/UIPopupManager.h"
@@ -136,6 +137,7 @@ GameWiring::GameWiring(eng::World& world, const GamePorts& replace)
 
 GameWiring::~GameWiring() {
     BattlePorts::Uninstall();
+    if (boot_) InitLoading::SetScreenWiring(nullptr);
     if (online_) RankingPorts::Install(nullptr, nullptr);
     if (platform_) UIPopup_Rate::SetWebOpener(nullptr);
     if (UserDataManager* data = userData_.get()) data->SetAchievementReporter(nullptr);
@@ -207,6 +209,17 @@ void GameWiring::UseOnlineServices() {
     Replace(more);
     online_ = true;
     RankingPorts::Install(RankDataManager::instance(), BattleModeComs::instance());
+}
+
+void GameWiring::UseBootScreen() {
+    boot_ = true;
+    InitLoading::SetScreenWiring(this);
+}
+
+void GameWiring::GameScreenLoaded(UIManager& ui) {
+    UsePlatformServices();
+    UseGameScreen(ui);
+    UseOnlineServices();
 }
 
 UIPlayResultReplay* GameWiring::resultStandIn() const { return resultStandIn_.get(); }

@@ -19,6 +19,7 @@
 
 #include "engine/scene/Object.h"
 #include "flow/GamePorts.h"
+#include "flow/boot/IGameScreenWiring.h"
 
 class LeagueServerPort;
 class OnlineResultStandings;
@@ -32,11 +33,11 @@ namespace eng {
 class World;
 }
 
-class GameWiring {
+class GameWiring : public IGameScreenWiring {
 public:
     // Every port given in `replace` (non-null) is installed instead of its stand-in.
     explicit GameWiring(eng::World& world, const GamePorts& replace = {});
-    ~GameWiring();
+    ~GameWiring() override;
     GameWiring(const GameWiring&) = delete;
     GameWiring& operator=(const GameWiring&) = delete;
 
@@ -52,6 +53,11 @@ public:
     // stand-ins (call before UseGameScreen, whose popups then use them too).
     void UsePlatformServices();
 
+    // The boot screen hands the game screen back here once loaded: the platform's, the shell's
+    // and the online services are then wired (GameScreenLoaded) before its start-up runs.
+    void UseBootScreen();
+    void GameScreenLoaded(UIManager& ui) override;
+
     // The ports as installed.
     const GamePorts& ports() const { return ports_; }
     // The result popups' stand-in; null when a replacement was given.
@@ -66,6 +72,7 @@ private:
     eng::World* world_;
     bool platform_ = false;
     bool online_ = false;
+    bool boot_ = false;
     std::unique_ptr<StandIns> standIns_;
     eng::WeakRef<ScriptedRewardVideo> popupVideo_;
     std::unique_ptr<OnlineResultStandings> standings_;

@@ -6,7 +6,7 @@
 #include "engine/util/Log.h"
 #include "flow/GameComponents.h"
 #include "flow/shell/UIManager.h"
-#include "lobby/LobbyDuelFlow.h"
+#include "flow/GameManager.h"
 
 void LobbyScreen::RegisterComponents() { RegisterGameComponents(); }
 
@@ -18,7 +18,7 @@ UIManager* LobbyScreen::Open(eng::World& world) {
     }
     TimeManager::instance();
     TableManager::instance()->LoadGameTable([] {});
-    auto* flow = world.FindObjectOfType<LobbyDuelFlow>(true);
+    auto* flow = world.FindObjectOfType<GameManager>(true);
     if (!UIManager::IsInstance() && !world.FindObjectOfType<UIManager>(true)) {
         eng::Log::Error("The game screen has no UI");
         return nullptr;
@@ -27,6 +27,7 @@ UIManager* LobbyScreen::Open(eng::World& world) {
     if (!flow) eng::Log::Error("The game screen has no game flow");
     ui->SetFlow(flow);
     ui->FirstInit();
+    if (flow) flow->OpenByHand();
     ui->InitUI();
     return ui;
 }

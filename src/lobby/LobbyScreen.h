@@ -1,7 +1,7 @@
 #pragma once
-// Opens the game screen on the lobby's main page, with today's duel reachable from it, until the
-// game flow controller's start-up does this: the tables, the shell's UI from content, the flow
-// stand-in wired in, and the UI started.
+// Opens the game screen on the lobby's main page by hand, without the game flow's own start-up
+// (shell tests): the tables, the shell's UI from content, the game flow wired in with its battle
+// screen, and the UI started. The game itself boots through the boot screen instead.
 namespace eng {
 class World;
 }

@@ -2,7 +2,10 @@
 
 #include <variant>
 
+#include "data/save/UserDataManager.h"
+#include "data/tables/TableManager.h"
 #include "engine/scene/GameObject.h"
+#include "flow/GameManager.h"
 #include "engine/util/Log.h"
 #include "flow/shell/IShellFlow.h"
 #include "flow/shell/UIManager.h"
@@ -53,6 +56,22 @@ void UILobbyMainPage::OnMode(int mode) {
     ui->ChangeLobbyPage(PageOfMode(mode));
 }
 
+// Today's duel: a battle-mode match with the player's first owned character, until the lobby's
+// character select hands over a pick of its own.
 void UILobbyMainPage::OnStartDuel() {
-    if (IShellFlow* flow = UIManager::instance()->flow()) flow->StartPlay();
+    if (!GameManager::IsInstance()) {
+        eng::Log::Error("OnStartDuel: the game screen has no game flow");
+        return;
+    }
+    GameManager* flow = GameManager::instance();
+    UserDataManager* data = UserDataManager::instance();
+    std::vector<int> pick;
+    for (const auto& [no, row] : TableManager::instance()->CharacterList)
+        if (data->IsCharacterUnlock(no)) {
+            pick.push_back(no);
+            break;
+        }
+    flow->SetGameMode(GameMode::Mode_Battle);
+    flow->SetGameCharacterInfo(pick);
+    flow->StartPlay();
 }

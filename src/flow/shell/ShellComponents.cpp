@@ -9,7 +9,8 @@
 #include "flow/shell/UIPopupManager.h"
 #include "flow/shell/UIPopup_Notice.h"
 #include "flow/shell/UIPopup_StandIn.h"
-#include "lobby/LobbyDuelFlow.h"
+#include "flow/GameManager.h"
+#include "flow/boot/InitLoading.h"
 #include "lobby/UILobbyMainPage.h"
 #include "lobby/UILobbyStandIn.h"
 #include "lobby/UIMain.h"
@@ -27,5 +28,6 @@ void RegisterShellComponents() {
     ComponentRegistry::Register<UIGoodsList>("UIGoodsList");
     ComponentRegistry::Register<UILobbyMainPage>("UILobbyMainPage");
     ComponentRegistry::Register<UILobbyStandIn>("UILobbyStandIn");
-    ComponentRegistry::Register<LobbyDuelFlow>("LobbyDuelFlow");
+    ComponentRegistry::Register<GameManager>("GameManager");
+    ComponentRegistry::Register<InitLoading>("InitLoading");
 }

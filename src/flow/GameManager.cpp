@@ -1,0 +1,300 @@
+#include "flow/GameManager.h"
+
+#include <chrono>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "battle/display/UIPlay.h"
+#include "battle/effects/EffectManager.h"
+#include "battle/match/GamePlayManager.h"
+#include "battle/ports/BattlePorts.h"
+#include "battle/ports/INetworkReachability.h"
+#include "battle/result/GamePlayResult.h"
+#include "battle/skills/SkillManager.h"
+#include "core/LocalizeManager.h"
+#include "core/SoundManager.h"
+#include "core/TimeManager.h"
+#include "core/UIMessageProcess.h"
+#include "data/config/GameConfig.h"
+#include "data/config/GameConfigDownloader.h"
+#include "data/save/CountryCode.h"
+#include "data/save/GenerateUserIndex.h"
+#include "data/save/UserDataManager.h"
+#include "data/tables/TableManager.h"
+#include "engine/host/Analytics.h"
+#include "engine/host/Notifications.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/scene/World.h"
+#include "engine/store/Prefs.h"
+#include "engine/store/PrefsStore.h"
+#include "engine/ui/UiRoot.h"
+#include "engine/util/Log.h"
+#include "flow/shell/UIGoldGem.h"
+#include "flow/shell/UIManager.h"
+#include "flow/shell/UIPopupManager.h"
+#include "online/league/BattleModeComs.h"
+#include "online/rank/RankDataManager.h"
+#include "platform/AdManager.h"
+#include "platform/BannerManager.h"
+#include "platform/GameInfoCollector.h"
+
+namespace {
+
+// Taken when the program's statics are made, which is as close to launch as the game can see.
+const auto kLaunch = std::chrono::steady_clock::now();
+
+void LogSince(const char* what) { eng::Log::Info(fmt::format("{}{:.3f}", what, GameManager::SecondsSinceLaunch())); }
+
+void Broadcast(UIMessageDefine id, int param1 = 0) {
+    UIMessage m;
+    m.messageID = id;
+    m.param1 = param1;
+    UIMessageProcess::instance()->ProcessMessage(m);
+}
+
+bool NetworkReachable() {
+    INetworkReachability* network = BattlePorts::Network();
+    return network && network->IsReachable();
+}
+
+}  // namespace
+
+double GameManager::SecondsSinceLaunch() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - kLaunch).count();
+}
+
+void GameManager::OnCreate() {
+    SceneSingleton::OnCreate();
+    // The saved language names every word from the first frame on, before the start-up's switch.
+    TableManager::instance()->SetLanguageSource([] {
+        return static_cast<LanguageType>(UserDataManager::instance()->GetLanguageType());
+    });
+    GamePlay = world().Find("GamePlay");
+    CharacterSelectStage = world().Find("CharacterSelectStage");
+    LobbyStage = world().Find("LobbyStage");
+}
+
+LanguageType GameManager::GetLanguageType() const {
+    return static_cast<LanguageType>(UserDataManager::instance()->GetLanguageType());
+}
+
+// The start-up of the game screen, in its fixed order.
+void GameManager::Start() {
+    if (startUpDone_) return;
+    startUpDone_ = true;
+    LogSince("GameManager Start ");
+    // The frame loop runs at a fixed 60 frames a second and the desktop never sleeps the screen.
+    eng::Notifications::CancelAll();
+    StartInit();
+    GameInfoCollector::instance()->RequestGameState(2);
+    const int day = TimeManager::instance()->GetCurrentDayUTC();
+    eng::PrefsStore& prefs = eng::Prefs::Current();
+    if (prefs.GetInt("CurrentDay", 0) != day) prefs.SetInt("CurrentDay", day);
+}
+
+void GameManager::StartInit() {
+    LogSince("StartInit End ");
+    UserDataManager* data = UserDataManager::instance();
+    data->Load();
+    UIManager* ui = UIManager::instance();
+    ui->SetFlow(this);
+    ui->FirstInit();
+    BuildBattleScreen();
+    EffectManager::instance()->InitEffect();
+    if (CharacterSelectStage) CharacterSelectStage->SetActive(false);
+    if (LobbyStage) LobbyStage->SetActive(true);
+    if (GamePlay) GamePlay->SetActive(false);
+    if (data->GetTutorialFinish())
+        RankDataManager::instance()->RequestGetMyRank(data->GetFullUserKey(),
+                                                      [](int) { Broadcast(UIMessageDefine::MyRankLoad); });
+    LogSince("TableManager Start ");
+    eng::WeakRef<GameManager> self(this);
+    TableManager::instance()->LoadGameTable([self] {
+        if (GameManager* m = self.get()) m->TableFinish();
+    });
+}
+
+void GameManager::TableFinish() {
+    LogSince("TableManager End ");
+    initReady = true;
+    CheckIdleReward();
+    LocalizeManager::instance()->ChangeLanguage(GetLanguageType());
+    UserDataManager* data = UserDataManager::instance();
+    data->CheckNewDailyMission();
+    UIManager::instance()->InitUI();
+    ShowLobbyPopup();
+    GameConfigDownloader::instance()->StartLoadGameConfig();
+    CreateUserKey(0);
+    lastPlayWorldRound = data->GetCurrentWorldTourRoundNo();
+    if (BannerManager::IsInstance()) {
+        BannerManager::instance()->ShowLogo(false);
+        BannerManager::instance()->ShowLoadingBar(false);
+    }
+    SoundManager::instance()->PlayGamePlay();
+    ShowWait(kAdsInitSeconds, [] { AdManager::instance()->Init(UserDataManager::instance()->GetCountryCode()); });
+    eng::Log::Info("GameManager: lobby ready");
+}
+
+// The battle's objects wait, switched off, under "GamePlay"; the display under its own UI root.
+void GameManager::BuildBattleScreen() {
+    if (play_) return;
+    eng::World& w = world();
+    eng::GameObject* root = w.CreateObject("UIRoot_Play");
+    root->AddComponent<eng::UiRoot>()->sortOrder = 1;
+    eng::GameObject* display = eng::Templates::Instantiate(w, "ui/battle/UIPlay", root);
+    play_ = display ? display->GetComponent<UIPlay>() : nullptr;
+    for (const char* path : {"battle/NinjaList", "battle/EffectManager", "weapons/WeaponManager", "skills/SkillManager"})
+        eng::Templates::Instantiate(w, path);
+    eng::GameObject* arena = eng::Templates::Instantiate(w, "arenas/BattleArena");
+    if (!GamePlay) GamePlay = arena;
+    auto* result = (GamePlay ? GamePlay : gameObject().root())->AddComponent<GamePlayResult>();
+    GamePlayManager* match = w.FindObjectOfType<GamePlayManager>(true);
+    if (!play_ || !match) {
+        eng::Log::Error("The battle screen could not be built: matches cannot start");
+        return;
+    }
+    play_->Init();
+    play_->SetFlow(this);
+    result->SetLinks(this, play_);
+    match->SetLinks(play_, result, this, SkillManager::instance());
+    UIManager::instance()->SetPlayUI(play_);
+}
+
+void GameManager::OpenByHand() {
+    startUpDone_ = true;
+    initReady = true;
+    UIManager::instance()->SetFlow(this);
+    BuildBattleScreen();
+    EffectManager::instance()->InitEffect();
+    if (GamePlay) GamePlay->SetActive(false);
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    if (paused) {
+        SaveIdleRewardInfo();
+        ReserveNotificationMessage();
+        return;
+    }
+    eng::Notifications::CancelAll();
+    CheckIdleReward();
+}
+
+void GameManager::SetLobbyStage(int state) {
+    auto show = [](eng::GameObject* g, bool on) {
+        if (g) g->SetActive(on);
+    };
+    switch (state) {
+        case 0:
+        case 1:
+            show(CharacterSelectStage, false);
+            show(LobbyStage, true);
+            // The training rooms stand on the lobby stage; with none built there is nothing more to show.
+            break;
+        case 2:
+            show(CharacterSelectStage, true);
+            show(LobbyStage, false);
+            break;
+        default:
+            break;
+    }
+}
+
+// The preview fighters of the character-select stage are not built yet: nothing to pose.
+void GameManager::SetLobbyCharacter(int /*slot*/, int /*ninjaIndex*/) {}
+void GameManager::RemoveLobbyCharacter(int /*slot*/) {}
+
+void GameManager::StartTutorial() {
+    tutorial = true;
+    UserDataManager::instance()->SetCurrentWorldTourRoundNo(1);
+}
+
+void GameManager::EndTutorial() {
+    tutorial = false;
+    UserDataManager* data = UserDataManager::instance();
+    const GameConfig* config = GameConfig::instance();
+    data->AddGold(config->GetTutorialRewardGold());
+    data->AddGem(config->GetTutorialRewardGem());
+    if (UIGoldGem* gold = UIManager::instance()->GetGoldGem()) {
+        gold->RefreshGold(config->GetTutorialRewardGold());
+        gold->RefreshGem(config->GetTutorialRewardGem());
+    }
+    data->SetTutorialFinish();
+}
+
+void GameManager::EndGameFailTutorial() {
+    tutorialGameFail = false;
+    UserDataManager::instance()->SetTutorialGameFailFinish();
+}
+
+void GameManager::EndBattleModeNewTutorial() { UserDataManager::instance()->SetTutorialBattleModeNewGameFailFinish(); }
+
+void GameManager::ReLoadGame() {
+    UserDataManager* data = UserDataManager::instance();
+    data->CheckNewDailyMission();
+    UIManager::instance()->ChangeLobbyPage(UIPage::page_Main);
+    if (UIGoldGem* gold = UIManager::instance()->GetGoldGem()) {
+        gold->SetGem(data->GetGem());
+        gold->SetGold(data->GetGold());
+    }
+}
+
+// A key is made once per installation: a random body and the two-letter country code.
+void GameManager::CreateUserKey(int retry) {
+    if (!UserDataManager::instance()->GetUserKey().empty()) return;
+    SetUserKey(GenerateUserIndex::GenRandomUserKey() + LookUpCountryCode(), retry);
+}
+
+void GameManager::SetUserKey(const std::string& userKey, int retry) {
+    // The key itself never reaches the log.
+    eng::Log::Info("pq: user key set");
+    UserDataManager::instance()->SetUserKey(userKey);
+    if (!NetworkReachable()) {
+        eng::Log::Info("pq: can't net ");
+        return;
+    }
+    eng::Log::Info("pq: can net ");
+    eng::WeakRef<GameManager> self(this);
+    RankDataManager::instance()->RequestCheckUserKey(userKey, [self, retry](int result, std::optional<std::string> n) {
+        GameManager* m = self.get();
+        if (!m) return;
+        if (result == 1 && n) {
+            UserDataManager::instance()->SetNickName("Player" + *n);
+            Broadcast(UIMessageDefine::ChangeNickName);
+        } else if (result == -1) {
+            // Taken by another installation: a fresh key, checked again, a bounded number of times.
+            if (retry >= kMaxUserKeyRetries) {
+                eng::Log::Warning("pq: user key taken again; kept unchecked");
+                return;
+            }
+            m->SetUserKey(GenerateUserIndex::GenRandomUserKey() + LookUpCountryCode(), retry + 1);
+        }
+    });
+}
+
+void GameManager::ShowWait(float seconds, std::function<void()> callback) {
+    StartCoroutine(Wait(seconds, std::move(callback)));
+}
+
+eng::Task GameManager::Wait(float seconds, std::function<void()> callback) {
+    co_await eng::Wait(seconds);
+    if (callback) callback();
+}
+
+void GameManager::SendCustomEvent(const std::string& name) { eng::Analytics::Send(name); }
+
+int GameManager::GetLeagueRank(GameMode mode) const {
+    BattleModeData* d = BattleModeComs::instance()->GetData(mode);
+    return d ? d->myRank : 0;
+}
+
+bool GameManager::GetTutorialFinish() const { return UserDataManager::instance()->GetTutorialFinish(); }
+
+void GameManager::UpdateDailyMissionRecord(DailyMissionType type, int count) {
+    UserDataManager::instance()->UpdateDailyMissionRecord(type, count);
+}
+
+void GameManager::UpdateAchievementRecord(AchieveType type, int count) {
+    UserDataManager::instance()->UpdateAchievementRecord(type, count);
+}

@@ -1,0 +1,188 @@
+// The game flow controller booted as the game boots it (boot screen, game screen, start-up) and
+// every mode's match set up from the lobby's selections and played to its result.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/match/GamePlayManager.h"
+#include "core/TimeManager.h"
+#include "data/save/UserDataManager.h"
+#include "data/tables/TableManager.h"
+#include "engine/host/ScriptedAnswers.h"
+#include "engine/scene/GameObject.h"
+#include "engine/util/Log.h"
+#include "flow/GameComponents.h"
+#include "flow/GameManager.h"
+#include "flow/GameWiring.h"
+#include "flow/boot/InitLoading.h"
+#include "flow/shell/UIManager.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+class GameBoot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterGameComponents();
+        eng::ScriptedAnswers::Reset();
+        previous_ = eng::Log::SetSink([this](eng::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    }
+    void TearDown() override {
+        eng::Log::SetSink(previous_);
+        InitLoading::SetUnattended(false);
+    }
+
+    // Boots from the boot screen until the lobby is built.
+    void Boot() {
+        wiring = std::make_unique<GameWiring>(t.world);
+        wiring->UseBootScreen();
+        InitLoading::SetUnattended(true);
+        ASSERT_TRUE(t.world.LoadScreen("Boot"));
+        ASSERT_TRUE(t.StepUntil([&] { return Logged("GameManager: lobby ready") >= 0; }, 60 * 20));
+        gm = GameManager::instance();
+    }
+    int Logged(const std::string& start) const {
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].rfind(start, 0) == 0) return static_cast<int>(i);
+        return -1;
+    }
+    int Count(const std::string& start) const {
+        int n = 0;
+        for (const auto& l : lines) n += l.rfind(start, 0) == 0;
+        return n;
+    }
+
+    TestWorld t;
+    std::unique_ptr<GameWiring> wiring;
+    GameManager* gm = nullptr;
+    std::vector<std::string> lines;
+    eng::Log::Sink previous_;
+};
+
+TEST_F(GameBoot, NewPlayerStartsUpInOrderWithAFreshKeyThatIsNeverLogged) {
+    Boot();
+    const std::vector<std::string> order = {"CloseBanner Start ", "LoadScene Start ", "GameManager Start ",
+                                            "StartInit End ",     "TableManager Start ", "TableManager End ",
+                                            "ShowLobbyPopup ",    "pq: user key set",  "pq: can",
+                                            "GameManager: lobby ready"};
+    int last = -1;
+    for (const auto& step : order) {
+        const int at = Logged(step);
+        EXPECT_GT(at, last) << step;
+        last = at;
+    }
+    EXPECT_EQ(Count("LoadScene Start "), 1);
+    UserDataManager* data = UserDataManager::instance();
+    const std::string key = data->GetUserKey();
+    ASSERT_EQ(key.size(), 12u);
+    EXPECT_EQ(key.substr(10), "QZ");
+    for (const auto& l : lines) EXPECT_EQ(l.find(key), std::string::npos) << l;
+    EXPECT_TRUE(gm->InitReady());
+    EXPECT_EQ(UIManager::instance()->GetCurrentPage(), UIPage::page_Main);
+    ASSERT_NE(t.world.Find("UIManager/UIMain/Page_Main"), nullptr);
+    EXPECT_TRUE(t.world.Find("UIManager/UIMain/Page_Main")->activeInHierarchy());
+}
+
+TEST_F(GameBoot, ReturningPlayerIsCreditedForTheHourAway) {
+    // The record of an earlier run: a trainee in room 1 and a logout one hour ago.
+    UserDataManager* data = UserDataManager::instance();
+    data->Load();
+    TableManager::instance()->LoadGameTable([] {});
+    const TableLobbyStageTrainingInfo* room = TableManager::instance()->lobbyTraiingInfo.Find(1);
+    ASSERT_NE(room, nullptr);
+    data->SetLobbyTrainingCharacter(0, 1);
+    data->SetLogoutTime(TimeManager::instance()->GetCurrentTime() - 3600);
+    const int before = data->GetLobbyTrainingCharacterInfo(0)->saveGoldAmount;
+    data->Save();
+    lines.clear();
+    Boot();
+    const float gain = std::floor(room->IdleGoldPerSec * 3600.0f);
+    const int expected = static_cast<int>(std::min(static_cast<float>(before) + gain, static_cast<float>(room->MaxSaveGoldAmount)));
+    UserLobbyTrainingInfo* slot = UserDataManager::instance()->GetLobbyTrainingCharacterInfo(0);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->saveGoldAmount, expected);
+    EXPECT_EQ(UserDataManager::instance()->GetLogoutTime(), 0);
+}
+
+struct ModeCase {
+    GameMode mode;
+    std::vector<int> pick;
+    size_t blueTeams, redTeams, redFighters;
+    int winCount;
+    UIPage back;
+};
+
+TEST_F(GameBoot, EveryModeStartsFromTheLobbySelectionsAndPlaysToItsResult) {
+    Boot();
+    eng::ScriptedAnswers::SetAutoplay(true);
+    UserDataManager* data = UserDataManager::instance();
+    for (int no : {1, 2, 3}) data->AddCharacterAmount(no, 1);
+    UserBattleModeEnemyInfo league;
+    league.nickName = "Rival";
+    league.rank = 12;
+    league.score = 340;
+    for (int no : {4, 5, 6}) league.characterInfo.push_back({no, 2, 2, 0, 0});
+    UserBattleSurvivalModeEnemyInfo survival;
+    for (int no : {4, 5}) {
+        SurvivalModeCharacterInfo o;
+        o.nickName = "Opp" + std::to_string(no);
+        o.charcterInfo = {no, 1, 1, 0, 0};
+        survival.characterInfo.push_back(o);
+    }
+    const std::vector<ModeCase> cases = {
+        {GameMode::Mode_Battle, {1}, 1, 1, 1, 2, UIPage::page_Main},
+        {GameMode::Mode_1on1, {1, 7}, 1, 1, 1, 2, UIPage::page_Main},
+        {GameMode::Mode_WorldTour, {1}, 1, 1, 0, 0, UIPage::page_WorldTour},
+        {GameMode::Mode_TagMatch, {1, 2, 3}, 1, 1, 3, 0, UIPage::page_Main},
+        {GameMode::Mode_BattleNew, {1, 2, 3}, 1, 1, 3, 0, UIPage::page_BattleNew},
+        {GameMode::Mode_Battle3VS3, {1, 2, 3}, 3, 3, 1, 1, UIPage::page_Battle3VS3},
+        {GameMode::Mode_BattleSurvival, {1}, 1, 2, 1, 1, UIPage::page_BattleSurvival},
+    };
+    for (const ModeCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        gm->SetGameMode(c.mode);
+        gm->SetGameCharacterInfo(c.pick);
+        gm->SetSelectRoundNo(1);
+        gm->SetGameEnemyInfo(league);
+        gm->SetSurvivalModeEnemyInfo(survival);
+        gm->StartPlay();
+        ASSERT_EQ(UIManager::instance()->GetCurrentPage(), UIPage::page_Play);
+        const GameMatchInfo& info = *gm->lastMatchInfo();
+        EXPECT_EQ(info.characterListBlue.size(), c.blueTeams);
+        EXPECT_EQ(info.characterListRed.size(), c.redTeams);
+        if (c.redFighters > 0) {
+            EXPECT_EQ(info.characterListRed[0].size(), c.redFighters);
+        }
+        EXPECT_EQ(info.winCount, c.winCount);
+        EXPECT_EQ(info.AIEnemy, c.mode != GameMode::Mode_1on1);
+        if (c.mode == GameMode::Mode_TagMatch) {
+            EXPECT_EQ(info.characterListRed[0][2].aiLv, 6);
+        }
+        if (c.mode == GameMode::Mode_BattleNew) {
+            EXPECT_EQ(info.enemyName, "Rival");
+        }
+        if (c.mode == GameMode::Mode_BattleSurvival) {
+            EXPECT_EQ(info.characterListRed[1][0].nickName, "Opp5");
+        }
+        GamePlayManager* match = t.world.FindObjectOfType<GamePlayManager>(true);
+        ASSERT_NE(match, nullptr);
+        EXPECT_TRUE(t.StepUntil([&] { return match->GetCurrentGameState() >= GamePlayManager::GameState::endwait; },
+                                60 * 240));
+        gm->EndPlay(true);
+        EXPECT_EQ(UIManager::instance()->GetCurrentPage(), c.back);
+        EXPECT_EQ(gm->IsGameEndResult(), c.back != UIPage::page_Main);
+        UIManager::instance()->ChangeLobbyPage(UIPage::page_Main);
+    }
+}
+
+TEST_F(GameBoot, SurvivalWithoutOpponentsIsRefusedOnTheLobbyPage) {
+    Boot();
+    gm->SetGameMode(GameMode::Mode_BattleSurvival);
+    gm->SetGameCharacterInfo(std::vector<int>{1});
+    gm->StartPlay();
+    EXPECT_EQ(UIManager::instance()->GetCurrentPage(), UIPage::page_Main);
+    EXPECT_EQ(gm->lastMatchInfo(), nullptr);
+}
+
+}  // namespace
