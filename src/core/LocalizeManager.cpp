@@ -5,6 +5,7 @@
 #include "core/LanguageWordSource.h"
 #include "core/UILocalize.h"
 #include "data/tables/TableManager.h"
+#include "engine/render/TextFonts.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Log.h"
 
@@ -21,6 +22,8 @@ void LocalizeManager::AddItem(UILocalize* item) {
 
 void LocalizeManager::ChangeLanguage(LanguageType newLanguage) {
     language = newLanguage;
+    // Texts are drawn in this language's fonts from now on.
+    if (newLanguage != LanguageType::NONE) eng::TextFonts::SetLanguage(LanguageData::ColumnName(newLanguage));
     // By index: a text may make further texts while it is re-texted.
     for (size_t i = 0; i < itemList.size(); ++i) {
         UILocalize* item = itemList[i].get();

@@ -10,6 +10,8 @@
 #include "core/TimeManager.h"
 #include "data/save/AES256Cipher.h"
 #include "data/save/RecordJson.h"
+#include "data/save/SystemLanguage.h"
+#include "engine/host/SystemInfo.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Templates.h"
 #include "engine/store/Prefs.h"
@@ -148,6 +150,9 @@ void UserDataManager::LoadEtcInfo() {
                                     kEtcInfoKey, kEtcInfoBackupKey));
     }
     userEtcInfo = NewPlayerPart<UserEtcInfo>("etcInfo");
+    // New settings show the desktop's language when the game has it.
+    if (auto language = FirstStartLanguage(eng::SystemInfo::Locale()))
+        userEtcInfo.languageType = static_cast<int>(*language);
     SaveEtcInfo();
 }
 

@@ -25,4 +25,10 @@ std::string SystemInfo::LanguageCode() {
     return "en";
 }
 
+std::string SystemInfo::Locale() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* v = std::getenv(name); v && *v) return v;
+    return {};
+}
+
 }  // namespace eng

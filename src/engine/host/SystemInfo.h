@@ -10,6 +10,9 @@ public:
     static std::string OsDescription();
     // The two-letter code of the user's language ("ko", "en"), from the locale settings.
     static std::string LanguageCode();
+    // The locale the user's messages are in ("ko_KR.UTF-8", "zh_TW"): the first of LC_ALL,
+    // LC_MESSAGES and LANG that is set; "" when none is.
+    static std::string Locale();
 };
 
 }  // namespace eng

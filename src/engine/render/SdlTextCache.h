@@ -1,10 +1,13 @@
 #pragma once
 // Rendered lines of text for one SDL renderer, kept while they are drawn every frame and dropped
-// a while after they stop being drawn. Text is rendered white and tinted at draw time.
+// a while after they stop being drawn. Text is rendered white and tinted at draw time, in the
+// fonts of the display language (TextFonts): a text one face draws whole goes to SDL_ttf as it
+// is; one that needs several faces, or reads right to left, is laid out here run by run.
 // Engine-internal: only the SDL backend includes this.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <compare>
 #include <map>
 #include <string>
 #include <string_view>
@@ -25,18 +28,25 @@ public:
     SdlTextCache(const SdlTextCache&) = delete;
     SdlTextCache& operator=(const SdlTextCache&) = delete;
 
-    bool hasFont() const { return !fontPath_.empty(); }
+    bool hasFont() const { return ready_; }
     // The text at that size, wrapped at wrapWidth pixels (0: only at line breaks); null without a font.
     const Line* Get(std::string_view text, int fontSize, int wrapWidth);
     // Ends a frame: lines unused for a while are freed.
     void EndFrame();
 
 private:
-    TTF_Font* Font(int size);
+    struct FontKey {
+        std::string path;
+        long index = 0;
+        int size = 0;
+        auto operator<=>(const FontKey&) const = default;
+    };
+    TTF_Font* Font(const FontKey& key);
+    SDL_Surface* Render(std::string_view text, int fontSize, int wrapWidth);
 
     SDL_Renderer* renderer_;
-    std::string fontPath_;
-    std::map<int, TTF_Font*> fonts_;
+    bool ready_ = false;
+    std::map<FontKey, TTF_Font*> fonts_;
     std::unordered_map<std::string, Line> lines_;
     long frame_ = 0;
 };
