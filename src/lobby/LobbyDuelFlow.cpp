@@ -5,6 +5,7 @@
 #include "battle/display/BattleScreen.h"
 #include "battle/display/UIPlay.h"
 #include "battle/match/GamePlayManager.h"
+#include "core/SoundManager.h"
 #include "data/save/UserDataManager.h"
 #include "engine/host/ScriptedAnswers.h"
 #include "engine/scene/GameObject.h"
@@ -49,6 +50,7 @@ void LobbyDuelFlow::EndPlay(bool /*gameEnd*/) {
         match->GameEndClear();
         match->gameObject().root()->SetActive(false);
     }
+    if (SoundManager::IsInstance()) SoundManager::instance()->PlayBGSND();
     UIManager::instance()->ChangeLobbyPage(UIPage::page_Main);
 }
 
