@@ -15,6 +15,7 @@ void SoundManager::OnCreate() {
 
 void SoundManager::Start() {
     for (int i = 0; i < kPoolSize; ++i) audioSourcePool.push_back(gameObject().AddComponent<eng::AudioSource>());
+    if (!BGSound.empty()) PlayBGSND();
 }
 
 void SoundManager::PlayEffectSound(const eng::AudioClip& clip) {
@@ -41,6 +42,13 @@ void SoundManager::PlayBGSND() {
     BGPlayer->Play();
 }
 
+void SoundManager::PlayBattleBGSND() {
+    if (!BGPlayer || BattleBGSound.empty()) return;
+    BGPlayer->clip = BattleBGSound;
+    BGPlayer->loop = true;
+    BGPlayer->Play();
+}
+
 void SoundManager::PlayButtonClick() {
     if (SoundPlayer01) SoundPlayer01->PlayOneShot(ButtonClick);
 }
@@ -54,6 +62,7 @@ void SoundManager::Load(const nlohmann::json& values) {
         if (auto it = values.find(key); it != values.end()) out = eng::AudioClip::FromJson(*it);
     };
     clip("BGSound", BGSound);
+    clip("BattleBGSound", BattleBGSound);
     clip("GameStart", GameStart);
     clip("ButtonClick", ButtonClick);
     clip("ButtonClick2", ButtonClick2);

@@ -11,6 +11,7 @@
 class SoundManager : public SceneSingleton<SoundManager> {
 public:
     eng::AudioClip BGSound;
+    eng::AudioClip BattleBGSound;
     eng::AudioClip GameStart;
     eng::AudioClip ButtonClick;
     eng::AudioClip ButtonClick2;
@@ -20,11 +21,13 @@ public:
     void PlayEffectSound(const eng::AudioClip& clip);
     void PlayGamePlay() { PlayEffectSound(GameStart); }
     void PlayBGSND();
+    // The battle's own music while a match is on screen; PlayBGSND goes back to the lobby's.
+    void PlayBattleBGSND();
     void PlayButtonClick();
     void PlayButtonClick2();
     int freeSourceCount() const { return static_cast<int>(audioSourcePool.size()); }
 
-    // {"BGSound": clip, "GameStart": clip, "ButtonClick": clip, "ButtonClick2": clip}
+    // {"BGSound": clip, "BattleBGSound": clip, "GameStart": clip, "ButtonClick": clip, "ButtonClick2": clip}
     void Load(const nlohmann::json& values) override;
     void OnCreate() override;
     void Start() override;

@@ -5,6 +5,7 @@
 #include "battle/match/GamePlayManager.h"
 #include "battle/ports/BattlePorts.h"
 #include "battle/ports/INetworkReachability.h"
+#include "core/SoundManager.h"
 #include "core/TimeManager.h"
 #include "core/UIMessageProcess.h"
 #include "data/config/GameConfig.h"
@@ -45,6 +46,7 @@ void GameManager::EndPlay(bool gameEnd) {
         match->gameObject().root()->SetActive(false);
     }
     if (GamePlay) GamePlay->SetActive(false);
+    if (SoundManager::IsInstance()) SoundManager::instance()->PlayBGSND();  // the lobby's music again
     UIManager* ui = UIManager::instance();
     switch (gameMode) {
         case GameMode::Mode_Battle3VS3:

@@ -5,6 +5,7 @@
 #include "battle/display/UIPlay.h"
 #include "battle/fighter/PlayCharacter.h"
 #include "battle/match/GamePlayManager.h"
+#include "core/SoundManager.h"
 #include "core/UIMessageProcess.h"
 #include "data/config/GameConfig.h"
 #include "data/save/UserDataManager.h"
@@ -326,6 +327,7 @@ void GameManager::StartPlay() {
         battleCharacterNo = lastMatch_->characterListBlue[0][0].characterNo;
     play_->Init();
     match->InitPlay(lastMatch_);
+    if (SoundManager::IsInstance()) SoundManager::instance()->PlayBattleBGSND();
     // A scripted run hands the player's side to the AI, so the match plays itself.
     if (eng::ScriptedAnswers::autoplay()) {
         const GameMatchInfo& info = *lastMatch_;

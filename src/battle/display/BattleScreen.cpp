@@ -8,6 +8,7 @@
 #include "battle/testscene/PlayTestScene.h"
 #include "battle/skills/SkillManager.h"
 #include "battle/display/UIPlay.h"
+#include "core/SoundManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
@@ -50,6 +51,7 @@ GamePlayManager* BattleScreen::Start(eng::World& world, std::shared_ptr<GameMatc
         return nullptr;
     }
     if (UIPlay* play = world.FindObjectOfType<UIPlay>()) play->Init();
+    if (SoundManager::IsInstance()) SoundManager::instance()->PlayBattleBGSND();
     manager->InitPlay(std::move(match));
     manager->PlayStart();
     return manager;

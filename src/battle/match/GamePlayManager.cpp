@@ -1,5 +1,7 @@
 #include "battle/match/GamePlayManager.h"
 
+#include "core/SoundManager.h"
+
 #include <nlohmann/json.hpp>
 
 #include "battle/match/CameraController.h"
@@ -339,7 +341,8 @@ eng::Task GamePlayManager::WaitAndStart() {
         co_await eng::Wait(1.0f);
     }
     if (IMatchDisplay* d = Display()) d->SetStartCount("FIGHT");
-    PlayCountSound();
+    if (SoundManager::IsInstance()) SoundManager::instance()->PlayGamePlay();
+    else PlayCountSound();
     co_await eng::Wait(0.5f);
     if (IMatchDisplay* d = Display()) d->SetStartCount("");
     gameState = GameState::play;
