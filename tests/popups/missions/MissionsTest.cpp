@@ -11,6 +11,7 @@
 #include "flow/shell/PopupPorts.h"
 #include "flow/shell/UIPopup_Notice.h"
 #include "popups/EconomyFixture.h"
+#include "popups/missions/UIPopup_DailyMission.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ TEST_F(Missions, ThreeMissionsAcrossMidnightPayTheBonusOnce) {
     EXPECT_EQ(Gems(Stored()), gems + 20);
     EXPECT_EQ(Stored().dailyMissionInfo->completeMissionState, 1);
     EXPECT_EQ(Text("Popup_DailyMission/Bonus/Progress/ProgressText"), "0/3");
-    popups->gameObject().FindChild("Popup_DailyMission")->ReceiveMessage("OnClaim", {});
+    popups->gameObject().FindChild("Popup_DailyMission")->GetComponent<UIPopup_DailyMission>()->OnClaim();
     EXPECT_EQ(Gems(Stored()), gems + 20);
 
     ASSERT_TRUE(t.StepUntil([&] { return Stored().dailyMissionInfo->day != day; }, 60 * 40));
@@ -102,7 +103,7 @@ TEST_F(Missions, ABonusMissingFromTheTableIsNotShownOrPaid) {
     t.Frames(1);
     EXPECT_FALSE(Active("Popup_DailyMission/Bonus/ButtonClaim"));
     EXPECT_FALSE(Active("Popup_DailyMission/Bonus/Goods"));
-    popups->gameObject().FindChild("Popup_DailyMission")->ReceiveMessage("OnClaim", {});
+    popups->gameObject().FindChild("Popup_DailyMission")->GetComponent<UIPopup_DailyMission>()->OnClaim();
     EXPECT_EQ(Gems(Stored()), gems);
     EXPECT_EQ(Gold(Stored()), gold);
     EXPECT_EQ(Stored().dailyMissionInfo->completeMissionState, 0);
