@@ -25,7 +25,7 @@ void UIPopup_DailyMission::BindWidgets() {
 void UIPopup_DailyMission::Awake() {
     UIPopup::Awake();
     BindWidgets();
-    BindMessage("OnClaim", [this] { OnClaim(); });
+    BindMessage("OnClaimBonus", [this] { OnClaim(); });
 }
 
 std::string UIPopup_DailyMission::TimeText(float seconds) {

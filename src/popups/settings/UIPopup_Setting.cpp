@@ -178,7 +178,7 @@ void UIPopup_Setting::ReloadGame() {
     UserDataManager* data = UserDataManager::instance();
     data->CheckNewDailyMission();
     UIManager* ui = UIManager::instance();
-    ui->ChangeLobbyPage(UIPage::page_Main);
+    if (ui->GetCurrentPage() != UIPage::page_Main) ui->ChangeLobbyPage(UIPage::page_Main);
     if (UIGoldGem* g = ui->GetGoldGem()) {
         g->SetGold(data->GetGold());
         g->SetGem(data->GetGem());

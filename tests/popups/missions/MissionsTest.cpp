@@ -158,8 +158,8 @@ TEST_F(Missions, TheCountdownRewardPaysForAWatchedVideoAfterItsWait) {
     const std::string widget = "UIManager/UIMain/Page_Main/RotationAd";
     UserDataManager* data = UserDataManager::instance();
     data->SetRotateAdInfo(1);  // row 1: 100 gold after 300 s
-    ui->ChangeLobbyPage(UIPage::page_Main);
-    t.Frames(2);
+    Refresh(widget);
+    t.Frames(1);
     ASSERT_TRUE(Run("expect " + widget + "/ButtonClaim inactive"));
     EXPECT_TRUE(LobbyText(widget + "/Disable/RemainTime").starts_with("00:0")) << LobbyText(widget + "/Disable/RemainTime");
     EXPECT_TRUE(LobbyText(widget + "/Disable/RemainTime") <= "00:05:00");

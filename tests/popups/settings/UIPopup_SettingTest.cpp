@@ -43,12 +43,13 @@ protected:
         unsetenv("TOBREL_DATA_DIR");
     }
     std::string Text(const std::string& rest) const {
-        eng::GameObject* g = t.world.Find(std::string(kSetting) + "/" + rest);
+        eng::GameObject* g = popups->gameObject().FindChild("Popup_Setting/" + rest);
         auto* text = g ? g->GetComponent<eng::Text>() : nullptr;
         return text ? text->text() : "<none>";
     }
     ::testing::AssertionResult Press(const std::string& rest) { return Run(std::string("press ") + kSetting + "/" + rest); }
     ::testing::AssertionResult NoticeOK(bool cancel = false) {
+        t.Frames(1);  // the notice asked for is shown at the end of the frame
         const std::string button = popups->notice()->stringCode() == UIPopup_Setting::kLoadQuestionWord ||
                                            popups->notice()->stringCode() == UIPopup_Setting::kResetQuestionWord
                                        ? (cancel ? "OKCancel/Cancel" : "OKCancel/OK")
@@ -67,10 +68,11 @@ protected:
 };
 
 TEST_F(Settings, TogglesAreStoredAtOnceAndTheLanguageReTextsTheScreen) {
+    UserDataManager::instance()->SetLanguageState(static_cast<int>(LanguageType::ENG));
     ASSERT_TRUE(Run("press UIManager/UIMain/Page_Main/Button_Setting"));
     EXPECT_EQ(Text("ButtonSound/Label"), "Sound ON");
     EXPECT_EQ(Text("ButtonGooglePlay/Label"), "Game Services OFF");
-    EXPECT_FALSE(t.world.Find(std::string(kSetting) + "/GameSaveLoad")->activeSelf());
+    EXPECT_FALSE(popups->gameObject().FindChild("Popup_Setting/GameSaveLoad")->activeSelf());
     ASSERT_TRUE(Run("shot shots/settings_en.png"));
     ASSERT_TRUE(Press("ButtonSound"));
     EXPECT_EQ(Text("ButtonSound/Label"), "Sound OFF");
@@ -175,7 +177,9 @@ TEST_F(Settings, ResetMakesANewPlayerAndSaysSo) {
     EXPECT_LT(data->GetGold(), 999);
     EXPECT_EQ(StoredPlayerRecord(t.prefs)->goldList[0].Amount(), data->GetGold());
     EXPECT_EQ(StoredEtc(t.prefs).value("soundState", -1), 0);
-    EXPECT_EQ(Text("ButtonSound/Label"), "Sound ON");
+    // The new player's language is applied at once, every label in it.
+    EXPECT_EQ(static_cast<int>(LocalizeManager::instance()->currentLanguage()), data->GetLanguageType());
+    EXPECT_EQ(Text("ButtonSound/Label"), LocalizeManager::instance()->Word(402).Text + "ON");
 }
 
 }  // namespace
