@@ -96,6 +96,10 @@ TEST_F(Settings, TogglesAreStoredAtOnceAndTheLanguageReTextsTheScreen) {
     ASSERT_TRUE(Press("ButtonLanguage"));
     EXPECT_EQ(StoredEtc(t.prefs).value("languageType", -1), 10);
     EXPECT_EQ(Text("ButtonLanguage/Label"), "語言");
+    UserDataManager::instance()->SetLanguageState(1);  // ENG: the next is FR
+    ASSERT_TRUE(Press("ButtonLanguage"));
+    EXPECT_EQ(Text("ButtonSound/Label"), "Son ON");
+    ASSERT_TRUE(Run("shot shots/settings_fr.png"));
 }
 
 // Sign-in here, a cloud save and load round trip, a cloud text that does not read back, and
