@@ -12,6 +12,7 @@
 #include "online/ranking/RankingComponents.h"
 #include "platform/PlatformComponents.h"
 #include "popups/PopupComponents.h"
+#include "popups/missions/MissionsComponents.h"
 #include "popups/settings/SettingsPopupComponents.h"
 
 void RegisterGameComponents() {
@@ -29,6 +30,7 @@ void RegisterGameComponents() {
         RegisterPlatformComponents();
         RegisterRankingComponents();
         RegisterSettingsPopupComponents();
+        RegisterMissionsComponents();
         return true;
     }();
     (void)done;

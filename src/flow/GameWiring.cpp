@@ -30,6 +30,7 @@
 #include "online/rank/RankServerPort.h"
 #include "online/ranking/RankingPorts.h"
 #include "platform/AdManager.h"
+#include "platform/GameServicesPort.h"
 #include "platform/GooglePlayGame.h"
 #include "platform/NetworkReachability.h"
 #include "platform/ads/ScriptedRewardVideo.h"
@@ -183,6 +184,11 @@ void GameWiring::UseGameScreen(UIManager& ui) {
     popupPorts.video = video;
     popupPorts.network = network;
     popupPorts.standings = standings_.get();
+    if (platform_) {
+        if (!gameServices_) gameServices_ = std::make_unique<GameServicesPort>();
+        popupPorts.gameServices = gameServices_.get();
+        popupPorts.web = &standIns_->webOpener;
+    }
     popups->SetPorts(popupPorts);
     EconomyPorts economy;
     economy.video = video;

@@ -14,6 +14,7 @@
 //   current page    never the lobby's main page
 //   achievements    reports go nowhere
 //   country lookup  fails (the country code is "QZ")
+//   game services   the settings popup is never signed in; the review page does not open
 // Make it after the world, so that it goes (uninstalling everything) before the world does.
 #include <memory>
 
@@ -21,6 +22,7 @@
 #include "flow/GamePorts.h"
 #include "flow/boot/IGameScreenWiring.h"
 
+class GameServicesPort;
 class LeagueServerPort;
 class OnlineResultStandings;
 class RankServerPort;
@@ -76,6 +78,7 @@ private:
     std::unique_ptr<StandIns> standIns_;
     eng::WeakRef<ScriptedRewardVideo> popupVideo_;
     std::unique_ptr<OnlineResultStandings> standings_;
+    std::unique_ptr<GameServicesPort> gameServices_;
     std::unique_ptr<ShellPorts> shell_;
     std::unique_ptr<RankServerPort> rank_;
     std::unique_ptr<LeagueServerPort> league_;

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "flow/shell/UIPopupManager.h"
 #include "popups/chest/UIPopup_ChestOpen2.h"
+#include "popups/missions/UIPopup_StarterPack.h"
 #include "popups/shop/UIPopup_ChestShop.h"
 
 void InstallEconomyPorts(UIPopupManager& popups, const EconomyPorts& ports) {
@@ -11,4 +12,6 @@ void InstallEconomyPorts(UIPopupManager& popups, const EconomyPorts& ports) {
         if (auto* p = g->GetComponent<UIPopup_ChestOpen2>()) p->SetPorts(ports);
     if (eng::GameObject* g = root.FindChild("Popup_ChestShop"))
         if (auto* p = g->GetComponent<UIPopup_ChestShop>()) p->SetPorts(ports);
+    if (eng::GameObject* g = root.FindChild("Pop_StarterPack"))
+        if (auto* p = g->GetComponent<UIPopup_StarterPack>()) p->SetPorts(ports);
 }

@@ -8,6 +8,8 @@ class INetworkReachability;
 class ITutorialHooks;
 class IResultStandings;
 class IResultAnalytics;
+class IGameServices;
+class IWebAddressOpener;
 
 struct PopupPorts {
     IRewardVideo* video = nullptr;
@@ -15,4 +17,6 @@ struct PopupPorts {
     ITutorialHooks* tutorial = nullptr;
     IResultStandings* standings = nullptr;
     IResultAnalytics* analytics = nullptr;
+    IGameServices* gameServices = nullptr;  // sign-in, achievements, cloud save (none: signed out)
+    IWebAddressOpener* web = nullptr;       // the review page
 };

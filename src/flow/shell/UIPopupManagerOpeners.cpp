@@ -15,9 +15,12 @@
 #include "popups/cards/UIPopup_Upgrade.h"
 #include "popups/chest/UIPopup_ChestOpen.h"
 #include "popups/chest/UIPopup_ChestOpen2.h"
+#include "popups/missions/UIPopup_DailyMission.h"
+#include "popups/missions/UIPopup_StarterPack.h"
 #include "popups/result/UIPopup_BattleModeGameResult.h"
 #include "popups/result/UIPopup_GameResult.h"
 #include "popups/shop/UIPopup_CardRefresh.h"
+#include "popups/settings/UIPopup_Setting.h"
 #include "popups/shop/UIPopup_ChestShop.h"
 
 namespace {
@@ -50,9 +53,20 @@ UIPopupManager::Action UIPopupManager::HideShopDuring(Action finish) {
     };
 }
 
-void UIPopupManager::OpenPopup_Setting() { OpenStandIn(Popup_Setting); }
+void UIPopupManager::OpenPopup_Setting() {
+    auto* popup = Popup_Setting ? Popup_Setting->GetComponent<UIPopup_Setting>() : nullptr;
+    if (popup && OpenPopup(Popup_Setting)) popup->Open();
+}
 
-void UIPopupManager::OpenPopup_DailyMission(Action close) { OpenStandIn(Popup_DailyMission, std::move(close)); }
+// Not shown: the close action still runs, so the lobby's chain of entry popups goes on.
+void UIPopupManager::OpenPopup_DailyMission(Action close) {
+    auto* popup = Popup_DailyMission ? Popup_DailyMission->GetComponent<UIPopup_DailyMission>() : nullptr;
+    if (!popup || !OpenPopup(Popup_DailyMission)) {
+        if (close) close();
+        return;
+    }
+    popup->SetInfo(std::move(close));
+}
 
 void UIPopupManager::OpenPopup_TagMatchInfo() { OpenPopup(Popup_TagMatchInfo); }
 
@@ -194,6 +208,9 @@ void UIPopupManager::OpenPopup_BattleModeUnlock(Result callback) {
     });
 }
 
-void UIPopupManager::OpenPopup_StarterPack() { OpenStandIn(Pop_StarterPack); }
+void UIPopupManager::OpenPopup_StarterPack() {
+    auto* popup = Pop_StarterPack ? Pop_StarterPack->GetComponent<UIPopup_StarterPack>() : nullptr;
+    if (popup && OpenPopup(Pop_StarterPack)) popup->Open();
+}
 
-void UIPopupManager::OpenPopup_StarterPackComplete() { OpenStandIn(Pop_StarterPackComplete); }
+void UIPopupManager::OpenPopup_StarterPackComplete() { OpenPopup(Pop_StarterPackComplete); }

@@ -25,6 +25,7 @@ eng::GameObject* Child(const UIPopupManager& m, const char* name) { return m.gam
 TEST_F(Stack, ThreePopupsCloseInOrderRestoringTheCurrencyDisplayEachTime) {
     ASSERT_TRUE(Run(std::string("press ") + kMain + "/Button_Setting"));  // A over the full display
     gold->Show(false, true, true);
+    gold->SetEnable(true);  // the settings popup turns the buttons off; B's record keeps them on
     popups->OpenPopup_DailyMission({});  // B over gold and gems only
     gold->Show(false, false, true);
     gold->SetEnable(false);

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <string>
+
+#include "core/LocalizeManager.h"
+#include "engine/host/LocalGameServices.h"
+#include "engine/scene/GameObject.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Text.h"
+#include "flow/shell/PopupPorts.h"
+#include "flow/shell/ShellFixture.h"
+#include "flow/shell/UIPopup_Notice.h"
+#include "platform/GameServicesPort.h"
+#include "popups/settings/UIPopup_Setting.h"
+#include "support/SavedRecords.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+constexpr const char* kSetting = "UIManager/UIPopupManager/Popup_Setting";
+
+// The stored settings record, as the game reads it back.
+nlohmann::json StoredEtc(const eng::PrefsStore& prefs) {
+    return nlohmann::json::parse(prefs.GetString(UserDataManager::kEtcInfoKey, "{}"), nullptr, false);
+}
+
+class Settings : public ShellFixture {
+protected:
+    void SetUp() override {
+        setenv("TOBREL_DATA_DIR", data.path().c_str(), 1);
+        eng::LocalGameServices::Reset();
+        ShellFixture::SetUp();
+        PopupPorts ports = popups->ports();
+        ports.gameServices = &services;
+        popups->SetPorts(ports);
+    }
+    void TearDown() override {
+        ShellFixture::TearDown();
+        eng::LocalGameServices::Reset();
+        unsetenv("TOBREL_DATA_DIR");
+    }
+    std::string Text(const std::string& rest) const {
+        eng::GameObject* g = popups->gameObject().FindChild("Popup_Setting/" + rest);
+        auto* text = g ? g->GetComponent<eng::Text>() : nullptr;
+        return text ? text->text() : "<none>";
+    }
+    ::testing::AssertionResult Press(const std::string& rest) { return Run(std::string("press ") + kSetting + "/" + rest); }
+    ::testing::AssertionResult NoticeOK(bool cancel = false) {
+        t.Frames(1);  // the notice asked for is shown at the end of the frame
+        const std::string button = popups->notice()->stringCode() == UIPopup_Setting::kLoadQuestionWord ||
+                                           popups->notice()->stringCode() == UIPopup_Setting::kResetQuestionWord
+                                       ? (cancel ? "OKCancel/Cancel" : "OKCancel/OK")
+                                       : "OKOnly/OK";
+        return Run(Line(button));
+    }
+    static std::string Line(const std::string& button) { return std::string("press ") + kNotice + "/" + button; }
+    int NoticeWord() const { return popups->IsOpen(&popups->notice()->gameObject()) ? popups->notice()->stringCode() : 0; }
+    bool SignInHere() {
+        if (!Press("ButtonGooglePlay")) return false;
+        return t.StepUntil([] { return eng::LocalGameServices::IsSignedIn(); }, 120);
+    }
+
+    TempFolder data;
+    GameServicesPort services;
+};
+
+TEST_F(Settings, TogglesAreStoredAtOnceAndTheLanguageReTextsTheScreen) {
+    UserDataManager::instance()->SetLanguageState(static_cast<int>(LanguageType::ENG));
+    ASSERT_TRUE(Run("press UIManager/UIMain/Page_Main/Button_Setting"));
+    EXPECT_EQ(Text("ButtonSound/Label"), "Sound ON");
+    EXPECT_EQ(Text("ButtonGooglePlay/Label"), "Game Services OFF");
+    EXPECT_FALSE(popups->gameObject().FindChild("Popup_Setting/GameSaveLoad")->activeSelf());
+    ASSERT_TRUE(Run("shot shots/settings_en.png"));
+    ASSERT_TRUE(Press("ButtonSound"));
+    EXPECT_EQ(Text("ButtonSound/Label"), "Sound OFF");
+    EXPECT_EQ(StoredEtc(t.prefs).value("soundState", -1), 1);
+    ASSERT_TRUE(Press("ButtonSound"));
+    EXPECT_EQ(Text("ButtonSound/Label"), "Sound ON");
+    ASSERT_TRUE(Press("ButtonNotification"));
+    EXPECT_EQ(Text("ButtonNotification/Label"), "Notifications OFF");
+    EXPECT_EQ(StoredEtc(t.prefs).value("notificationState", -1), 1);
+
+    UserDataManager::instance()->SetLanguageState(14);  // PT: the next is KOR
+    ASSERT_TRUE(Press("ButtonLanguage"));
+    EXPECT_EQ(StoredEtc(t.prefs).value("languageType", -1), 0);
+    EXPECT_EQ(Text("ButtonSound/Label"), "사운드 ON");
+    EXPECT_EQ(Text("ButtonLanguage/Label"), "언어");
+    EXPECT_EQ(Text("Title"), "설정");
+    auto* lobbyTitle = t.world.Find("UIManager/UIMain/Page_Main/Title")->GetComponent<eng::Text>();
+    EXPECT_EQ(lobbyTitle->text(), LocalizeManager::instance()->Word(701).Text);
+    ASSERT_TRUE(Run("shot shots/settings_ko.png"));
+    UserDataManager::instance()->SetLanguageState(9);  // VI: the next is ZH-cht
+    ASSERT_TRUE(Press("ButtonLanguage"));
+    EXPECT_EQ(StoredEtc(t.prefs).value("languageType", -1), 10);
+    EXPECT_EQ(Text("ButtonLanguage/Label"), "語言");
+    UserDataManager::instance()->SetLanguageState(1);  // ENG: the next is FR
+    ASSERT_TRUE(Press("ButtonLanguage"));
+    EXPECT_EQ(Text("ButtonSound/Label"), "Son ON");
+    ASSERT_TRUE(Run("shot shots/settings_fr.png"));
+}
+
+// Sign-in here, a cloud save and load round trip, a cloud text that does not read back, and
+// signing out again.
+TEST_F(Settings, CloudSaveAndLoadRoundTrip) {
+    popups->OpenPopup_Setting();
+    t.Frames(1);
+    ASSERT_TRUE(SignInHere());
+    t.Frames(2);
+    EXPECT_EQ(Text("ButtonGooglePlay/Label"), "Game Services ON");
+    EXPECT_EQ(t.prefs.GetInt(UIPopup_Setting::kLoginStateKey, -1), 0);
+    ASSERT_TRUE(Run(std::string("expect ") + kSetting + "/GameSaveLoad active"));
+
+    UserDataManager* data = UserDataManager::instance();
+    data->AddGold(1234);
+    const int saved = data->GetGold();
+    ASSERT_TRUE(Press("GameSaveLoad/ButtonSave"));
+    ASSERT_TRUE(t.StepUntil([&] { return NoticeWord() != 0; }, 60));
+    EXPECT_EQ(NoticeWord(), UIPopup_Setting::kSaveDoneWord);
+    ASSERT_TRUE(NoticeOK());
+
+    data->AddGold(500);
+    ASSERT_TRUE(Press("GameSaveLoad/ButtonLoad"));
+    EXPECT_EQ(NoticeWord(), UIPopup_Setting::kLoadQuestionWord);
+    ASSERT_TRUE(NoticeOK(true));  // Cancel: nothing loaded, no overlay
+    EXPECT_FALSE(popups->loading()->activeSelf());
+    EXPECT_EQ(data->GetGold(), saved + 500);
+    ASSERT_TRUE(Press("GameSaveLoad/ButtonLoad"));
+    ASSERT_TRUE(NoticeOK());
+    ASSERT_TRUE(t.StepUntil([&] { return NoticeWord() != 0; }, 60));
+    EXPECT_EQ(NoticeWord(), UIPopup_Setting::kLoadDoneWord);
+    EXPECT_EQ(data->GetGold(), saved);
+    EXPECT_EQ(StoredPlayerRecord(t.prefs)->goldList[0].Amount(), saved);
+    ASSERT_TRUE(NoticeOK());
+
+    // A cloud text that does not decipher: the failure is told and the record stays.
+    int put = -1;
+    services.SaveGame("not a saved record", [&](int r) { put = r; });
+    ASSERT_TRUE(t.StepUntil([&] { return put == 1; }, 60));
+    data->AddGold(7);
+    const std::string before = PlayerJson(*StoredPlayerRecord(t.prefs));
+    ASSERT_TRUE(Press("GameSaveLoad/ButtonLoad"));
+    ASSERT_TRUE(NoticeOK());
+    ASSERT_TRUE(t.StepUntil([&] { return NoticeWord() != 0; }, 60));
+    EXPECT_EQ(NoticeWord(), UIPopup_Setting::kLoadFailedWord);
+    EXPECT_EQ(PlayerJson(*StoredPlayerRecord(t.prefs)), before);
+    EXPECT_EQ(data->GetGold(), saved + 7);
+    ASSERT_TRUE(NoticeOK());
+
+    // The achievements button only shows the achievements screen.
+    ASSERT_TRUE(Press("ButtonAchievement"));
+    t.Frames(2);
+    EXPECT_EQ(PlayerJson(*StoredPlayerRecord(t.prefs)), before);
+
+    eng::GameObject* overlay = t.world.Find(eng::LocalGameServices::kAchievementsScreen);
+    if (overlay) overlay->SetActive(false);
+    ASSERT_TRUE(Press("ButtonGooglePlay"));
+    EXPECT_EQ(Text("ButtonGooglePlay/Label"), "Game Services OFF");
+    EXPECT_EQ(t.prefs.GetInt(UIPopup_Setting::kLoginStateKey, -1), 1);
+    ASSERT_TRUE(Run(std::string("expect ") + kSetting + "/GameSaveLoad inactive"));
+}
+
+// Reset asks first, then makes a new player for real and says so.
+TEST_F(Settings, ResetMakesANewPlayerAndSaysSo) {
+    UserDataManager* data = UserDataManager::instance();
+    data->AddGold(999);
+    data->SetSoundState(1);
+    popups->OpenPopup_Setting();
+    t.Frames(1);
+    ASSERT_TRUE(Press("ButtonReset"));
+    EXPECT_EQ(NoticeWord(), UIPopup_Setting::kResetQuestionWord);
+    ASSERT_TRUE(NoticeOK(true));
+    EXPECT_EQ(StoredEtc(t.prefs).value("soundState", -1), 1);
+    ASSERT_TRUE(Press("ButtonReset"));
+    ASSERT_TRUE(NoticeOK());
+    t.Frames(1);
+    EXPECT_EQ(NoticeWord(), UIPopup_Setting::kResetDoneWord);
+    ASSERT_TRUE(StoredPlayerRecord(t.prefs).has_value());
+    EXPECT_LT(data->GetGold(), 999);
+    EXPECT_EQ(StoredPlayerRecord(t.prefs)->goldList[0].Amount(), data->GetGold());
+    EXPECT_EQ(StoredEtc(t.prefs).value("soundState", -1), 0);
+    // The new player's language is applied at once, every label in it.
+    EXPECT_EQ(static_cast<int>(LocalizeManager::instance()->currentLanguage()), data->GetLanguageType());
+    EXPECT_EQ(Text("ButtonSound/Label"), LocalizeManager::instance()->Word(402).Text + "ON");
+}
+
+}  // namespace
