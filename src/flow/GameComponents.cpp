@@ -10,6 +10,7 @@
 #include "core/CoreComponents.h"
 #include "flow/shell/ShellComponents.h"
 #include "online/ranking/RankingComponents.h"
+#include "pages/PageComponents.h"
 #include "platform/PlatformComponents.h"
 #include "popups/PopupComponents.h"
 #include "popups/settings/SettingsPopupComponents.h"
@@ -29,6 +30,7 @@ void RegisterGameComponents() {
         RegisterPlatformComponents();
         RegisterRankingComponents();
         RegisterSettingsPopupComponents();
+        RegisterPageComponents();
         return true;
     }();
     (void)done;
