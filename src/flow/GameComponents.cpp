@@ -10,6 +10,7 @@
 #include "core/CoreComponents.h"
 #include "flow/shell/ShellComponents.h"
 #include "online/ranking/RankingComponents.h"
+#include "pages/PageComponents.h"
 #include "platform/PlatformComponents.h"
 #include "popups/PopupComponents.h"
 #include "popups/missions/MissionsComponents.h"
@@ -31,6 +32,7 @@ void RegisterGameComponents() {
         RegisterRankingComponents();
         RegisterSettingsPopupComponents();
         RegisterMissionsComponents();
+        RegisterPageComponents();
         return true;
     }();
     (void)done;

@@ -62,6 +62,7 @@ public:
     int BattleCharacterNo() const { return battleCharacterNo; }
     void SetBattleCharacterNo(int characterNo) override { battleCharacterNo = characterNo; }
     void SetPlayWin(bool win) override { SetPlayWinFlag = win; }
+    bool playWin() const { return SetPlayWinFlag; }
     bool IsCheckClearWorldTour() const { return CheckClearWorldTour; }
     void SetCheckClearWorldTour() override { CheckClearWorldTour = true; }
     void SetIsCheckClearWorldTour(bool value) { CheckClearWorldTour = value; }

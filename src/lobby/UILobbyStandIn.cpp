@@ -15,6 +15,10 @@ void UILobbyStandIn::Load(const nlohmann::json& values) {
 void UILobbyStandIn::Awake() {
     // The on-screen back button steps back as the back key does.
     BindMessage("OnBack", [] { UIManager::instance()->OnBackKey(); });
+    // A way on to a page that its own panel will open later (the upgrade view from character select).
+    BindMessage("OnGoToPage", [](const eng::MessageArg& arg) {
+        if (const int* page = std::get_if<int>(&arg)) UIManager::instance()->ChangeLobbyPage(static_cast<UIPage>(*page));
+    });
 }
 
 void UILobbyStandIn::ChangePage(UIPage page) {

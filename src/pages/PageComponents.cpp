@@ -1,0 +1,31 @@
+#include "pages/PageComponents.h"
+
+#include "engine/scene/Templates.h"
+#include "pages/upgrade/UICharacterUpgrade.h"
+#include "pages/upgrade/UICharacterUpgradeInfo.h"
+#include "pages/upgrade/UIScrollItem_Skill.h"
+#include "pages/upgrade/UIScrollView_Skill.h"
+#include "pages/upgrade/UISkillPart.h"
+#include "pages/upgrade/UIWeaponUpgradePart.h"
+#include "pages/upgrade/UpgradePageHost.h"
+#include "pages/worldtour/UILeftWorldTour.h"
+#include "pages/worldtour/UILocation.h"
+#include "pages/worldtour/UIScrollItem_WorldTourRound.h"
+#include "pages/worldtour/UIScrollView_WorldTourRound.h"
+#include "pages/worldtour/WorldTourPageHost.h"
+
+void RegisterPageComponents() {
+    using eng::ComponentRegistry;
+    ComponentRegistry::Register<UILocation>("UILocation");
+    ComponentRegistry::Register<UILeftWorldTour>("UILeftWorldTour");
+    ComponentRegistry::Register<UIScrollItem_WorldTourRound>("UIScrollItem_WorldTourRound");
+    ComponentRegistry::Register<UIScrollView_WorldTourRound>("UIScrollView_WorldTourRound");
+    ComponentRegistry::Register<WorldTourPageHost>("WorldTourPageHost");
+    ComponentRegistry::Register<UICharacterUpgrade>("UICharacterUpgrade");
+    ComponentRegistry::Register<UICharacterUpgradeInfo>("UICharacterUpgradeInfo");
+    ComponentRegistry::Register<UIWeaponUpgradePart>("UIWeaponUpgradePart");
+    ComponentRegistry::Register<UISkillPart>("UISkillPart");
+    ComponentRegistry::Register<UIScrollView_Skill>("UIScrollView_Skill");
+    ComponentRegistry::Register<UIScrollItem_Skill>("UIScrollItem_Skill");
+    ComponentRegistry::Register<UpgradePageHost>("UpgradePageHost");
+}
