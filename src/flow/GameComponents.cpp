@@ -9,6 +9,7 @@
 #include "battle/weapons/WeaponTypes.h"
 #include "core/CoreComponents.h"
 #include "flow/shell/ShellComponents.h"
+#include "lobby/training/TrainingComponents.h"
 #include "online/ranking/RankingComponents.h"
 #include "platform/PlatformComponents.h"
 #include "popups/PopupComponents.h"
@@ -29,6 +30,7 @@ void RegisterGameComponents() {
         RegisterPlatformComponents();
         RegisterRankingComponents();
         RegisterSettingsPopupComponents();
+        RegisterTrainingComponents();
         return true;
     }();
     (void)done;

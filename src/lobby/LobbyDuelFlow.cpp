@@ -5,7 +5,10 @@
 #include "battle/display/BattleScreen.h"
 #include "battle/display/UIPlay.h"
 #include "battle/match/GamePlayManager.h"
+#include "core/TimeManager.h"
 #include "data/save/UserDataManager.h"
+#include "lobby/training/LobbyCharacterStageList.h"
+#include "lobby/training/TrainingIdleReward.h"
 #include "engine/host/ScriptedAnswers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -62,4 +65,14 @@ void LobbyDuelFlow::ApplicationExit() {
 eng::Task LobbyDuelFlow::QuitLater() {
     co_await eng::WaitRealtime(kExitSeconds);
     world().Quit();
+}
+
+void LobbyDuelFlow::SetLobbyStage(int state) {
+    if (rooms_ && (state == 0 || state == 1)) rooms_->Show(state == 1);
+}
+
+void LobbyDuelFlow::OnApplicationPause(bool paused) {
+    const int now = TimeManager::instance()->GetCurrentTime();
+    if (paused) TrainingIdleReward::Leave(now);
+    else TrainingIdleReward::Credit(now);
 }

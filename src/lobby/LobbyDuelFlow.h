@@ -11,6 +11,8 @@
 #include "engine/time/Coroutine.h"
 #include "flow/shell/IShellFlow.h"
 
+class LobbyCharacterStageList;
+
 class LobbyDuelFlow : public eng::Component, public IShellFlow, public IPlayFlow {
 public:
     static constexpr float kExitSeconds = 0.5f;
@@ -18,7 +20,11 @@ public:
     GameMode GetGameMode() const override { return mode_; }
     void SetGameMode(GameMode mode) override { mode_ = mode; }
     bool IsTutorialState() const override { return false; }
-    void SetLobbyStage(int /*state*/) override {}  // no training rooms yet
+    // 0 hides the training rooms, 1 shows them; other states leave them.
+    void SetLobbyStage(int state) override;
+    void SetTrainingRooms(LobbyCharacterStageList* rooms) { rooms_ = rooms; }
+    // Away from the game: the training rooms earn for the time away on return.
+    void OnApplicationPause(bool paused) override;
     void CheckStartBattleModeTutorial() override {}
     // Today's duel: the battle screen is built the first time; later duels play it again.
     void StartPlay() override;
@@ -34,4 +40,5 @@ private:
     bool built_ = false;
     bool exiting_ = false;
     int duels_ = 0;
+    LobbyCharacterStageList* rooms_ = nullptr;
 };

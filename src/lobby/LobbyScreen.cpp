@@ -7,6 +7,9 @@
 #include "flow/GameComponents.h"
 #include "flow/shell/UIManager.h"
 #include "lobby/LobbyDuelFlow.h"
+#include "lobby/UIMain.h"
+#include "lobby/training/LobbyCharacterStageList.h"
+#include "lobby/training/TrainingIdleReward.h"
 
 void LobbyScreen::RegisterComponents() { RegisterGameComponents(); }
 
@@ -26,7 +29,14 @@ UIManager* LobbyScreen::Open(eng::World& world) {
     UIManager* ui = UIManager::instance();
     if (!flow) eng::Log::Error("The game screen has no game flow");
     ui->SetFlow(flow);
+    // The time away is credited before the lobby shows the cards.
+    TrainingIdleReward::Credit(TimeManager::instance()->GetCurrentTime());
     ui->FirstInit();
     ui->InitUI();
+    if (auto* rooms = world.FindObjectOfType<LobbyCharacterStageList>(true)) {
+        UIMain* main = ui->GetMainUI();
+        rooms->InitStage(main ? main->stageSlots() : nullptr, main ? main->GetStageList() : nullptr);
+        if (flow) flow->SetTrainingRooms(rooms);
+    }
     return ui;
 }
