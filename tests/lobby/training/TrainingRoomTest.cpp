@@ -9,7 +9,9 @@
 #include "flow/shell/ShellFixture.h"
 #include "lobby/fighters/LobbyCharacterEnemy.h"
 #include "lobby/fighters/LobbyCharacterPlayer.h"
+#include "core/UIMessageProcess.h"
 #include "lobby/training/LobbyCharacterStage.h"
+#include "lobby/training/LobbyCharacterStageList.h"
 #include "lobby/training/TrainingIdleReward.h"
 
 class TrainingRoomTest : public ShellFixture {
@@ -106,4 +108,18 @@ TEST_F(TrainingRoomTest, HiddenTargetIsNotHitOrPaid) {
     EXPECT_TRUE(enemy->die);
     enemy->Attacked(nullptr, 100, PlayHitInfo{});  // already dying: one reward per kill
     EXPECT_GT(Stored() + data->GetLobbyTrainingCharacterInfo(0)->saveGemAmount, 0);
+}
+
+// The shipped game screen: one room per character row, and a fighter stationed in the first room
+// gets its model and its target.
+TEST_F(TrainingRoomTest, ShippedRoomTrainsItsFighter) {
+    auto* rooms = t.world.FindObjectOfType<LobbyCharacterStageList>(true);
+    ASSERT_NE(rooms, nullptr);
+    ASSERT_EQ(rooms->roomCount(), static_cast<int>(TableManager::instance()->CharacterList.size()));
+    data->SetLobbyTrainingCharacter(0, 1);
+    UIMessageProcess::instance()->ProcessMessage(UIMessage{UIMessageDefine::SelectTrainingCharacter, 0, 1});
+    LobbyCharacterStage* first = rooms->room(0);
+    ASSERT_EQ(first->state(), LobbyCharacterStage::State::Training);
+    ASSERT_NE(first->player()->PlayerModel.get(), nullptr);
+    EXPECT_NE(first->enemy()->PlayerModel.get(), nullptr);
 }
