@@ -9,6 +9,7 @@
 #include "battle/weapons/WeaponTypes.h"
 #include "core/CoreComponents.h"
 #include "flow/shell/ShellComponents.h"
+#include "lobby/training/TrainingComponents.h"
 #include "online/ranking/RankingComponents.h"
 #include "pages/PageComponents.h"
 #include "platform/PlatformComponents.h"
@@ -33,6 +34,7 @@ void RegisterGameComponents() {
         RegisterSettingsPopupComponents();
         RegisterMissionsComponents();
         RegisterPageComponents();
+        RegisterTrainingComponents();
         return true;
     }();
     (void)done;

@@ -34,6 +34,8 @@
 #include "flow/shell/UIGoldGem.h"
 #include "flow/shell/UIManager.h"
 #include "flow/shell/UIPopupManager.h"
+#include "lobby/UIMain.h"
+#include "lobby/training/LobbyCharacterStageList.h"
 #include "online/league/BattleModeComs.h"
 #include "online/rank/RankDataManager.h"
 #include "platform/AdManager.h"
@@ -124,6 +126,7 @@ void GameManager::TableFinish() {
     UserDataManager* data = UserDataManager::instance();
     data->CheckNewDailyMission();
     UIManager::instance()->InitUI();
+    InitTrainingRooms();
     ShowLobbyPopup();
     GameConfigDownloader::instance()->StartLoadGameConfig();
     CreateUserKey(0);
@@ -162,6 +165,14 @@ void GameManager::BuildBattleScreen() {
     UIManager::instance()->SetPlayUI(play_);
 }
 
+// The training rooms under the lobby stage get their cards once the lobby UI is up.
+void GameManager::InitTrainingRooms() {
+    rooms_ = world().FindObjectOfType<LobbyCharacterStageList>(true);
+    if (!rooms_) return;
+    UIMain* main = UIManager::instance()->GetMainUI();
+    rooms_->InitStage(main ? main->stageSlots() : nullptr, main ? main->GetStageList() : nullptr);
+}
+
 void GameManager::OpenByHand() {
     startUpDone_ = true;
     initReady = true;
@@ -190,7 +201,7 @@ void GameManager::SetLobbyStage(int state) {
         case 1:
             show(CharacterSelectStage, false);
             show(LobbyStage, true);
-            // The training rooms stand on the lobby stage; with none built there is nothing more to show.
+            if (rooms_) rooms_->Show(state == 1);  // the training rooms stand on the lobby stage
             break;
         case 2:
             show(CharacterSelectStage, true);

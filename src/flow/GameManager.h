@@ -26,6 +26,8 @@ namespace eng {
 class GameObject;
 }
 
+class LobbyCharacterStageList;
+
 class GameManager : public SceneSingleton<GameManager>,
                     public IShellFlow,
                     public IPlayFlow,
@@ -46,6 +48,7 @@ public:
     // The lobby was opened by hand (tests, the interim screen): the start-up is not run on the
     // first frame, but the battle screen is built so matches can start.
     void OpenByHand();
+    void InitTrainingRooms();
     bool InitReady() const { return initReady; }
     // Seconds since the process started, as the start-up's log lines give them.
     static double SecondsSinceLaunch();
@@ -165,6 +168,7 @@ private:
     std::vector<int> selectSkillList;
     std::vector<int> selectAILvList;
     bool SetPlayWinFlag = false;
+    LobbyCharacterStageList* rooms_ = nullptr;
     bool CheckClearWorldTour = false;
     int lastPlayWorldRound = 0;
     bool battleModeUnlockNotice = false;

@@ -5,8 +5,9 @@
 #include "engine/scene/World.h"
 #include "engine/util/Log.h"
 #include "flow/GameComponents.h"
-#include "flow/shell/UIManager.h"
 #include "flow/GameManager.h"
+#include "flow/shell/UIManager.h"
+#include "lobby/training/TrainingIdleReward.h"
 
 void LobbyScreen::RegisterComponents() { RegisterGameComponents(); }
 
@@ -26,8 +27,11 @@ UIManager* LobbyScreen::Open(eng::World& world) {
     UIManager* ui = UIManager::instance();
     if (!flow) eng::Log::Error("The game screen has no game flow");
     ui->SetFlow(flow);
+    // The time away is credited before the lobby shows the cards.
+    TrainingIdleReward::Credit(TimeManager::instance()->GetCurrentTime());
     ui->FirstInit();
     if (flow) flow->OpenByHand();
     ui->InitUI();
+    if (flow) flow->InitTrainingRooms();
     return ui;
 }

@@ -12,6 +12,7 @@
 #include "flow/shell/UIPopupManager.h"
 #include "flow/shell/WidgetBind.h"
 #include "lobby/UILobby.h"
+#include "lobby/training/LobbyStageSlot.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ void UIMain::BindWidgets() {
     for (UILobby* panel : self.GetComponentsInChildren<UILobby>(true))
         if (panel != pageBattleNew && panel != pageBattle3VS3 && panel != pageBattleSurvival)
             lobbyList.push_back(panel);
-    StageList = shell::BindObject(self, "StageList", false);  // the training rooms are still to come
+    StageList = shell::BindObject(self, "StageList", false);
+    if (StageList) stageSlots_ = StageList->GetComponent<LobbyStageSlot>();
     Main_ChestShop = shell::BindObject(self, "Main_ChestShop");
     Main_ChestShopGoods = shell::BindObject(self, "Main_ChestShop/Goods");
     ChestShopEnable = shell::BindObject(self, "Main_ChestShop/Enable");
@@ -60,6 +62,7 @@ void UIMain::Init() {
     BindWidgets();
     for (UILobby* panel : lobbyList) panel->Init();
     for (UILobby* page : LeaguePages()) page->Init();
+    if (stageSlots_) stageSlots_->InitList();
     OnEnable();
     shell::Show(ChestShopEnable, false);
 }
@@ -72,6 +75,7 @@ void UIMain::ChangeLobbyPage(UIPage page) {
     for (UILobby* p : LeaguePages()) p->ChangePage(page);
     if (page == UIPage::page_Main) {
         ShowStageList(true);
+        if (stageSlots_) stageSlots_->RefreshInfo();
         UserDataManager::instance()->LoadRotateCharacterInfo();
     } else {
         ShowStageList(false);
@@ -110,6 +114,7 @@ void UIMain::HideChestShop() { shell::Show(Main_ChestShop, false); }
 void UIMain::OnMessage(const UIMessage& message) {
     for (UILobby* panel : lobbyList) panel->OnMessage(message);
     for (UILobby* p : LeaguePages()) p->OnMessage(message);
+    if (stageSlots_) stageSlots_->OnMessage(message);
     if (message.messageID == UIMessageDefine::UpdateChestNotify) SetChestShopInfo();
     if (message.messageID == UIMessageDefine::MyRankLoad)
         if (UIGoldGem* gold = UIManager::instance()->GetGoldGem()) gold->SetRankPoint(gold->rankScore());

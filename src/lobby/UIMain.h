@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "lobby/UIPage.h"
 
+class LobbyStageSlot;
 class UILobby;
 namespace eng {
 class GameObject;
@@ -23,9 +24,10 @@ public:
     void HideChestShop();
     void OnMessage(const UIMessage& message);
     bool CheckGoBack() const;
-    // The training-room card list (none until the training rooms are built).
+    // The training-room card list.
     eng::GameObject* GetStageList() const { return StageList; }
     void ShowStageList(bool show);
+    LobbyStageSlot* stageSlots() const { return stageSlots_; }
     int chestEnableType() const { return chestEnableType_; }
     const std::vector<UILobby*>& panels() const { return lobbyList; }
 
@@ -41,6 +43,7 @@ private:
     UILobby* pageBattle3VS3 = nullptr;
     UILobby* pageBattleSurvival = nullptr;
     eng::GameObject* StageList = nullptr;
+    LobbyStageSlot* stageSlots_ = nullptr;
     eng::GameObject* Main_ChestShop = nullptr;
     eng::GameObject* Main_ChestShopGoods = nullptr;
     eng::GameObject* ChestShopEnable = nullptr;

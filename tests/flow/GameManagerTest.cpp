@@ -89,8 +89,11 @@ TEST_F(GameBoot, ReturningPlayerIsCreditedForTheHourAway) {
     UserDataManager* data = UserDataManager::instance();
     data->Load();
     TableManager::instance()->LoadGameTable([] {});
-    const TableLobbyStageTrainingInfo* room = TableManager::instance()->lobbyTraiingInfo.Find(1);
-    ASSERT_NE(room, nullptr);
+    // A copy: the boot loads the tables again, which replaces their rows.
+    const TableLobbyStageTrainingInfo* row = TableManager::instance()->lobbyTraiingInfo.Find(1);
+    ASSERT_NE(row, nullptr);
+    const TableLobbyStageTrainingInfo roomRow = *row;
+    const TableLobbyStageTrainingInfo* room = &roomRow;
     data->SetLobbyTrainingCharacter(0, 1);
     data->SetLogoutTime(TimeManager::instance()->GetCurrentTime() - 3600);
     const int before = data->GetLobbyTrainingCharacterInfo(0)->saveGoldAmount;

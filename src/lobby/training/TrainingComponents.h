@@ -1,0 +1,3 @@
+#pragma once
+// Registers the training rooms' and lobby fighters' components.
+void RegisterTrainingComponents();
