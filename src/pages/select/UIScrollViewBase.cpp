@@ -15,7 +15,11 @@ void UIScrollViewBase::Load(const nlohmann::json& values) {
     itemPath_ = values.value("item", std::string());
 }
 
-void UIScrollViewBase::Awake() { BindPaths(); }
+void UIScrollViewBase::Awake() {
+    BindPaths();
+    BindMessage("OnSelectLeft", [this] { OnSelectLeft(); });
+    BindMessage("OnSelectRight", [this] { OnSelectRight(); });
+}
 
 // Lists are built at UI start-up while still hidden, before their own Awake.
 void UIScrollViewBase::BindPaths() {
