@@ -1,7 +1,10 @@
 #include "lobby/UILobbyRight.h"
 
+#include <vector>
+
 #include "core/SoundManager.h"
 #include "data/save/UserDataManager.h"
+#include "data/tables/TableManager.h"
 #include "data/types/AchieveType.h"
 #include "engine/scene/GameObject.h"
 #include "flow/GameManager.h"
@@ -188,10 +191,21 @@ void UILobbyRight::OnGameModeWorldTour() {
     modeEnterFlag_ = true;
 }
 
+// Today's duel has no character select of its own: the player fights with their first owned
+// character.
 void UILobbyRight::OnStartDuel() {
     SoundManager::instance()->PlayButtonClick();
-    GameManager::instance()->SetGameMode(GameMode::Mode_Battle);
-    GameManager::instance()->StartPlay();
+    UserDataManager* data = UserDataManager::instance();
+    std::vector<int> pick;
+    for (const auto& [no, row] : TableManager::instance()->CharacterList)
+        if (data->IsCharacterUnlock(no)) {
+            pick.push_back(no);
+            break;
+        }
+    GameManager* game = GameManager::instance();
+    game->SetGameMode(GameMode::Mode_Battle);
+    game->SetGameCharacterInfo(pick);
+    game->StartPlay();
 }
 
 void UILobbyRight::OnLeague(GameMode mode) {

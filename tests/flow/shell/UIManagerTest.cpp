@@ -35,6 +35,9 @@ TEST_F(Shell, BackKeyStepsEveryPageBackByItsTable) {
         {UIPage::page_CharacterUpgradeFromBattleNew, GameMode::Mode_1on1, UIPage::page_CharacterUpgradeFromBattleNew,
          "Page_CharacterUpgrade"},
     };
+    // A new player's first visit to the world tour starts the first-play tutorial, which keeps
+    // the back key for the quit question; this player is past it.
+    UserDataManager::instance()->SetTutorialFinish();
     for (const BackCase& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.from));
         SCOPED_TRACE(static_cast<int>(c.mode));
@@ -82,6 +85,7 @@ TEST_F(Shell, RevealPopupsUseTheBackKeyUpAndCloseAtTheEndOfTheirClip) {
 }
 
 TEST_F(Shell, ModeButtonsOpenTheirPagesAndLeavingForTheMainPageOffersTheStarterGoals) {
+    UserDataManager::instance()->SetTutorialFinish();  // else the world tour starts the first-play tutorial
     ASSERT_TRUE(Run(std::string("press ") + kMain + "/Main_Button_Mode1/WorldTour\nexpect UIManager/UIMain/Page_WorldTour active"));
     EXPECT_EQ(ui->flow()->GetGameMode(), GameMode::Mode_WorldTour);
     EXPECT_TRUE(Run("expect UIManager/UIMain/UILobbyRight/Main inactive\npress UIManager/UIMain/Page_WorldTour/Back"));
