@@ -99,6 +99,9 @@ public:
     void SetGameEnemyInfo(const UserBattleModeEnemyInfo& info) { newBattleModeEnemyInfo = info; }
     void SetSurvivalModeEnemyInfo(const UserBattleSurvivalModeEnemyInfo& info) { survivalModeEnemyInfo = info; }
     void SetSelectRoundNo(int roundNo) { selectRound = roundNo; }
+    // The selections as kept for the next match (read by the lobby's tests and panels).
+    const std::vector<int>& GameCharacterInfo() const { return *selectList; }
+    int SelectRoundNo() const { return selectRound; }
     void StartPlay() override;
     // The set-up StartPlay hands to the match controller (the pools are emptied afterwards).
     std::shared_ptr<GameMatchInfo> BuildMatchInfo();

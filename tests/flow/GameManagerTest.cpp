@@ -80,8 +80,10 @@ TEST_F(GameBoot, NewPlayerStartsUpInOrderWithAFreshKeyThatIsNeverLogged) {
     for (const auto& l : lines) EXPECT_EQ(l.find(key), std::string::npos) << l;
     EXPECT_TRUE(gm->InitReady());
     EXPECT_EQ(UIManager::instance()->GetCurrentPage(), UIPage::page_Main);
-    ASSERT_NE(t.world.Find("UIManager/UIMain/Page_Main"), nullptr);
-    EXPECT_TRUE(t.world.Find("UIManager/UIMain/Page_Main")->activeInHierarchy());
+    for (const char* half : {"UIManager/UIMain/UILobbyRight/Main", "UIManager/UIMain/UILobbyLeft/Main"}) {
+        ASSERT_NE(t.world.Find(half), nullptr) << half;
+        EXPECT_TRUE(t.world.Find(half)->activeInHierarchy()) << half;
+    }
 }
 
 TEST_F(GameBoot, ReturningPlayerIsCreditedForTheHourAway) {

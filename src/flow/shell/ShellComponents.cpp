@@ -14,6 +14,13 @@
 #include "lobby/UILobbyMainPage.h"
 #include "lobby/UILobbyStandIn.h"
 #include "lobby/UIMain.h"
+#include "lobby/UILobbyLeft.h"
+#include "lobby/UILobbyRight.h"
+#include "lobby/UILobbyTrainingDouble.h"
+#include "pages/select/UICharacterSelect.h"
+#include "pages/select/UIScrollView_Character.h"
+#include "pages/select/UIScrollView_CharacterReady.h"
+#include "pages/widgets/UIScrollItem_Character.h"
 
 void RegisterShellComponents() {
     using eng::ComponentRegistry;
@@ -30,4 +37,13 @@ void RegisterShellComponents() {
     ComponentRegistry::Register<UILobbyStandIn>("UILobbyStandIn");
     ComponentRegistry::Register<GameManager>("GameManager");
     ComponentRegistry::Register<InitLoading>("InitLoading");
+    ComponentRegistry::Register<UILobbyLeft>("UILobbyLeft");
+    ComponentRegistry::Register<UILobbyRight>("UILobbyRight");
+    ComponentRegistry::Register<UILobbyTrainingDouble>("UILobbyTrainingDouble");
+    ComponentRegistry::Register<UICharacterSelect>("UICharacterSelect");
+    ComponentRegistry::Register<UIScrollView_Character>("UIScrollView_Character");
+    ComponentRegistry::Register<UIScrollView_CharacterVS>("UIScrollView_CharacterVS");
+    ComponentRegistry::Register<UIScrollView_CharacterReady>("UIScrollView_CharacterReady");
+    ComponentRegistry::Register<UIScrollItem_Character>("UIScrollItem_Character");
+    ComponentRegistry::Register<UIScrollItem_CharacterVS>("UIScrollItem_CharacterVS");
 }

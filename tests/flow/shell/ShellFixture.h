@@ -21,7 +21,10 @@
 class ShellFixture : public ::testing::Test {
 protected:
     // Object paths of the screen.
-    static constexpr const char* kMain = "UIManager/UIMain/Page_Main";
+    // The main page's halves: the mode buttons on the right, the shortcuts on the left.
+    static constexpr const char* kMain = "UIManager/UIMain/UILobbyRight/Main";
+    static constexpr const char* kLeftMain = "UIManager/UIMain/UILobbyLeft/Main";
+    static constexpr const char* kSelect = "UIManager/UIMain/UILobbyRight/Side1/CharacterSelect";
     static constexpr const char* kPopups = "UIManager/UIPopupManager";
     static constexpr const char* kNotice = "UIManager/UIPopupManager/Pop_Notice";
     static constexpr const char* kGold = "UIManager/UIGoldGemRoot/UIGoldGem";

@@ -17,16 +17,16 @@ struct BackCase {
 
 TEST_F(Shell, BackKeyStepsEveryPageBackByItsTable) {
     const BackCase cases[] = {
-        {UIPage::page_CharacterSelect, GameMode::Mode_1on1, UIPage::page_Main, "Page_Main"},
+        {UIPage::page_CharacterSelect, GameMode::Mode_1on1, UIPage::page_Main, "UILobbyRight/Main"},
         {UIPage::page_CharacterUpgrade, GameMode::Mode_WorldTour, UIPage::page_WorldTourCharacterSelect,
-         "Page_WorldTourCharacterSelect"},
-        {UIPage::page_CharacterUpgrade, GameMode::Mode_TagMatch, UIPage::page_CharacterSelect, "Page_CharacterSelect"},
-        {UIPage::page_CharacterUpgradeFromTraining, GameMode::Mode_Battle, UIPage::page_Main, "Page_Main"},
-        {UIPage::page_WorldTour, GameMode::Mode_WorldTour, UIPage::page_Main, "Page_Main"},
+         "UILobbyRight/Side1/CharacterSelect"},
+        {UIPage::page_CharacterUpgrade, GameMode::Mode_TagMatch, UIPage::page_CharacterSelect, "UILobbyRight/Side1/CharacterSelect"},
+        {UIPage::page_CharacterUpgradeFromTraining, GameMode::Mode_Battle, UIPage::page_Main, "UILobbyRight/Main"},
+        {UIPage::page_WorldTour, GameMode::Mode_WorldTour, UIPage::page_Main, "UILobbyRight/Main"},
         {UIPage::page_WorldTourCharacterSelect, GameMode::Mode_WorldTour, UIPage::page_WorldTour, "Page_WorldTour"},
-        {UIPage::page_BattleNew, GameMode::Mode_BattleNew, UIPage::page_Main, "Page_Main"},
-        {UIPage::page_Battle3VS3, GameMode::Mode_Battle3VS3, UIPage::page_Main, "Page_Main"},
-        {UIPage::page_BattleSurvival, GameMode::Mode_BattleSurvival, UIPage::page_Main, "Page_Main"},
+        {UIPage::page_BattleNew, GameMode::Mode_BattleNew, UIPage::page_Main, "UILobbyRight/Main"},
+        {UIPage::page_Battle3VS3, GameMode::Mode_Battle3VS3, UIPage::page_Main, "UILobbyRight/Main"},
+        {UIPage::page_BattleSurvival, GameMode::Mode_BattleSurvival, UIPage::page_Main, "UILobbyRight/Main"},
         {UIPage::page_CharacterUpgradeFromBattleNew, GameMode::Mode_BattleNew, UIPage::page_BattleNew, "Page_BattleNew"},
         {UIPage::page_CharacterUpgradeFromBattleNew, GameMode::Mode_Battle3VS3, UIPage::page_Battle3VS3, "Page_Battle3VS3"},
         {UIPage::page_CharacterUpgradeFromBattleNew, GameMode::Mode_BattleSurvival, UIPage::page_BattleSurvival,
@@ -35,6 +35,9 @@ TEST_F(Shell, BackKeyStepsEveryPageBackByItsTable) {
         {UIPage::page_CharacterUpgradeFromBattleNew, GameMode::Mode_1on1, UIPage::page_CharacterUpgradeFromBattleNew,
          "Page_CharacterUpgrade"},
     };
+    // A new player's first visit to the world tour starts the first-play tutorial, which keeps
+    // the back key for the quit question; this player is past it.
+    UserDataManager::instance()->SetTutorialFinish();
     for (const BackCase& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.from));
         SCOPED_TRACE(static_cast<int>(c.mode));
@@ -66,7 +69,7 @@ TEST_F(Shell, BackKeyOnTheMainPageAsksToQuitAndYesQuits) {
 }
 
 TEST_F(Shell, BackKeyClosesTheTopPopupBeforeItStepsOrAsks) {
-    ASSERT_TRUE(Run(std::string("press ") + kMain + "/Button_Setting"));
+    ASSERT_TRUE(Run(std::string("press ") + kLeftMain + "/Main_Setting"));
     ASSERT_TRUE(Run(std::string("expect ") + kPopups + "/Popup_Setting active\nkey back"));
     EXPECT_TRUE(Run(std::string("expect ") + kPopups + "/Popup_Setting inactive"));
     EXPECT_FALSE(eng::YesNoDialog::Open());
@@ -82,9 +85,10 @@ TEST_F(Shell, RevealPopupsUseTheBackKeyUpAndCloseAtTheEndOfTheirClip) {
 }
 
 TEST_F(Shell, ModeButtonsOpenTheirPagesAndLeavingForTheMainPageOffersTheStarterGoals) {
-    ASSERT_TRUE(Run(std::string("press ") + kMain + "/Mode_WorldTour\nexpect UIManager/UIMain/Page_WorldTour active"));
+    UserDataManager::instance()->SetTutorialFinish();  // else the world tour starts the first-play tutorial
+    ASSERT_TRUE(Run(std::string("press ") + kMain + "/Main_Button_Mode1/WorldTour\nexpect UIManager/UIMain/Page_WorldTour active"));
     EXPECT_EQ(ui->flow()->GetGameMode(), GameMode::Mode_WorldTour);
-    EXPECT_TRUE(Run("expect UIManager/UIMain/Page_Main inactive\npress UIManager/UIMain/Page_WorldTour/Back"));
+    EXPECT_TRUE(Run("expect UIManager/UIMain/UILobbyRight/Main inactive\npress UIManager/UIMain/Page_WorldTour/Back"));
     EXPECT_TRUE(Run(std::string("expect ") + kMain + " active\nexpect " + kPopups + "/Pop_StarterPack active"));
     // Coming back from an upgrade view opens nothing.
     ASSERT_TRUE(Run(std::string("press ") + kPopups + "/Pop_StarterPack/Close"));

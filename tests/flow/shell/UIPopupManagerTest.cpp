@@ -23,7 +23,7 @@ eng::GameObject* Child(const UIPopupManager& m, const char* name) { return m.gam
 // Three popups, each opened over a currency display its opener had set up: every close gives
 // back the display as it was when the closed popup opened, and the dim lies beneath the rest.
 TEST_F(Stack, ThreePopupsCloseInOrderRestoringTheCurrencyDisplayEachTime) {
-    ASSERT_TRUE(Run(std::string("press ") + kMain + "/Button_Setting"));  // A over the full display
+    ASSERT_TRUE(Run(std::string("press ") + kLeftMain + "/Main_Setting"));  // A over the full display
     gold->Show(false, true, true);
     gold->SetEnable(true);  // the settings popup turns the buttons off; B's record keeps them on
     popups->OpenPopup_DailyMission({});  // B over gold and gems only
@@ -36,7 +36,7 @@ TEST_F(Stack, ThreePopupsCloseInOrderRestoringTheCurrencyDisplayEachTime) {
     // The dim sits directly beneath the top popup, and taps on the page below are stopped.
     eng::GameObject* bg = popups->popupBG();
     EXPECT_EQ(bg->GetSiblingIndex() + 1, Child(*popups, "Pop_Rank")->GetSiblingIndex());
-    EXPECT_FALSE(Run(std::string("press ") + kMain + "/Button_Ranking"));
+    EXPECT_FALSE(Run(std::string("press ") + kLeftMain + "/Main_Ranking"));
 
     ASSERT_TRUE(Run("key back"));
     EXPECT_EQ((Shown(*gold)), (Groups{false, false, true, false}));

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "flow/GameManager.h"
+#include "flow/shell/ShellFixture.h"
+#include "lobby/UILobbyLeft.h"
+#include "lobby/UILobbyRight.h"
+#include "pages/select/UICharacterSelect.h"
+#include "pages/select/UIScrollView_Character.h"
+#include "pages/widgets/UIScrollItem_Character.h"
+
+namespace fakes {
+
+class Seasons : public ILeagueSeasonSource {
+public:
+    bool IsLoaded(GameMode) override { return false; }
+    void Request(GameMode mode, std::function<void(int)> reply) override {
+        modes.push_back(mode);
+        replies.push_back(std::move(reply));
+    }
+    std::vector<GameMode> modes;
+    std::vector<std::function<void(int)>> replies;
+};
+
+}  // namespace fakes
+
+namespace {
+
+class LobbyPanels : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        right = t.world.FindObjectOfType<UILobbyRight>(true);
+        left = t.world.FindObjectOfType<UILobbyLeft>(true);
+        ASSERT_NE(right, nullptr);
+        ASSERT_NE(left, nullptr);
+        select = right->characterSelect();
+        ASSERT_NE(select, nullptr);
+        while (popups->ClosePopup(false)) {}
+    }
+    void Own(std::initializer_list<int> characters) {
+        for (int no : characters) UserDataManager::instance()->AddCharacterAmount(no, 0);
+    }
+    std::vector<int> Order() const {
+        std::vector<int> out;
+        for (auto* it : select->plainList()->items()) out.push_back(it->GetCharacterIndex());
+        return out;
+    }
+    // Centres a character as the list's per-frame check would.
+    void Centre(int characterNo) {
+        UIScrollView_Character* list = select->plainList();
+        const int slot = list->GetSlotOfCharacter(characterNo);
+        ASSERT_GE(slot, 0);
+        list->ChangeSelectItem(slot);
+    }
+    void OpenSelect(GameMode mode) {
+        GameManager::instance()->SetGameMode(mode);
+        ui->ChangeLobbyPage(UIPage::page_CharacterSelect);
+    }
+
+    UILobbyRight* right = nullptr;
+    UILobbyLeft* left = nullptr;
+    UICharacterSelect* select = nullptr;
+};
+
+TEST_F(LobbyPanels, ListPutsOwnedCharactersFirstInSortOrderAndKeepsItOnEveryActivation) {
+    OpenSelect(GameMode::Mode_Battle);
+    const std::vector<int> first = Order();
+    ASSERT_GE(first.size(), 5u);
+    Own({5});
+    ui->ChangeLobbyPage(UIPage::page_CharacterUpgrade);
+    ui->ChangeLobbyPage(UIPage::page_CharacterSelect);
+    const std::vector<int> after = Order();
+    // 5 moves up behind the other owned characters; the rest keep their order.
+    std::vector<int> expected;
+    for (int no : first)
+        if (UserDataManager::instance()->IsCharacterUnlock(no)) expected.push_back(no);
+    for (int no : first)
+        if (!UserDataManager::instance()->IsCharacterUnlock(no)) expected.push_back(no);
+    EXPECT_EQ(after, expected);
+    for (size_t i = 0; i < after.size(); ++i) EXPECT_EQ(select->plainList()->items()[i]->GetSlotIndex(), static_cast<int>(i));
+}
+
+// The tag team keeps the characters the player chose, though buying one moves it up the list.
+TEST_F(LobbyPanels, PicksSurviveAPurchaseAndTheReSortThatFollows) {
+    Own({5});
+    UserDataManager::instance()->AddGold(10000);
+    OpenSelect(GameMode::Mode_TagMatch);
+    ASSERT_TRUE(left->tagMatchPlayEnable());
+    Centre(1);
+    select->OnSelectCharacter();
+    Centre(5);
+    select->OnSelectCharacter();
+    const int slotOf5 = select->plainList()->GetSlotOfCharacter(5);
+    Centre(3);  // locked: bought
+    select->OnBuy();
+    ASSERT_TRUE(UserDataManager::instance()->IsCharacterUnlock(3));
+    ui->ChangeLobbyPage(UIPage::page_CharacterUpgrade);
+    ui->ChangeLobbyPage(UIPage::page_CharacterSelect);
+    ASSERT_NE(select->plainList()->GetSlotOfCharacter(5), slotOf5);  // the re-sort moved 5
+    EXPECT_TRUE(left->playReady());  // the complete team is offered again
+    UIMessage m;
+    m.messageID = UIMessageDefine::SetCharacterList;
+    UIMessageProcess::instance()->ProcessMessage(m);
+    EXPECT_EQ(GameManager::instance()->GameCharacterInfo(), (std::vector<int>{1, 5}));
+}
+
+TEST_F(LobbyPanels, TagMatchStartsOnlyWithTwoPicks) {
+    OpenSelect(GameMode::Mode_TagMatch);
+    Centre(1);
+    select->OnSelectCharacter();
+    EXPECT_FALSE(left->playReady());
+    Centre(2);
+    select->OnSelectCharacter();
+    EXPECT_TRUE(left->playReady());
+    Centre(2);
+    select->OnSelectCharacter();  // unpicks 2: one left, the start button goes
+    EXPECT_FALSE(left->playReady());
+    EXPECT_EQ(select->picks(), std::vector<int>{1});
+}
+
+TEST_F(LobbyPanels, ASeasonReplyChangesPageOnlyForAPlayerStillWaitingOnTheMainPage) {
+    fakes::Seasons seasons;
+    right->SetSeasonSource(&seasons);
+    Own({3});  // three characters: the relay league asks for its season
+    ui->ChangeLobbyPage(UIPage::page_Main);
+    right->OnGameModeBattleNew();
+    right->OnGameModeBattleNew();  // a second tap while the first is out sends nothing
+    ASSERT_EQ(seasons.modes.size(), 1u);
+    EXPECT_EQ(ui->GetCurrentPage(), UIPage::page_Main);
+    // The player went to the duel meanwhile: the late reply leaves them there.
+    right->OnGameMode1on1();
+    seasons.replies[0](0);
+    EXPECT_EQ(ui->GetCurrentPage(), UIPage::page_CharacterSelect);
+    // Back on the main page, a new request and a reply that finds the player waiting.
+    ui->ChangeLobbyPage(UIPage::page_Main);
+    right->OnGameModeBattleSurvival();
+    ASSERT_EQ(seasons.modes.size(), 2u);
+    seasons.replies[1](-1);  // a failed request still opens the page, which copes itself
+    EXPECT_EQ(ui->GetCurrentPage(), UIPage::page_BattleSurvival);
+    EXPECT_EQ(GameManager::instance()->GetGameMode(), GameMode::Mode_BattleSurvival);
+    right->SetSeasonSource(nullptr);
+}
+
+TEST_F(LobbyPanels, AReplyAfterTheMainPageWasLeftAndEnteredAgainChangesNothing) {
+    fakes::Seasons seasons;
+    right->SetSeasonSource(&seasons);
+    right->OnGameModeBattleSurvival();
+    ASSERT_EQ(seasons.modes.size(), 1u);
+    ui->ChangeLobbyPage(UIPage::page_CharacterUpgradeFromTraining);
+    ui->ChangeLobbyPage(UIPage::page_Main);
+    seasons.replies[0](0);
+    EXPECT_EQ(ui->GetCurrentPage(), UIPage::page_Main);
+    right->SetSeasonSource(nullptr);
+}
+
+}  // namespace
