@@ -14,7 +14,7 @@
 #include "pages/widgets/UIScrollItem_Character.h"
 
 void UIScrollView_CharacterBase::Load(const nlohmann::json& values) {
-    UIScrollViewBase::Load(values);
+    UISnapListBase::Load(values);
     spacing_ = values.value("spacing", spacing_);
     padding_ = values.value("padding", padding_);
 }
@@ -45,7 +45,7 @@ void UIScrollView_CharacterBase::InitList() {
 }
 
 void UIScrollView_CharacterBase::OnEnable() {
-    UIScrollViewBase::OnEnable();
+    UISnapListBase::OnEnable();
     if (!built_) return;
     SortList();
     activeItemList.clear();

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "pages/select/UIScrollViewBase.h"
+#include "pages/select/UISnapListBase.h"
 
 class UIScrollItem_CharacterBase;
 
-class UIScrollView_CharacterBase : public UIScrollViewBase {
+class UIScrollView_CharacterBase : public UISnapListBase {
 public:
     void InitList();
     void SortList();

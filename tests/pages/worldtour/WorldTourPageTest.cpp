@@ -79,7 +79,7 @@ TEST_F(WorldTourPageTest, OnlyTheCurrentRoundOrAClearedBossRoundStarts) {
     ASSERT_TRUE(Run(std::string("press ") + kPage + "/WorldTourRoundList/Contents/Round9\nexpect " + kPage + " active"));
     list->SetRoundPosition(10, 0);
     t.Frames(3);
-    ASSERT_TRUE(Run(std::string("press ") + kPage + "/WorldTourRoundList/Contents/Round10\nexpect UIManager/UIMain/Page_WorldTourCharacterSelect active"));
+    ASSERT_TRUE(Run(std::string("press ") + kPage + "/WorldTourRoundList/Contents/Round10\nexpect UIManager/UIMain/UILobbyRight/Side1/CharacterSelect active"));
     EXPECT_EQ(GameManager::instance()->LastPlayWorldRound(), 10);
 }
 
@@ -92,12 +92,12 @@ TEST_F(WorldTourPageTest, CentredRoundStaysStartableAfterLeavingAndComingBack) {
     // Before any frame runs the redrawn list already shows the kept selection's frame.
     EXPECT_TRUE(Shown(2, "select"));
     t.Frames(3);
-    ASSERT_TRUE(Run(std::string("press ") + kPage + "/WorldTourRoundList/Contents/Round2\nexpect UIManager/UIMain/Page_WorldTourCharacterSelect active"));
+    ASSERT_TRUE(Run(std::string("press ") + kPage + "/WorldTourRoundList/Contents/Round2\nexpect UIManager/UIMain/UILobbyRight/Side1/CharacterSelect active"));
 }
 
 TEST_F(WorldTourPageTest, StartedRoundWonClearsTheCityAndMovesOn) {
     Open(5);
-    ASSERT_TRUE(Run(std::string("press ") + kPage + "/WorldTourRoundList/Contents/Round5\nexpect UIManager/UIMain/Page_WorldTourCharacterSelect active"));
+    ASSERT_TRUE(Run(std::string("press ") + kPage + "/WorldTourRoundList/Contents/Round5\nexpect UIManager/UIMain/UILobbyRight/Side1/CharacterSelect active"));
     // The won round as the match end records it: the saved round moves on and the city is checked.
     UserDataManager::instance()->SetCurrentWorldTourRoundNo(6);
     GameManager::instance()->SetLastPlayWorldRound(6);

@@ -62,7 +62,7 @@ TEST_F(Missions, ThreeMissionsAcrossMidnightPayTheBonusOnce) {
     const int day = TimeManager::instance()->GetCurrentDay();
     data->GetDailyMissionInfo().completeMissionNo = 103;  // the 20-gem bonus
     for (int type = 1; type <= 9; ++type) data->UpdateDailyMissionRecord(static_cast<DailyMissionType>(type), 500);
-    ASSERT_TRUE(Run("press UIManager/UIMain/Page_Main/Button_DailyMission"));
+    ASSERT_TRUE(Run("press UIManager/UIMain/UILobbyLeft/Main/Main_DailyMission"));
     ASSERT_TRUE(Run("shot shots/daily_mission.png"));
     EXPECT_EQ(Text("Popup_DailyMission/Bonus/Progress/ProgressText"), "0/3");
     for (int i = 1; i <= 3; ++i) {
@@ -155,7 +155,7 @@ TEST_F(Missions, StarterGoalsOneByOneThenAllAtOnce) {
 // The countdown reward: claimable only once its wait is over; a skipped video pays nothing and
 // keeps the row; a watched one pays and starts the next row's wait.
 TEST_F(Missions, TheCountdownRewardPaysForAWatchedVideoAfterItsWait) {
-    const std::string widget = "UIManager/UIMain/Page_Main/RotationAd";
+    const std::string widget = "UIManager/UIMain/UILobbyLeft/Main/RotationAd";
     UserDataManager* data = UserDataManager::instance();
     data->SetRotateAdInfo(1);  // row 1: 100 gold after 300 s
     Refresh(widget);

@@ -69,7 +69,7 @@ protected:
 
 TEST_F(Settings, TogglesAreStoredAtOnceAndTheLanguageReTextsTheScreen) {
     UserDataManager::instance()->SetLanguageState(static_cast<int>(LanguageType::ENG));
-    ASSERT_TRUE(Run("press UIManager/UIMain/Page_Main/Button_Setting"));
+    ASSERT_TRUE(Run("press UIManager/UIMain/UILobbyLeft/Main/Main_Setting"));
     EXPECT_EQ(Text("ButtonSound/Label"), "Sound ON");
     EXPECT_EQ(Text("ButtonGooglePlay/Label"), "Game Services OFF");
     EXPECT_FALSE(popups->gameObject().FindChild("Popup_Setting/GameSaveLoad")->activeSelf());
@@ -89,7 +89,7 @@ TEST_F(Settings, TogglesAreStoredAtOnceAndTheLanguageReTextsTheScreen) {
     EXPECT_EQ(Text("ButtonSound/Label"), "사운드 ON");
     EXPECT_EQ(Text("ButtonLanguage/Label"), "언어");
     EXPECT_EQ(Text("Title"), "설정");
-    auto* lobbyTitle = t.world.Find("UIManager/UIMain/Page_Main/Title")->GetComponent<eng::Text>();
+    auto* lobbyTitle = t.world.Find("UIManager/UIMain/UILobbyLeft/Main/Title")->GetComponent<eng::Text>();
     EXPECT_EQ(lobbyTitle->text(), LocalizeManager::instance()->Word(701).Text);
     ASSERT_TRUE(Run("shot shots/settings_ko.png"));
     UserDataManager::instance()->SetLanguageState(9);  // VI: the next is ZH-cht

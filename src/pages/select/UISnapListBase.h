@@ -17,7 +17,7 @@ class GameObject;
 class ScrollRect;
 }  // namespace eng
 
-class UIScrollViewBase : public eng::Component {
+class UISnapListBase : public eng::Component {
 public:
     enum class scrollDir : int { horizontal = 0, vertical = 1 };
 

@@ -1,4 +1,4 @@
-#include "pages/select/UIScrollViewBase.h"
+#include "pages/select/UISnapListBase.h"
 
 #include <cmath>
 
@@ -9,20 +9,20 @@
 #include "engine/ui/ScrollRect.h"
 #include "flow/shell/WidgetBind.h"
 
-void UIScrollViewBase::Load(const nlohmann::json& values) {
+void UISnapListBase::Load(const nlohmann::json& values) {
     contentsPath_ = values.value("contentsParent", std::string());
     centerPath_ = values.value("contentsCenter", std::string());
     itemPath_ = values.value("item", std::string());
 }
 
-void UIScrollViewBase::Awake() {
+void UISnapListBase::Awake() {
     BindPaths();
     BindMessage("OnSelectLeft", [this] { OnSelectLeft(); });
     BindMessage("OnSelectRight", [this] { OnSelectRight(); });
 }
 
 // Lists are built at UI start-up while still hidden, before their own Awake.
-void UIScrollViewBase::BindPaths() {
+void UISnapListBase::BindPaths() {
     if (bound_) return;
     bound_ = true;
     const eng::GameObject& self = gameObject();
@@ -36,9 +36,9 @@ void UIScrollViewBase::BindPaths() {
     }
 }
 
-void UIScrollViewBase::OnEnable() { selectItem = nullptr; }
+void UISnapListBase::OnEnable() { selectItem = nullptr; }
 
-void UIScrollViewBase::Update() {
+void UISnapListBase::Update() {
     // The scroll view reports no drag events of its own to listeners; its drag state does.
     if (scroll_) {
         const bool dragging = scroll_->dragging();
@@ -49,7 +49,7 @@ void UIScrollViewBase::Update() {
     CheckSelectItem();
 }
 
-void UIScrollViewBase::CheckSelectItem() {
+void UISnapListBase::CheckSelectItem() {
     const float r = Axis(gameObject().position());
     if (totalItemCount <= 0) return;
     int best = -1;
@@ -66,9 +66,9 @@ void UIScrollViewBase::CheckSelectItem() {
     if (best >= 0 && GetSelectItem(best) != selectItem) ChangeSelectItem(best);
 }
 
-void UIScrollViewBase::OnBeginDrag() { moveCenterCo.Stop(); }
+void UISnapListBase::OnBeginDrag() { moveCenterCo.Stop(); }
 
-void UIScrollViewBase::OnEndDrag() {
+void UISnapListBase::OnEndDrag() {
     if (!selectItem || !contentsCenter) return;
     const float move = Axis(contentsCenter->position()) - Axis(selectItem->position());
     if (std::fabs(move) <= kAlignEpsilon) return;
@@ -76,7 +76,7 @@ void UIScrollViewBase::OnEndDrag() {
 }
 
 // Steps along the list's own axis: a vertical list steps up and down its column.
-void UIScrollViewBase::Step(int direction) {
+void UISnapListBase::Step(int direction) {
     eng::GameObject* next = GetSelectItem(selectIndex + direction);
     if (!next || !contentsCenter) return;
     selectIndex += direction;
@@ -84,13 +84,13 @@ void UIScrollViewBase::Step(int direction) {
     if (std::fabs(move) > kAlignEpsilon) ScrollAlign(move);
 }
 
-void UIScrollViewBase::ScrollAlign(float move) {
+void UISnapListBase::ScrollAlign(float move) {
     moveCenterCo.Stop();
     if (scroll_) scroll_->StopMovement();
     moveCenterCo = StartCoroutine(RunAlign(move));
 }
 
-bool UIScrollViewBase::Align::Step(float& c, bool moving) {
+bool UISnapListBase::Align::Step(float& c, bool moving) {
     if (moving) {
         if (std::fabs(c - target) < kAlignEpsilon) return false;
         c += (target - c) * 0.1f;
@@ -99,7 +99,7 @@ bool UIScrollViewBase::Align::Step(float& c, bool moving) {
     return t <= 1.0f;
 }
 
-eng::Task UIScrollViewBase::RunAlign(float move) {
+eng::Task UISnapListBase::RunAlign(float move) {
     if (!contentsParent) co_return;
     const eng::Vec3 p0 = contentsParent->position();
     Align align{Axis(p0) + move, 0.0f};

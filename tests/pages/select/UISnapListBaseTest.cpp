@@ -1,4 +1,4 @@
-#include "pages/select/UIScrollViewBase.h"
+#include "pages/select/UISnapListBase.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace {
 
 // Runs an alignment to its end; the number of moves and what is left.
 std::pair<int, float> RunAlign(float move) {
-    UIScrollViewBase::Align a{move, 0.0f};
+    UISnapListBase::Align a{move, 0.0f};
     float c = 0.0f;
     int moves = 0;
     for (;;) {
@@ -24,7 +24,7 @@ std::pair<int, float> RunAlign(float move) {
     return {moves, move - c};
 }
 
-TEST(UIScrollViewBase, AlignmentClosesATenthPerStepAndStopsByDistanceOrTime) {
+TEST(UISnapListBase, AlignmentClosesATenthPerStepAndStopsByDistanceOrTime) {
     auto [moves50, left50] = RunAlign(50.0f);
     EXPECT_EQ(moves50, 59);
     EXPECT_NEAR(left50, 0.0998f, 0.0005f);
@@ -35,7 +35,7 @@ TEST(UIScrollViewBase, AlignmentClosesATenthPerStepAndStopsByDistanceOrTime) {
 
 namespace fakes {
 
-class List : public UIScrollViewBase {
+class List : public UISnapListBase {
 public:
     std::vector<eng::GameObject*> items;
     std::vector<int> changes;
@@ -56,7 +56,7 @@ struct SnapCase {
     int selected;  // -1: none
 };
 
-TEST(UIScrollViewBase, SelectsTheFirstNearestItemStrictlyWithinTheSnapDistance) {
+TEST(UISnapListBase, SelectsTheFirstNearestItemStrictlyWithinTheSnapDistance) {
     const SnapCase cases[] = {
         {{100.0f}, -1},               // exactly 100 away: never
         {{99.9f}, 0},                 // just inside
@@ -85,11 +85,11 @@ TEST(UIScrollViewBase, SelectsTheFirstNearestItemStrictlyWithinTheSnapDistance) 
     }
 }
 
-TEST(UIScrollViewBase, StepsMoveAVerticalListAlongItsOwnAxis) {
+TEST(UISnapListBase, StepsMoveAVerticalListAlongItsOwnAxis) {
     TestWorld t;
     eng::GameObject* root = t.world.CreateObject("List");
     auto* list = root->AddComponent<fakes::List>();
-    list->scrollType = UIScrollViewBase::scrollDir::vertical;
+    list->scrollType = UISnapListBase::scrollDir::vertical;
     eng::GameObject* content = t.world.CreateObject("Content");
     content->SetParent(root);
     eng::GameObject* center = t.world.CreateObject("Center");
