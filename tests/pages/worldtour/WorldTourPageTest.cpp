@@ -3,6 +3,7 @@
 // does, since the world-tour match is not started from this tree yet).
 #include <string>
 
+#include "data/save/UserDataManager.h"
 #include "data/tables/TableManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
@@ -28,6 +29,9 @@ class WorldTourPageTest : public ShellFixture {
 protected:
     void SetUp() override {
         ShellFixture::SetUp();
+        // A new player's first world-tour visit starts the first-play tutorial, which picks the
+        // round itself; this player is past it.
+        UserDataManager::instance()->SetTutorialFinish();
         host = t.world.FindObjectOfType<WorldTourPageHost>(true);
         ASSERT_NE(host, nullptr);
         list = host->rounds();
