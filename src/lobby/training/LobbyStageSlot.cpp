@@ -14,6 +14,10 @@ void LobbyStageSlot::Load(const nlohmann::json& values) {
     contentsPath_ = values.value("ContentsBase", contentsPath_);
 }
 
+namespace {
+constexpr float kUnplaced = -100000.0f;
+}  // namespace
+
 void LobbyStageSlot::InitList() {
     if (!stageSlotList.empty()) return;
     eng::GameObject* base = contentsPath_.empty() ? &gameObject() : gameObject().FindChild(contentsPath_);
@@ -23,7 +27,9 @@ void LobbyStageSlot::InitList() {
         eng::GameObject* g = eng::Templates::Instantiate(world(), StageItem, base);
         if (!g) return;
         g->SetName("Slot" + std::to_string(slot));
-        g->SetLocalPosition({0, 0, 0});
+        // Off screen until its room places it: a card whose room is not on the stage stays out of
+        // sight and out of the way of taps.
+        g->SetLocalPosition({0, kUnplaced, 0});
         g->SetLocalScale({1, 1, 1});
         auto* info = g->GetComponent<UIStageSlotInfo>();
         if (!info) {
