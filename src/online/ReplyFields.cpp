@@ -1,5 +1,7 @@
 #include "online/ReplyFields.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -86,3 +88,14 @@ std::optional<std::string_view> ReplyFields::Text(size_t index) const {
     if (!Has(index)) return std::nullopt;
     return fields_[index];
 }
+
+std::optional<std::string> ReplyFields::ReadInts(std::initializer_list<std::pair<size_t, int*>> fields) const {
+    for (const auto& [index, target] : fields) {
+        const auto value = Int(index);
+        if (!value) return NotNumber(index);
+        *target = *value;
+    }
+    return std::nullopt;
+}
+
+std::string ReplyFields::NotNumber(size_t index) { return fmt::format("field {} is missing or not a number", index); }

@@ -3,9 +3,11 @@
 // fields included), read by position. Numbers are decimal with an optional sign and surrounding
 // white space, so a line break after the last field is harmless. Reading never trusts the text:
 // a field that is missing, not a number or outside the int range reads as none.
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class ReplyFields {
@@ -18,6 +20,13 @@ public:
     // A decimal number with an optional fractional part; finite.
     std::optional<double> Number(size_t index) const;
     std::optional<std::string_view> Text(size_t index) const;
+    // Reads each listed field as an int into its target, in order: none when all were read, else
+    // the reason naming the first field that is missing or not a number (the targets before it
+    // are written, so a parser fills a reply it hands on only when this succeeds).
+    std::optional<std::string> ReadInts(std::initializer_list<std::pair<size_t, int*>> fields) const;
+
+    // The reason for a field that is missing or not a number.
+    static std::string NotNumber(size_t index);
 
     static std::optional<int> ParseInt(std::string_view field);
     static std::optional<double> ParseNumber(std::string_view field);

@@ -15,8 +15,6 @@ namespace league_reply {
 
 namespace {
 
-std::string NotNumber(size_t index) { return fmt::format("field {} is missing or not a number", index); }
-
 // Reads `count` board rows of four fields from `at` on; false with the reason on failure.
 bool ReadRows(const ReplyFields& f, size_t at, int count, const RowDecoder& decoder,
               std::vector<BattleModeRankUserInfo>& rows, std::string& why) {
@@ -28,8 +26,8 @@ bool ReadRows(const ReplyFields& f, size_t at, int count, const RowDecoder& deco
             why = fmt::format("field {} is missing", at);
             return false;
         }
-        if (!rank) return why = NotNumber(at + 1), false;
-        if (!score) return why = NotNumber(at + 2), false;
+        if (!rank) return why = ReplyFields::NotNumber(at + 1), false;
+        if (!score) return why = ReplyFields::NotNumber(at + 2), false;
         auto row = decoder.Decode(*userID, *rank, *score, *record);
         if (!row) return why = fmt::format("field {} is not a player record", at + 3), false;
         rows.push_back(std::move(*row));
@@ -97,24 +95,22 @@ std::optional<BattleModeRankUserInfo> RowDecoder::Decode(std::string_view userID
 Parsed<Code> ParseUpdatePlayerInfo(std::string_view text) {
     ReplyFields f(text);
     auto code = f.Int(0);
-    if (!code) return Parsed<Code>::Fail(NotNumber(0));
+    if (!code) return Parsed<Code>::Fail(ReplyFields::NotNumber(0));
     return Parsed<Code>::Ok({*code});
 }
 
 Parsed<StartGame> ParseStartGame(std::string_view text) {
     ReplyFields f(text);
     StartGame r;
-    auto code = f.Int(0);
-    if (!code) return Parsed<StartGame>::Fail(NotNumber(0));
-    r.code = *code;
+    if (auto bad = f.ReadInts({{0, &r.code}})) return Parsed<StartGame>::Fail(*bad);
     if (r.code != 1 && r.code != 2) return Parsed<StartGame>::Ok(std::move(r));
     auto leagueNo = f.Int(1), rank = f.Int(3), score = f.Int(4), myScore = f.Int(5);
-    if (!leagueNo) return Parsed<StartGame>::Fail(NotNumber(1));
+    if (!leagueNo) return Parsed<StartGame>::Fail(ReplyFields::NotNumber(1));
     auto opponent = f.Text(2);
     if (!opponent || opponent->empty()) return Parsed<StartGame>::Fail("field 2 is missing or empty");
-    if (!rank) return Parsed<StartGame>::Fail(NotNumber(3));
-    if (!score) return Parsed<StartGame>::Fail(NotNumber(4));
-    if (!myScore) return Parsed<StartGame>::Fail(NotNumber(5));
+    if (!rank) return Parsed<StartGame>::Fail(ReplyFields::NotNumber(3));
+    if (!score) return Parsed<StartGame>::Fail(ReplyFields::NotNumber(4));
+    if (!myScore) return Parsed<StartGame>::Fail(ReplyFields::NotNumber(5));
     r.leagueNo = *leagueNo;
     r.opponent = std::string(*opponent);
     r.rank = *rank;
@@ -126,12 +122,10 @@ Parsed<StartGame> ParseStartGame(std::string_view text) {
 Parsed<StartGameSurvival> ParseStartGameSurvival(std::string_view text) {
     ReplyFields f(text);
     StartGameSurvival r;
-    auto code = f.Int(0);
-    if (!code) return Parsed<StartGameSurvival>::Fail(NotNumber(0));
-    r.code = *code;
+    if (auto bad = f.ReadInts({{0, &r.code}})) return Parsed<StartGameSurvival>::Fail(*bad);
     if (r.code != 1 && r.code != 2) return Parsed<StartGameSurvival>::Ok(std::move(r));
     auto leagueNo = f.Int(1), count = f.Int(2);
-    if (!leagueNo) return Parsed<StartGameSurvival>::Fail(NotNumber(1));
+    if (!leagueNo) return Parsed<StartGameSurvival>::Fail(ReplyFields::NotNumber(1));
     if (!CountFits(f, count, 3, 3, 1, 1, StartGameSurvival::kMaxOpponents))
         return Parsed<StartGameSurvival>::Fail(fmt::format("opponent count does not fit the {} fields", f.size()));
     r.leagueNo = *leagueNo;
@@ -140,12 +134,12 @@ Parsed<StartGameSurvival> ParseStartGameSurvival(std::string_view text) {
         auto rank = f.Int(at + 1), score = f.Int(at + 2);
         auto record = f.Text(at);
         if (!record || record->empty()) return Parsed<StartGameSurvival>::Fail(fmt::format("field {} is empty", at));
-        if (!rank) return Parsed<StartGameSurvival>::Fail(NotNumber(at + 1));
-        if (!score) return Parsed<StartGameSurvival>::Fail(NotNumber(at + 2));
+        if (!rank) return Parsed<StartGameSurvival>::Fail(ReplyFields::NotNumber(at + 1));
+        if (!score) return Parsed<StartGameSurvival>::Fail(ReplyFields::NotNumber(at + 2));
         r.enemies.push_back({std::string(*record), *rank, *score});
     }
     auto myScore = f.Int(at);
-    if (!myScore) return Parsed<StartGameSurvival>::Fail(NotNumber(at));
+    if (!myScore) return Parsed<StartGameSurvival>::Fail(ReplyFields::NotNumber(at));
     r.myScore = *myScore;
     return Parsed<StartGameSurvival>::Ok(std::move(r));
 }
@@ -153,47 +147,29 @@ Parsed<StartGameSurvival> ParseStartGameSurvival(std::string_view text) {
 Parsed<EndGame> ParseEndGame(std::string_view text) {
     ReplyFields f(text);
     EndGame r;
-    auto code = f.Int(0);
-    if (!code) return Parsed<EndGame>::Fail(NotNumber(0));
-    r.code = *code;
+    if (auto bad = f.ReadInts({{0, &r.code}})) return Parsed<EndGame>::Fail(*bad);
     if (r.code != 1) return Parsed<EndGame>::Ok(r);
-    auto leagueNo = f.Int(1), rank = f.Int(2), score = f.Int(3);
-    if (!leagueNo) return Parsed<EndGame>::Fail(NotNumber(1));
-    if (!rank) return Parsed<EndGame>::Fail(NotNumber(2));
-    if (!score) return Parsed<EndGame>::Fail(NotNumber(3));
-    r.leagueNo = *leagueNo;
-    r.rank = *rank;
-    r.score = *score;
+    if (auto bad = f.ReadInts({{1, &r.leagueNo}, {2, &r.rank}, {3, &r.score}})) return Parsed<EndGame>::Fail(*bad);
     return Parsed<EndGame>::Ok(r);
 }
 
 Parsed<MyRank> ParseMyRank(std::string_view text) {
     ReplyFields f(text);
     MyRank r;
-    auto code = f.Int(0);
-    if (!code) return Parsed<MyRank>::Fail(NotNumber(0));
-    r.code = *code;
+    if (auto bad = f.ReadInts({{0, &r.code}})) return Parsed<MyRank>::Fail(*bad);
     if (r.code != 1) return Parsed<MyRank>::Ok(r);
-    auto rank = f.Int(1), score = f.Int(2), page = f.Int(3);
-    if (!rank) return Parsed<MyRank>::Fail(NotNumber(1));
-    if (!score) return Parsed<MyRank>::Fail(NotNumber(2));
-    if (!page) return Parsed<MyRank>::Fail(NotNumber(3));
-    r.rank = *rank;
-    r.score = *score;
-    r.rankPage = *page;
+    if (auto bad = f.ReadInts({{1, &r.rank}, {2, &r.score}, {3, &r.rankPage}})) return Parsed<MyRank>::Fail(*bad);
     return Parsed<MyRank>::Ok(r);
 }
 
 Parsed<RankPage> ParseRankPage(std::string_view text, const RowDecoder& decoder) {
     ReplyFields f(text);
     RankPage r;
-    auto code = f.Int(0);
-    if (!code) return Parsed<RankPage>::Fail(NotNumber(0));
-    r.code = *code;
+    if (auto bad = f.ReadInts({{0, &r.code}})) return Parsed<RankPage>::Fail(*bad);
     if (r.code != 1) return Parsed<RankPage>::Ok(std::move(r));
     auto current = f.Int(1), max = f.Int(2), count = f.Int(3);
-    if (!current) return Parsed<RankPage>::Fail(NotNumber(1));
-    if (!max) return Parsed<RankPage>::Fail(NotNumber(2));
+    if (!current) return Parsed<RankPage>::Fail(ReplyFields::NotNumber(1));
+    if (!max) return Parsed<RankPage>::Fail(ReplyFields::NotNumber(2));
     if (!CountFits(f, count, 4, 4, 0, 0, INT32_MAX))
         return Parsed<RankPage>::Fail(fmt::format("row count does not fit the {} fields", f.size()));
     r.pageCurrent = *current;
@@ -206,28 +182,26 @@ Parsed<RankPage> ParseRankPage(std::string_view text, const RowDecoder& decoder)
 Parsed<SeasonInfo> ParseSeasonInfo(std::string_view text, const RowDecoder& decoder) {
     ReplyFields f(text);
     SeasonInfo r;
-    auto code = f.Int(0);
-    if (!code) return Parsed<SeasonInfo>::Fail(NotNumber(0));
-    r.code = *code;
+    if (auto bad = f.ReadInts({{0, &r.code}})) return Parsed<SeasonInfo>::Fail(*bad);
     if (r.code != 1) return Parsed<SeasonInfo>::Ok(std::move(r));
     auto leagueNo = f.Int(1), seasonNo = f.Int(2);
     auto start = f.Number(4), end = f.Number(5);
     auto result = f.Int(6);
-    if (!leagueNo) return Parsed<SeasonInfo>::Fail(NotNumber(1));
-    if (!seasonNo) return Parsed<SeasonInfo>::Fail(NotNumber(2));
+    if (!leagueNo) return Parsed<SeasonInfo>::Fail(ReplyFields::NotNumber(1));
+    if (!seasonNo) return Parsed<SeasonInfo>::Fail(ReplyFields::NotNumber(2));
     if (!f.Has(3)) return Parsed<SeasonInfo>::Fail("field 3 is missing");
-    if (!start) return Parsed<SeasonInfo>::Fail(NotNumber(4));
-    if (!end) return Parsed<SeasonInfo>::Fail(NotNumber(5));
-    if (!result) return Parsed<SeasonInfo>::Fail(NotNumber(6));
+    if (!start) return Parsed<SeasonInfo>::Fail(ReplyFields::NotNumber(4));
+    if (!end) return Parsed<SeasonInfo>::Fail(ReplyFields::NotNumber(5));
+    if (!result) return Parsed<SeasonInfo>::Fail(ReplyFields::NotNumber(6));
     r.leagueNo = *leagueNo;
     r.season = {*seasonNo, std::string(*f.Text(3)), *start, *end};
     r.r = *result;
     size_t at = 7;
     if (r.r == 1) {
         auto rewardRank = f.Int(7), rewardType = f.Int(8), rewardAmount = f.Int(9), count = f.Int(10);
-        if (!rewardRank) return Parsed<SeasonInfo>::Fail(NotNumber(7));
-        if (!rewardType) return Parsed<SeasonInfo>::Fail(NotNumber(8));
-        if (!rewardAmount) return Parsed<SeasonInfo>::Fail(NotNumber(9));
+        if (!rewardRank) return Parsed<SeasonInfo>::Fail(ReplyFields::NotNumber(7));
+        if (!rewardType) return Parsed<SeasonInfo>::Fail(ReplyFields::NotNumber(8));
+        if (!rewardAmount) return Parsed<SeasonInfo>::Fail(ReplyFields::NotNumber(9));
         if (!CountFits(f, count, 11, 4, 1, 0, SeasonInfo::kMaxTopRows))
             return Parsed<SeasonInfo>::Fail(fmt::format("top row count does not fit the {} fields", f.size()));
         r.reward = {*rewardRank, *rewardType, *rewardAmount};
@@ -236,7 +210,7 @@ Parsed<SeasonInfo> ParseSeasonInfo(std::string_view text, const RowDecoder& deco
         at = 11 + 4 * static_cast<size_t>(*count);
     }
     auto serverTime = f.Number(at);
-    if (!serverTime) return Parsed<SeasonInfo>::Fail(NotNumber(at));
+    if (!serverTime) return Parsed<SeasonInfo>::Fail(ReplyFields::NotNumber(at));
     r.serverTime = *serverTime;
     return Parsed<SeasonInfo>::Ok(std::move(r));
 }

@@ -7,21 +7,13 @@
 
 namespace rank_reply {
 
-namespace {
-
-std::string NotNumber(size_t index) { return fmt::format("field {} is missing or not a number", index); }
-
-}  // namespace
-
 Parsed<CheckUserKey> ParseCheckUserKey(std::string_view text) {
     ReplyFields f(text);
     CheckUserKey r;
-    auto code = f.Int(0);
-    if (!code) return Parsed<CheckUserKey>::Fail(NotNumber(0));
-    r.code = *code;
+    if (auto bad = f.ReadInts({{0, &r.code}})) return Parsed<CheckUserKey>::Fail(*bad);
     if (r.code == 1) {
         auto n = f.Int(1);
-        if (!n || *n < 0) return Parsed<CheckUserKey>::Fail(NotNumber(1));
+        if (!n || *n < 0) return Parsed<CheckUserKey>::Fail(ReplyFields::NotNumber(1));
         r.number = std::to_string(*n);
     }
     return Parsed<CheckUserKey>::Ok(r);
@@ -30,15 +22,9 @@ Parsed<CheckUserKey> ParseCheckUserKey(std::string_view text) {
 Parsed<RankScore> ParseRankScore(std::string_view text) {
     ReplyFields f(text);
     RankScore r;
-    auto code = f.Int(0);
-    if (!code) return Parsed<RankScore>::Fail(NotNumber(0));
-    r.code = *code;
+    if (auto bad = f.ReadInts({{0, &r.code}})) return Parsed<RankScore>::Fail(*bad);
     if (r.code == 1) {
-        auto rank = f.Int(1), score = f.Int(2);
-        if (!rank) return Parsed<RankScore>::Fail(NotNumber(1));
-        if (!score) return Parsed<RankScore>::Fail(NotNumber(2));
-        r.rank = *rank;
-        r.score = *score;
+        if (auto bad = f.ReadInts({{1, &r.rank}, {2, &r.score}})) return Parsed<RankScore>::Fail(*bad);
     }
     return Parsed<RankScore>::Ok(r);
 }
@@ -59,14 +45,12 @@ std::optional<HighscoreRankUserInfo> DecodeRow(std::string_view fullKey, int ran
 Parsed<RankPage> ParseRankPage(std::string_view text) {
     ReplyFields f(text);
     RankPage r;
-    auto code = f.Int(0);
-    if (!code) return Parsed<RankPage>::Fail(NotNumber(0));
-    r.code = *code;
+    if (auto bad = f.ReadInts({{0, &r.code}})) return Parsed<RankPage>::Fail(*bad);
     if (r.code != 1) return Parsed<RankPage>::Ok(std::move(r));
     auto current = f.Int(1), max = f.Int(2), count = f.Int(3);
-    if (!current) return Parsed<RankPage>::Fail(NotNumber(1));
-    if (!max) return Parsed<RankPage>::Fail(NotNumber(2));
-    if (!count) return Parsed<RankPage>::Fail(NotNumber(3));
+    if (!current) return Parsed<RankPage>::Fail(ReplyFields::NotNumber(1));
+    if (!max) return Parsed<RankPage>::Fail(ReplyFields::NotNumber(2));
+    if (!count) return Parsed<RankPage>::Fail(ReplyFields::NotNumber(3));
     // The count is checked against the reply before anything is made from it.
     if (*count < 0 || static_cast<size_t>(*count) > (f.size() - 4) / 3)
         return Parsed<RankPage>::Fail(fmt::format("row count {} does not match the {} fields", *count, f.size()));
@@ -76,8 +60,8 @@ Parsed<RankPage> ParseRankPage(std::string_view text) {
     for (int i = 0; i < *count; ++i) {
         const size_t at = 4 + 3 * static_cast<size_t>(i);
         auto rank = f.Int(at + 1), score = f.Int(at + 2);
-        if (!rank) return Parsed<RankPage>::Fail(NotNumber(at + 1));
-        if (!score) return Parsed<RankPage>::Fail(NotNumber(at + 2));
+        if (!rank) return Parsed<RankPage>::Fail(ReplyFields::NotNumber(at + 1));
+        if (!score) return Parsed<RankPage>::Fail(ReplyFields::NotNumber(at + 2));
         auto row = DecodeRow(*f.Text(at), *rank, *score);
         if (!row) return Parsed<RankPage>::Fail(fmt::format("field {} is not a full user key", at));
         r.page.rankUserList.push_back(std::move(*row));
@@ -88,20 +72,16 @@ Parsed<RankPage> ParseRankPage(std::string_view text) {
 Parsed<Code> ParseChangeNickName(std::string_view text) {
     ReplyFields f(text);
     auto code = f.Int(0);
-    if (!code) return Parsed<Code>::Fail(NotNumber(0));
+    if (!code) return Parsed<Code>::Fail(ReplyFields::NotNumber(0));
     return Parsed<Code>::Ok({*code, 0});
 }
 
 Parsed<Code> ParseSeasonInfo(std::string_view text) {
     ReplyFields f(text);
     Code r;
-    auto code = f.Int(0);
-    if (!code) return Parsed<Code>::Fail(NotNumber(0));
-    r.code = *code;
+    if (auto bad = f.ReadInts({{0, &r.code}})) return Parsed<Code>::Fail(*bad);
     if (r.code == 1) {
-        auto n = f.Int(1);
-        if (!n) return Parsed<Code>::Fail(NotNumber(1));
-        r.value = *n;
+        if (auto bad = f.ReadInts({{1, &r.value}})) return Parsed<Code>::Fail(*bad);
     }
     return Parsed<Code>::Ok(r);
 }
