@@ -1,0 +1,193 @@
+// The tutorial director over the real game screen: steps overtaken by the next event, targets
+// that are not there, the back key under a lifted control, a first play started again after it
+// was stopped, the free weapon upgrade after a lost match and the league introduction. The whole
+// first play runs in tests/scripts/FirstPlayTutorial.script.
+#include <string>
+
+#include "data/save/UserDataManager.h"
+#include "data/tables/TableManager.h"
+#include "engine/host/YesNoDialog.h"
+#include "engine/scene/GameObject.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/store/PrefsStore.h"
+#include "flow/GameManager.h"
+#include "flow/shell/ShellFixture.h"
+#include "flow/tutorial/TutorialProgress.h"
+#include "flow/tutorial/UITutorialManager.h"
+
+namespace {
+
+constexpr const char* kLayer = "UIManager/UITutorial";
+constexpr const char* kLifted = "UIManager/UITutorial/ButtonParent";
+constexpr const char* kSelectInfo = "UIManager/UIMain/UILobbyRight/Side1/CharacterSelect/SelectInfo";
+
+class TutorialTest : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        data = UserDataManager::instance();
+        director = ui->GetUITutorialManager();
+        ASSERT_NE(director, nullptr);
+        game = GameManager::instance();
+        eng::Prefs::Current().DeleteKey(TutorialProgress::kKey);
+    }
+    // The number of lifted controls and copies above the blocker (the pointers and the text box
+    // always live there).
+    int Held() const {
+        int n = 0;
+        eng::GameObject* parent = director->layerParent();
+        for (int i = 0; i < parent->childCount(); ++i) {
+            const std::string& name = parent->GetChild(i)->name();
+            if (name != "Arrow01" && name != "Arrow02" && name != "Description") ++n;
+        }
+        return n;
+    }
+    static std::string Word(int code) {
+        const TableManager* tables = TableManager::instance();
+        const LanguageInfo* w = tables->GetLanguageWord(code, tables->DisplayLanguage());
+        return w ? w->Text : "<none>";
+    }
+    bool Shown(const std::string& path) const {
+        eng::GameObject* g = t.world.Find(path);
+        return g && g->activeInHierarchy();
+    }
+    // A player past the first play, on the world tour's character select.
+    void OnWorldTourSelect() {
+        data->SetTutorialFinish();
+        game->SetGameMode(GameMode::Mode_WorldTour);
+        ui->ChangeLobbyPage(UIPage::page_WorldTourCharacterSelect);
+        t.Frames(2);
+    }
+
+    UserDataManager* data = nullptr;
+    UITutorialManager* director = nullptr;
+    GameManager* game = nullptr;
+};
+
+// Each event enters its step at once: the step it overtakes sets nothing up any more, and what it
+// had lifted is back in its place.
+TEST_F(TutorialTest, TheNextEventCancelsAWaitingStepAndPutsItsControlBack) {
+    OnWorldTourSelect();
+    eng::GameObject* upgrade = t.world.Find(std::string(kSelectInfo) + "/ButtonUpgrade");
+    ASSERT_NE(upgrade, nullptr);
+    eng::GameObject* home = upgrade->parent();
+    const int place = upgrade->GetSiblingIndex();
+
+    // Overtaken during its wait: nothing of step 12 ever shows.
+    director->ResumeTutorial(12);
+    t.Frames(30);
+    director->ReturnLobby2();
+    t.Frames(90);
+    EXPECT_EQ(director->currentStep(), 103);
+    EXPECT_EQ(upgrade->parent(), home);
+    EXPECT_EQ(director->descriptionText(), Word(9315));  // the text of step 103
+    EXPECT_EQ(Held(), 0);  // the round list is not on this page: nothing to copy
+
+    // Overtaken while its control is lifted: the control goes home at once, in its old place.
+    director->ResumeTutorial(12);
+    t.Frames(70);
+    ASSERT_EQ(upgrade->parent(), director->layerParent());
+    director->ReturnLobby();
+    EXPECT_EQ(upgrade->parent(), home);
+    EXPECT_EQ(upgrade->GetSiblingIndex(), place);
+    EXPECT_EQ(Held(), 0);
+    EXPECT_FALSE(Shown(std::string(kLayer) + "/ButtonParent/Arrow01"));
+    // Taps on it no longer reach the director: it only does its own work.
+    upgrade->GetComponent<eng::Button>()->Click();
+    EXPECT_EQ(ui->GetCurrentPage(), UIPage::page_CharacterUpgrade);
+    EXPECT_EQ(director->currentStep(), 11);
+}
+
+struct MissingCase {
+    int step;
+    int after;  // the step after a tap on the blocker; 0: it waits for another screen's event
+};
+
+// Steps whose control or copied item is not on the screen (the main page shows none of them):
+// nothing is made, the text still shows, and a tap on the screen goes on, or lets the screen
+// beneath be tapped until its event comes.
+TEST_F(TutorialTest, AStepWhoseTargetIsNotThereIsSkippedByATap) {
+    const MissingCase cases[] = {{2, 3}, {3, 4}, {4, 0}, {8, 0}, {9, 0}, {10, 0}, {11, 12}, {13, 14}, {101, 0},
+                                 {102, 0}, {103, 104}, {105, 0}, {202, 203}};
+    data->SetTutorialFinish();
+    for (const MissingCase& c : cases) {
+        SCOPED_TRACE(c.step);
+        director->ResumeTutorial(c.step);
+        t.Frames(70);
+        EXPECT_EQ(Held(), 0);
+        EXPECT_TRUE(Shown(std::string(kLayer) + "/ButtonParent/Description"));
+        EXPECT_NE(director->descriptionText(), "");
+        EXPECT_TRUE(director->BlockerDim());
+        ASSERT_TRUE(Run(std::string("press ") + kLayer + "/Blocker"));
+        if (c.after != 0) {
+            EXPECT_EQ(director->currentStep(), c.after);
+        } else {
+            EXPECT_EQ(director->currentStep(), c.step);
+            EXPECT_FALSE(director->BlockerShown());
+        }
+    }
+}
+
+// The lost-match tutorial runs without the first play's flag; its lifted upgrade button is out of
+// its page, so the back key must not change the page beneath it.
+TEST_F(TutorialTest, TheBackKeyChangesNoPageUnderALiftedControl) {
+    OnWorldTourSelect();
+    game->StartTutorialGameFailState();
+    director->StartGameFailTutorial();
+    director->ResumeTutorial(104);
+    t.Frames(70);
+    ASSERT_TRUE(Shown(std::string(kLifted) + "/ButtonUpgrade"));
+    ASSERT_TRUE(Run("key back"));
+    EXPECT_EQ(ui->GetCurrentPage(), UIPage::page_WorldTourCharacterSelect);
+    EXPECT_TRUE(Shown(std::string(kLifted) + "/ButtonUpgrade"));
+    EXPECT_TRUE(eng::YesNoDialog::Open());  // only the quit question
+    ASSERT_TRUE(Run("dialog no"));
+}
+
+struct ResumeCase {
+    int saved;       // the stored resume step
+    int round;       // the saved current world-tour round
+    int step;        // the step the world tour's opening enters
+    int roundAfter;  // the saved round afterwards
+};
+
+class TutorialResumeTest : public TutorialTest, public ::testing::WithParamInterface<ResumeCase> {};
+
+// A first play stopped after its match goes on from the lobby's steps with the round it reached;
+// one stopped before starts again at round 1. Either way the match and its free chest come once.
+TEST_P(TutorialResumeTest, AFirstPlayStartedAgainGoesOnFromItsSavedProgress) {
+    const ResumeCase c = GetParam();
+    if (c.saved != 0) TutorialProgress::Save(c.saved);
+    data->SetCurrentWorldTourRoundNo(c.round);
+    game->SetGameMode(GameMode::Mode_WorldTour);
+    ui->ChangeLobbyPage(UIPage::page_WorldTour);
+    t.Frames(70);
+    EXPECT_TRUE(game->IsTutorialState());
+    EXPECT_EQ(director->currentStep(), c.step);
+    EXPECT_EQ(data->GetCurrentWorldTourRoundNo(), c.roundAfter);
+    EXPECT_EQ(Held(), c.step == 11 ? 1 : 0);  // step 11's copy of the reached round
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, TutorialResumeTest,
+                         ::testing::Values(ResumeCase{0, 1, 1, 1}, ResumeCase{0, 2, 11, 2}, ResumeCase{11, 1, 11, 1},
+                                           ResumeCase{11, 2, 11, 2}, ResumeCase{5, 1, 1, 1}, ResumeCase{0, 4, 11, 4}));
+
+// The match's end is the point the first play goes on from; its end forgets it.
+TEST_F(TutorialTest, TheFirstPlaysMatchEndIsKeptUntilTheTutorialEnds) {
+    ui->ChangeLobbyPage(UIPage::page_WorldTour);
+    t.Frames(2);
+    ASSERT_TRUE(game->IsTutorialState());
+    director->EndBattle();
+    EXPECT_EQ(eng::Prefs::Current().GetInt(TutorialProgress::kKey, 0), UITutorialManager::kAfterMatchStep);
+    const int gems = data->GetGem();
+    director->ResumeTutorial(15);
+    t.Frames(200);
+    EXPECT_FALSE(game->IsTutorialState());
+    EXPECT_TRUE(data->GetTutorialFinish());
+    EXPECT_EQ(data->GetGem(), gems + 20);
+    EXPECT_EQ(eng::Prefs::Current().GetInt(TutorialProgress::kKey, 0), 0);
+    EXPECT_FALSE(Shown(kLayer));
+}
+
+}  // namespace
