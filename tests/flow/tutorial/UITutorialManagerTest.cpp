@@ -4,6 +4,8 @@
 // first play runs in tests/scripts/FirstPlayTutorial.script.
 #include <string>
 
+#include "battle/fighter/PlayCharacter.h"
+#include "battle/match/GamePlayManager.h"
 #include "data/save/UserDataManager.h"
 #include "data/tables/TableManager.h"
 #include "engine/host/YesNoDialog.h"
@@ -188,6 +190,108 @@ TEST_F(TutorialTest, TheFirstPlaysMatchEndIsKeptUntilTheTutorialEnds) {
     EXPECT_EQ(data->GetGem(), gems + 20);
     EXPECT_EQ(eng::Prefs::Current().GetInt(TutorialProgress::kKey, 0), 0);
     EXPECT_FALSE(Shown(kLayer));
+}
+
+}  // namespace
+
+namespace {
+
+// A world-tour match lost with every weapon at level 1 (the loss forced: the red side is kept
+// whole and the blue side falls to the first hit) leads through the weapon cards it gives to a
+// free weapon upgrade, and the tutorial ends on the upgrade's reveal.
+TEST_F(TutorialTest, ALostWorldTourMatchLeadsToAFreeWeaponUpgrade) {
+    data->SetTutorialFinish();
+    data->UseGold(data->GetGold());
+    ASSERT_EQ(data->GetAchieveRecord(AchieveType::WeaponLv), 1);
+    const std::string main = kMain;
+    ASSERT_TRUE(Run("autoplay on\npress " + main + "/Main_Button_Mode1/WorldTour\nframes 70\n"
+                    "press UIManager/UIMain/Page_WorldTour/WorldTourRoundList/Contents/Round1\n"
+                    "press " + std::string(kSelectInfo) + "/ButtonSelect\n"
+                    "press UIManager/UIMain/UILobbyLeft/Button_Start/Available\nuntil UIRoot_Play active 1"));
+    auto* match = t.world.FindObjectOfType<GamePlayManager>();
+    ASSERT_NE(match, nullptr);
+    const std::string result = std::string(kPopups) + "/Popup_GameResult";
+    for (int frame = 0; frame < 60 * 120 && !Shown(result); ++frame) {
+        for (PlayCharacter* f : match->redEnabled())
+            if (!f->IsDie()) f->SetHP(1);
+        for (PlayCharacter* f : match->blueEnabled())
+            if (!f->IsDie() && f->CurrentHPRatio() > 1) f->SetHP(0.01f);
+        t.Frames(1);
+    }
+    ASSERT_TRUE(Shown(result));
+    EXPECT_TRUE(game->IsTutorialGameFailState());
+    EXPECT_FALSE(game->IsTutorialState());
+
+    // 101, 102: the result's chest opened without a video, its weapon cards picked.
+    const std::string lifted = std::string("UIManager/UITutorial/ButtonParent/");
+    ASSERT_TRUE(Run("until " + lifted + "buttonShowAds active 5\npress " + lifted + "buttonShowAds\n"
+                    "until " + lifted + "Slot0 active 8"));
+    EXPECT_EQ(director->currentStep(), 102);
+    ASSERT_TRUE(Run("press " + lifted + "Slot0\nuntil " + result + " inactive 8"));
+    // 103 to 105: the round again, its fighter's upgrade view, the weapon's upgrade for no gold.
+    ASSERT_TRUE(Run("until " + lifted + "Round1 active 8\npress " + lifted + "Round1\n"
+                    "until " + lifted + "ButtonUpgrade active 3\npress " + lifted + "ButtonUpgrade\n"
+                    "until " + lifted + "Upgrade active 3"));
+    const int characterNo = game->BattleCharacterNo();
+    EXPECT_EQ(data->GetCharacterInfo(characterNo)->weaponLv, 1);
+    ASSERT_TRUE(Run("press " + lifted + "Upgrade\nexpect UIManager/UIPopupManager/Pop_Upgrade active"));
+    EXPECT_EQ(director->currentStep(), 105);  // only the reveal's end moves it on
+    EXPECT_EQ(data->GetCharacterInfo(characterNo)->weaponLv, 2);
+    EXPECT_EQ(data->GetGold(), 0);
+    // 106: the reveal ends, the last word shows for 3 s, and the tutorial is over.
+    ASSERT_TRUE(Run("until UIManager/UIPopupManager/Pop_Upgrade inactive 10"));
+    EXPECT_EQ(director->currentStep(), 106);
+    EXPECT_EQ(director->descriptionText(), Word(9318));
+    ASSERT_TRUE(Run("until UIManager/UITutorial inactive 4"));
+    EXPECT_FALSE(game->IsTutorialGameFailState());
+    data->Load();
+    EXPECT_TRUE(data->GetUserData().tutorialGameFailFinish);
+    EXPECT_EQ(data->GetAchieveRecord(AchieveType::WeaponLv), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The league modes announced on the main page (a third fighter owned) bring the league
+// introduction once: a tap on the screen, the league button lifted, a tap,
+// and the last word, which stays 3 s over the dimmed screen whatever is tapped.
+TEST_F(TutorialTest, TheLeagueAnnouncementShowsTheLeagueIntroductionOnce) {
+    data->SetTutorialFinish();
+    data->AddCharacterAmount(2, 0);
+    data->AddCharacterAmount(3, 0);
+    auto announce = [&] {
+        game->CheckUnlockBattleModeNew();
+        popups->OpenPopup_Setting();
+        t.Frames(1);
+        popups->ClosePopup(false);
+        t.Frames(1);
+    };
+    announce();
+    ASSERT_EQ(director->currentStep(), 201);
+    const std::string layer = kLayer;
+    ASSERT_TRUE(Run("wait 0.6\npress " + layer + "/Blocker\nwait 0.6"));
+    EXPECT_EQ(director->currentStep(), 202);
+    // The button does its own work too (it asks the league server, unreachable here) and goes
+    // back to its place.
+    ASSERT_TRUE(Run("press " + layer + "/ButtonParent/Enable"));
+    EXPECT_TRUE(Shown(std::string(kMain) + "/Main_Button_Mode4/Enable"));
+    EXPECT_EQ(director->currentStep(), 203);
+    ASSERT_TRUE(Run("wait 1.1\npress " + layer + "/Blocker\nwait 0.6"));
+    EXPECT_EQ(director->currentStep(), 204);
+    EXPECT_EQ(director->descriptionText(), Word(9322));
+    EXPECT_TRUE(director->BlockerDim());
+    ASSERT_TRUE(Run("press " + layer + "/Blocker\nwait 1\npress " + layer + "/Blocker"));
+    EXPECT_EQ(director->currentStep(), 204);
+    ASSERT_TRUE(Run("wait 2.1"));
+    EXPECT_FALSE(Shown(layer));
+    data->Load();
+    EXPECT_TRUE(data->GetUserData().tutorialGameModeNewFinish);
+
+    ui->ChangeLobbyPage(UIPage::page_Main);
+    t.Frames(1);
+    announce();
+    EXPECT_FALSE(Shown(layer));
 }
 
 }  // namespace
