@@ -224,15 +224,17 @@ TEST_F(TutorialTest, ALostWorldTourMatchLeadsToAFreeWeaponUpgrade) {
 
     // 101, 102: the result's chest opened without a video, its weapon cards picked.
     const std::string lifted = std::string("UIManager/UITutorial/ButtonParent/");
-    ASSERT_TRUE(Run("until " + lifted + "buttonShowAds active 5\npress " + lifted + "buttonShowAds\n"
+    ASSERT_TRUE(Run("until " + lifted + "buttonShowAds active 5\nshot shots/tutorial_step101_lost.png\n"
+                    "press " + lifted + "buttonShowAds\n"
                     "until " + lifted + "Slot0 active 8"));
     EXPECT_EQ(director->currentStep(), 102);
     ASSERT_TRUE(Run("press " + lifted + "Slot0\nuntil " + result + " inactive 8"));
     // 103 to 105: the round again, its fighter's upgrade view, the weapon's upgrade for no gold.
     ASSERT_TRUE(Run("until " + lifted + "Round1 active 8\npress " + lifted + "Round1\n"
                     "until " + lifted + "ButtonUpgrade active 3\npress " + lifted + "ButtonUpgrade\n"
-                    "until " + lifted + "Upgrade active 3"));
+                    "until " + lifted + "Upgrade active 3\nshot shots/tutorial_step105_free_upgrade.png"));
     const int characterNo = game->BattleCharacterNo();
+    EXPECT_TRUE(Run("expect " + lifted + "Upgrade/Price text 0"));
     EXPECT_EQ(data->GetCharacterInfo(characterNo)->weaponLv, 1);
     ASSERT_TRUE(Run("press " + lifted + "Upgrade\nexpect UIManager/UIPopupManager/Pop_Upgrade active"));
     EXPECT_EQ(director->currentStep(), 105);  // only the reveal's end moves it on
