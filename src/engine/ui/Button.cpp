@@ -23,7 +23,6 @@ void Button::AddHandler(std::string handler, std::string target, MessageArg arg)
 
 void Button::SetHandlerHome(GameObject* home) {
     home_ = WeakRef<GameObject>(home);
-    hasHome_ = home != nullptr;
 }
 
 void Button::Click() {
@@ -44,7 +43,7 @@ void Button::Click() {
 
 void Button::RunHandler(const NamedHandler& h) {
     bool handled = false;
-    GameObject* home = hasHome_ ? home_.get() : nullptr;
+    GameObject* home = home_.get();
     if (h.target.empty() && home) {
         handled = gameObject().SendMessage(h.handler, h.arg);
         handled |= home->SendMessageUpwards(h.handler, h.arg);

@@ -44,7 +44,6 @@ private:
 
     std::vector<NamedHandler> handlers_;
     WeakRef<GameObject> home_;
-    bool hasHome_ = false;
     std::vector<std::pair<int, std::function<void()>>> listeners_;
     int nextId_ = 1;
 };
