@@ -83,7 +83,6 @@ private:
     using Paths = std::vector<std::string>;
     struct Pointer {
         float wait = kPointerWait;
-        int text = -1;  // entry of the step's word-code array
         Aim aim = Aim::None;
         const Paths* path = nullptr;  // the control lifted or copied
         int round = 0;                      // RoundCopy: the round shown; 0: the saved current round

@@ -14,43 +14,42 @@
 #include "pages/worldtour/UIScrollItem_WorldTourRound.h"
 #include "pages/worldtour/UIScrollView_WorldTourRound.h"
 
-// The pointer steps: their wait, text, target and whether a tap on the target moves on by itself
-// (setsRunNext false: the next step comes from another screen's event).
+// The pointer steps: their wait, target and whether a tap on the target moves on by itself
+// (false: the next step comes from another screen's event). Each shows its own word (WordCode).
 bool UITutorialManager::PointerStep(int stepNo, Pointer& p) const {
-    auto set = [&p](float wait, int text, Aim aim, const Paths* path, bool runs) {
+    auto set = [&p](float wait, Aim aim, const Paths* path, bool runs) {
         p.wait = wait;
-        p.text = text;
         p.aim = aim;
         p.path = path;
         p.setsRunNext = runs;
         return true;
     };
     switch (stepNo) {
-        case 1: return set(kPointerWait, 0, Aim::BlockerTap, nullptr, true);
+        case 1: return set(kPointerWait, Aim::BlockerTap, nullptr, true);
         case 2:
             p.round = 1;
-            return set(kPointerWait, 1, Aim::RoundCopy, nullptr, true);
-        case 3: return set(kPointerWait, 2, Aim::Lift, &ButtonCharacterSelect, true);
-        case 4: return set(kPointerWait, 3, Aim::Lift, &ButtonPlay, false);
-        case 8: return set(kPointerWait, 7, Aim::Copy, &ButtonOpenChest, false);
-        case 9: return set(kPointerWait, 8, Aim::Copy, &ButtonOpenChest2, false);
-        case 10: return set(kPointerWait, 9, Aim::RewardSlot, nullptr, false);
+            return set(kPointerWait, Aim::RoundCopy, nullptr, true);
+        case 3: return set(kPointerWait, Aim::Lift, &ButtonCharacterSelect, true);
+        case 4: return set(kPointerWait, Aim::Lift, &ButtonPlay, false);
+        case 8: return set(kPointerWait, Aim::Copy, &ButtonOpenChest, false);
+        case 9: return set(kPointerWait, Aim::Copy, &ButtonOpenChest2, false);
+        case 10: return set(kPointerWait, Aim::RewardSlot, nullptr, false);
         // The round the player has reached: round 2 after the lesson's round, and still a round
         // that can be started when the lesson's match was lost.
-        case 11: return set(kPointerWait, 10, Aim::RoundCopy, nullptr, true);
-        case 12: return set(kPointerWait, 11, Aim::Lift, &ButtonUpgrade, true);
-        case 13: return set(kPointerWait, 12, Aim::Lift, &ButtonSkillEquip, true);
+        case 11: return set(kPointerWait, Aim::RoundCopy, nullptr, true);
+        case 12: return set(kPointerWait, Aim::Lift, &ButtonUpgrade, true);
+        case 13: return set(kPointerWait, Aim::Lift, &ButtonSkillEquip, true);
         case 14:
             p.useArrow2 = true;
-            return set(kPointerWait, 13, Aim::Lift, &ButtonBack, true);
-        case 101: return set(kPointerWait, 0, Aim::Copy, &ButtonOpenChest2, false);
-        case 102: return set(kPointerWait, 1, Aim::RewardSlot, nullptr, false);
-        case 103: return set(kPointerWait, 2, Aim::RoundCopy, nullptr, true);
-        case 104: return set(kPointerWait, 3, Aim::Lift, &ButtonUpgrade, true);
-        case 105: return set(kPointerWait, 4, Aim::Lift, &ButtonUpgradeWeapon, false);
-        case 201: return set(kLeagueWait, 0, Aim::BlockerTap, nullptr, true);
-        case 202: return set(kLeagueWait, 1, Aim::Lift, &ButtonMode3, true);
-        case 203: return set(kPointerWait, 2, Aim::BlockerTap, nullptr, true);
+            return set(kPointerWait, Aim::Lift, &ButtonBack, true);
+        case 101: return set(kPointerWait, Aim::Copy, &ButtonOpenChest2, false);
+        case 102: return set(kPointerWait, Aim::RewardSlot, nullptr, false);
+        case 103: return set(kPointerWait, Aim::RoundCopy, nullptr, true);
+        case 104: return set(kPointerWait, Aim::Lift, &ButtonUpgrade, true);
+        case 105: return set(kPointerWait, Aim::Lift, &ButtonUpgradeWeapon, false);
+        case 201: return set(kLeagueWait, Aim::BlockerTap, nullptr, true);
+        case 202: return set(kLeagueWait, Aim::Lift, &ButtonMode3, true);
+        case 203: return set(kPointerWait, Aim::BlockerTap, nullptr, true);
         default: return false;
     }
 }
