@@ -297,3 +297,34 @@ TEST_F(TutorialTest, TheLeagueAnnouncementShowsTheLeagueIntroductionOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first play's match stands still from the fighters' approach until the attack button is
+// tapped, then runs on with only the two attack buttons above the blocker.
+TEST_F(TutorialTest, TheAttackLessonHoldsTheMatchUntilTheAttackButtonIsTapped) {
+    const std::string lifted = kLifted;
+    ASSERT_TRUE(Run("autoplay on\npress " + std::string(kMain) + "/Main_Button_Mode1/WorldTour\n"
+                    "until " + lifted + "/Description active 2\npress " + std::string(kLayer) + "/Blocker\n"
+                    "until " + lifted + "/Round1 active 2\npress " + lifted + "/Round1\n"
+                    "until " + lifted + "/ButtonSelect active 2\npress " + lifted + "/ButtonSelect\n"
+                    "until " + lifted + "/Available active 2\npress " + lifted + "/Available\n"
+                    "until " + lifted + "/AttackRed active 60"));
+    EXPECT_EQ(director->currentStep(), 5);
+    EXPECT_TRUE(game->IsAttackTutorialFinish());  // the approach is reported once
+    auto* match = t.world.FindObjectOfType<GamePlayManager>();
+    ASSERT_NE(match, nullptr);
+    ASSERT_FALSE(match->blueEnabled().empty());
+    EXPECT_EQ(t.world.time().timeScale(), 0.0f);
+    const eng::Vec3 before = match->blueEnabled()[0]->gameObject().position();
+    t.Frames(60);
+    EXPECT_EQ(match->blueEnabled()[0]->gameObject().position().x, before.x);
+    EXPECT_EQ(director->currentStep(), 5);  // the blocker is no way on
+    ASSERT_TRUE(Run("press " + std::string(kLayer) + "/Blocker\npress " + lifted + "/AttackRed"));
+    EXPECT_EQ(director->currentStep(), 6);
+    EXPECT_EQ(t.world.time().timeScale(), 1.0f);
+    EXPECT_TRUE(Shown(lifted + "/AttackRed") && Shown(lifted + "/AttackBlue"));
+    EXPECT_FALSE(director->BlockerDim());
+}
+
+}  // namespace
