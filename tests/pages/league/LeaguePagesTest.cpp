@@ -1,0 +1,328 @@
+// The league pages driven as a player would, against the loopback league servers: the team
+// slots, the start of a match against a player, a computer team, four survival opponents or
+// offline, crafted and missing start answers, and the profile upload.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/save/AES256Cipher.h"
+#include "data/save/RecordJson.h"
+#include "core/UIMessageProcess.h"
+#include "data/save/UserBattleModeData.h"
+#include "data/tables/TableManager.h"
+#include "engine/anim/Animation.h"
+#include "pages/league/LeaguePageFixture.h"
+#include "pages/league/UIBattle_SelectCharacter.h"
+#include "pages/league/UIPageBattleNew.h"
+#include "pages/league/UIPageBattleSurvival.h"
+#include "popups/league/UIPopup_BattleModeSelectCharacter.h"
+
+namespace {
+
+constexpr GameMode kRelayMode = GameMode::Mode_BattleNew;
+constexpr GameMode kSurvivalMode = GameMode::Mode_BattleSurvival;
+
+std::string PlayerRecord(const std::string& name, const std::string& c1, const std::string& c2, const std::string& c3) {
+    UserBattleModeData d;
+    d.nickName = name;
+    d.grade = 12;
+    d.countryCode = "FR";
+    d.character01 = c1;
+    d.character02 = c2;
+    d.character03 = c3;
+    return AES256Cipher::AES_encrypt(RecordToJson(d), AES256Cipher::LeagueKey()).value_or("");
+}
+
+void Broadcast(UIMessageDefine id, int param1, int param2) {
+    UIMessage m;
+    m.messageID = id;
+    m.param1 = param1;
+    m.param2 = param2;
+    UIMessageProcess::instance()->ProcessMessage(m);
+}
+
+class LeaguePages : public LeaguePageFixture {
+protected:
+    UIPageBattleNew* Relay() const { return At(kRelay)->GetComponent<UIPageBattleNew>(); }
+    UIPageBattleSurvival* Survival() const { return At(kSurvival)->GetComponent<UIPageBattleSurvival>(); }
+    ProtocolServer& Server(GameMode mode) { return leagueServer.http(mode); }
+    // Presses start and waits (with the socket's pauses) until the page has its answer.
+    void StartAndWait(const char* page) {
+        ASSERT_TRUE(Run(std::string("press ") + In(page, "StartGame/Enable")));
+        ASSERT_TRUE(Until([&] { return !Shown(In(page, "StartGame/Loading")); }));
+    }
+    // The season the lobby's mode button loads before it opens a league page: a result is
+    // reported to the league only while a season runs.
+    void LoadSeason(GameMode mode) {
+        int answer = -2;
+        coms->RequestBattleModeSeasonInfo(mode, me, 0, [&](int r) { answer = r; });
+        ASSERT_TRUE(Until([&] { return answer != -2; }));
+        ASSERT_EQ(coms->GetData(mode)->seasonState, 1);
+    }
+    // Plays the started match to its result popup and closes it, back on the league page.
+    void PlayToTheEnd(GameMode mode) {
+        const char* end = mode == kSurvivalMode ? "endgamesurvival" : "endgame";
+        ASSERT_TRUE(Play([&] { return Server(mode).RequestCount(end) > 0; }));
+        // The survival league ends on the places popup, the team leagues on the league result.
+        const char* result = mode == kSurvivalMode ? "UIManager/UIPopupManager/Popup_GameResult" : kResult;
+        ASSERT_TRUE(Until([&] { return Shown(result); }, 3000));
+        ASSERT_TRUE(Run("wait 1.5\nkey back\nframes 2"));
+        ASSERT_FALSE(InMatch());
+    }
+};
+
+TEST_F(LeaguePages, TeamSlotsShowTheSavedTeamAndKeepOneCharacterInOneSlot) {
+    SetTeam(kRelayMode, 1, 0, 3);
+    Enter(kRelayMode);
+    EXPECT_TRUE(Shown(In(kRelay, "StartGame/Disable")));
+    EXPECT_FALSE(Shown(In(kRelay, "StartGame/Enable")));
+    EXPECT_TRUE(Shown(In(kRelay, "Slots/Slot1/SelectGuide")));
+    EXPECT_FALSE(Shown(In(kRelay, "Slots/Slot1/UpgradeButton")));
+    EXPECT_TRUE(Shown(In(kRelay, "Slots/Slot0/CharacterInfo")));
+    // The greyed start button calls attention to the empty slot only.
+    ASSERT_TRUE(Run(std::string("press ") + In(kRelay, "StartGame/Disable")));
+    auto guide = [&](int slot) {
+        return At(In(kRelay, "Slots/Slot" + std::to_string(slot) + "/SelectGuide"))->GetComponent<eng::Animation>();
+    };
+    EXPECT_TRUE(guide(1)->isPlaying());
+    EXPECT_FALSE(guide(0)->isPlaying());
+
+    // Character 1 moves from slot 0 to slot 1: slot 0 empties itself and the saved team follows.
+    Broadcast(UIMessageDefine::SelectBattleModeCharacter, 1, 1);
+    t.Frames(1);
+    EXPECT_EQ(udm->GetBattleModeCharacter(kRelayMode, 0), 0);
+    EXPECT_EQ(udm->GetBattleModeCharacter(kRelayMode, 1), 1);
+    EXPECT_EQ(udm->GetBattleModeCharacter(kRelayMode, 2), 3);
+    EXPECT_TRUE(Shown(In(kRelay, "Slots/Slot0/SelectGuide")));
+    EXPECT_TRUE(Shown(In(kRelay, "StartGame/Disable")));
+
+    // A full team uploads its profile; choosing the character a slot holds already changes nothing.
+    Broadcast(UIMessageDefine::SelectBattleModeCharacter, 0, 2);
+    EXPECT_TRUE(Shown(In(kRelay, "StartGame/Enable")));
+    ASSERT_TRUE(Until([&] { return leagueServer.HasPlayer(kRelayMode, me); }));
+    const int uploads = Server(kRelayMode).RequestCount("updateplayerinfo");
+    Broadcast(UIMessageDefine::SelectBattleModeCharacter, 0, 2);
+    t.Frames(5);
+    EXPECT_EQ(Server(kRelayMode).RequestCount("updateplayerinfo"), uploads);
+}
+
+TEST_F(LeaguePages, TheCharacterPopupPutsAnOwnedCharacterIntoTheSlotOrBuysItFirst) {
+    SetTeam(kRelayMode, 0, 0, 0);
+    Enter(kRelayMode);
+    ASSERT_TRUE(Run(std::string("press ") + In(kRelay, "Slots/Slot2") + "\nframes 3"));
+    ASSERT_TRUE(Shown(kSelectPopup));
+    auto* popup = At(kSelectPopup)->GetComponent<UIPopup_BattleModeSelectCharacter>();
+    EXPECT_EQ(popup->slot(), 2);
+    // The list reports its centre, an owned character first.
+    const int centred = popup->centred();
+    ASSERT_GT(centred, 0);
+    EXPECT_TRUE(Shown(In(kSelectPopup, "ButtonSelect")));
+    ASSERT_TRUE(Run(std::string("press ") + In(kSelectPopup, "ButtonSelect") + "\nframes 2"));
+    EXPECT_FALSE(Shown(kSelectPopup));
+    EXPECT_EQ(udm->GetBattleModeCharacter(kRelayMode, 2), centred);
+    EXPECT_TRUE(Shown(In(kRelay, "Slots/Slot2/CharacterInfo")));
+
+    // An unowned character shows its price; too little gold buys nothing, enough buys it.
+    int unowned = 0;
+    for (const auto& [no, row] : TableManager::instance()->CharacterList)
+        if (!udm->IsCharacterUnlock(no) && row.PriceType == ItemPriceType::gold && row.Price > 0) unowned = no;
+    ASSERT_GT(unowned, 0);
+    const int price = TableManager::instance()->GetCharacterInfo(unowned)->Price;
+    ASSERT_TRUE(Run(std::string("press ") + In(kRelay, "Slots/Slot0") + "\nframes 3"));
+    Broadcast(UIMessageDefine::CharacterChange, unowned, 0);
+    EXPECT_TRUE(Shown(In(kSelectPopup, "ButtonBuy")));
+    EXPECT_EQ(TextAt(In(kSelectPopup, "ButtonBuy/Text_Price")), std::to_string(price));
+    udm->UseGold(udm->GetGold());
+    udm->AddGold(price - 1);
+    popup->OnBuy();
+    t.Frames(2);
+    EXPECT_FALSE(udm->IsCharacterUnlock(unowned));
+    EXPECT_EQ(udm->GetGold(), price - 1);
+    ASSERT_TRUE(Run("press UIManager/UIPopupManager/Pop_Notice/OKOnly/OK\nframes 2"));
+    udm->AddGold(1);
+    popup->OnBuy();
+    EXPECT_TRUE(udm->IsCharacterUnlock(unowned));
+    EXPECT_EQ(udm->GetGold(), 0);
+    EXPECT_TRUE(Shown(In(kSelectPopup, "ButtonSelect")));
+    EXPECT_TRUE(Shown(kSelectPopup));
+}
+
+TEST_F(LeaguePages, ARelayMatchAgainstTheComputerIsPlayedReportedAndItsRankChangeShown) {
+    // Placed in league 1 already, so the start notes a rank to compare with.
+    leagueServer.SetPlayer(kRelayMode, me, {udm->GetBattleModeUserInfo(kRelayMode), 1, 30});
+    LoadSeason(kRelayMode);
+    Enter(kRelayMode);
+    ASSERT_TRUE(Run("autoplay on"));
+    StartAndWait(kRelay);
+    ASSERT_TRUE(InMatch());
+    const auto& info = GameManager::instance()->lastMatchInfo();
+    EXPECT_EQ(info->enemyName, "Robo");
+    EXPECT_FALSE(GameManager::instance()->BattleModeOfflineMode());
+    ASSERT_EQ(info->characterListRed.size(), 1u);
+    EXPECT_EQ(info->characterListRed[0].size(), 3u);
+    PlayToTheEnd(kRelayMode);
+    EXPECT_EQ(ui->GetCurrentPage(), UIPage::page_BattleNew);
+    EXPECT_GT(leagueServer.GetPlayer(kRelayMode, me).leagueNo, 0);
+    // The rank change comes 2 s after the return.
+    ASSERT_TRUE(Until([&] { return Shown(In(kRelay, "RankChange")); }, 600));
+    const TableManager* tables = TableManager::instance();
+    EXPECT_EQ(TextAt(In(kRelay, "RankChange/Text")),
+              tables->GetLanguageWord(UIPageLeague::kRankKeptWord, tables->DisplayLanguage())->Text + " 1");
+}
+
+TEST_F(LeaguePages, ARelayMatchAgainstAPlayerFieldsThePlayersTeam) {
+    Played(AchieveType::doBattleNewMode, 5);
+    leagueServer.SetPlayer(kRelayMode, "ZZZZZZZZZZZZZZZZ",
+                           {PlayerRecord("Rival", "0402020000", "0301010000", "0201010000"), 1, 40});
+    LoadSeason(kRelayMode);
+    Enter(kRelayMode);
+    ASSERT_TRUE(Run("autoplay on"));
+    StartAndWait(kRelay);
+    ASSERT_TRUE(InMatch());
+    const auto& info = GameManager::instance()->lastMatchInfo();
+    EXPECT_EQ(info->enemyName, "Rival");
+    EXPECT_EQ(info->enemyScore, 40);
+    ASSERT_EQ(info->characterListRed.size(), 1u);
+    ASSERT_EQ(info->characterListRed[0].size(), 3u);
+    EXPECT_EQ(info->characterListRed[0][0].characterNo, 4);
+    EXPECT_EQ(info->characterListRed[0][0].lv, 2);
+    EXPECT_EQ(info->characterListRed[0][2].characterNo, 2);
+    PlayToTheEnd(kRelayMode);
+}
+
+TEST_F(LeaguePages, ACraftedOpponentIsPlayedWithoutItsBadMembersAndAnUnreadableOneOffersTheOfflineMatch) {
+    Played(AchieveType::doBattleNewMode, 5);
+    Enter(kRelayMode);
+    // Characters 0 and 99 and a level of 99.
+    Server(kRelayMode).Answer("startgame", 200,
+                              "1&1&" + PlayerRecord("Mallory", "0000000000", "9901010000", "0299990000") + "&5&7&0");
+    StartAndWait(kRelay);
+    ASSERT_TRUE(InMatch());
+    const auto& red = GameManager::instance()->lastMatchInfo()->characterListRed;
+    ASSERT_EQ(red.size(), 1u);
+    ASSERT_EQ(red[0].size(), 3u);
+    for (const auto& f : red[0]) EXPECT_TRUE(TableManager::instance()->GetCharacterInfo(f.characterNo)) << f.characterNo;
+    EXPECT_EQ(red[0][2].characterNo, 2);
+    EXPECT_EQ(red[0][2].lv, static_cast<int>(TableManager::instance()->CharacterUpgradeList.Find(2)->size()));
+    GameManager::instance()->EndPlay(false);
+    t.Frames(2);
+
+    // A record that does not decipher: the failure notice offers the offline match and is reported.
+    Enter(kRelayMode);
+    Server(kRelayMode).Answer("startgame", 200, "1&1&bm90IGEgY2lwaGVy&5&7&0");
+    StartAndWait(kRelay);
+    EXPECT_FALSE(InMatch());
+    EXPECT_TRUE(Shown("UIManager/UIPopupManager/Pop_Notice"));
+    EXPECT_TRUE(Until([&] { return Server(kRelayMode).RequestCount("errormsg") == 1; }));
+}
+
+TEST_F(LeaguePages, OfflineTheNoticeOffersAMatchAgainstAComputerTeam) {
+    network->SetReachable(false);
+    Enter(kRelayMode);
+    ASSERT_TRUE(Run(std::string("press ") + In(kRelay, "StartGame/Enable")));
+    ASSERT_TRUE(Shown("UIManager/UIPopupManager/Pop_Notice"));
+    // Cancel leaves the page as it was.
+    ASSERT_TRUE(Run("press UIManager/UIPopupManager/Pop_Notice/OKCancel/Cancel\nframes 2"));
+    EXPECT_FALSE(InMatch());
+    ASSERT_TRUE(Run(std::string("press ") + In(kRelay, "StartGame/Enable") +
+                    "\npress UIManager/UIPopupManager/Pop_Notice/OKCancel/OK\nframes 2"));
+    ASSERT_TRUE(InMatch());
+    EXPECT_TRUE(GameManager::instance()->BattleModeOfflineMode());
+    const auto& info = GameManager::instance()->lastMatchInfo();
+    EXPECT_EQ(info->enemyName, "AI");
+    EXPECT_EQ(info->enemyRank, 0);
+    EXPECT_EQ(Server(kRelayMode).RequestCount("startgame"), 0);
+}
+
+TEST_F(LeaguePages, AStartThatNeverAnswersLocksThePageOnlyUntilTheRequestsBound) {
+    Enter(kRelayMode);
+    Server(kRelayMode).SetSlowDelay(std::chrono::milliseconds(4000));
+    Server(kRelayMode).Fail("startgame", ServerFault::SlowReply);
+    ASSERT_TRUE(Run(std::string("press ") + In(kRelay, "StartGame/Enable")));
+    ASSERT_TRUE(Until([&] { return Server(kRelayMode).RequestCount("startgame") == 1; }));
+    EXPECT_TRUE(Shown(In(kRelay, "StartGame/Loading")));
+    // Locked: a second start sends nothing, and neither back leaves the page.
+    Relay()->OnStartGame();
+    ASSERT_TRUE(Run("key back\nframes 2"));
+    Relay()->OnBack();
+    EXPECT_EQ(ui->GetCurrentPage(), UIPage::page_BattleNew);
+    PastTheBound();
+    t.Frames(90);
+    EXPECT_FALSE(Shown(In(kRelay, "StartGame/Loading")));
+    EXPECT_TRUE(Shown("UIManager/UIPopupManager/Pop_Notice"));
+    EXPECT_TRUE(Until([&] { return Server(kRelayMode).RequestCount("errormsg") == 1; }));
+    EXPECT_EQ(Server(kRelayMode).RequestCount("startgame"), 1);
+    ASSERT_TRUE(Run("press UIManager/UIPopupManager/Pop_Notice/OKCancel/Cancel\nframes 2\nkey back\nframes 2"));
+    EXPECT_EQ(ui->GetCurrentPage(), UIPage::page_Main);
+}
+
+TEST_F(LeaguePages, TheChangedTeamFlagIsClearedOnlyOnceTheServerStoredTheProfile) {
+    udm->updateBattleModeNewData = true;
+    Server(kRelayMode).Fail("updateplayerinfo", ServerFault::EmptyReply);
+    Enter(kRelayMode);
+    ASSERT_TRUE(Until([&] { return Server(kRelayMode).RequestCount("updateplayerinfo") == 1; }));
+    t.Frames(30);
+    EXPECT_TRUE(udm->updateBattleModeNewData);
+    Enter(kSurvivalMode);
+    Enter(kRelayMode);
+    ASSERT_TRUE(Until([&] { return !udm->updateBattleModeNewData; }));
+    EXPECT_EQ(Server(kRelayMode).RequestCount("updateplayerinfo"), 2);
+    // An incomplete team has nothing to send; its flag waits for a complete one.
+    SetTeam(kRelayMode, 1, 0, 0);
+    udm->updateBattleModeNewData = true;
+    Enter(kSurvivalMode);
+    Enter(kRelayMode);
+    t.Frames(10);
+    EXPECT_TRUE(udm->updateBattleModeNewData);
+    EXPECT_EQ(Server(kRelayMode).RequestCount("updateplayerinfo"), 2);
+}
+
+TEST_F(LeaguePages, ASurvivalMatchAgainstFourComputerOpponents) {
+    LoadSeason(kSurvivalMode);
+    Enter(kSurvivalMode);
+    EXPECT_EQ(TextAt(In(kSurvival, "MyCharacterName")), udm->GetNickName());
+    ASSERT_TRUE(Run("autoplay on"));
+    StartAndWait(kSurvival);
+    // The four opponents show during the 3 s start, while the page cannot be left.
+    ASSERT_FALSE(InMatch());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(TextAt(In(kSurvival, "Enemies/Enemy" + std::to_string(i) + "/PlayerName")), "Robo" + std::to_string(i + 1));
+    EXPECT_TRUE(Shown(In(kSurvival, "Enemies/Enemy3/CharacterInfo")));
+    EXPECT_TRUE(Survival()->gameStartWait());
+    ASSERT_TRUE(Run("key back\nframes 2"));
+    EXPECT_EQ(ui->GetCurrentPage(), UIPage::page_BattleSurvival);
+    ASSERT_TRUE(Run("wait 3.1"));
+    ASSERT_TRUE(InMatch());
+    const auto& info = GameManager::instance()->lastMatchInfo();
+    ASSERT_EQ(info->characterListRed.size(), 4u);
+    for (const auto& team : info->characterListRed) {
+        ASSERT_EQ(team.size(), 1u);
+        EXPECT_TRUE(TableManager::instance()->GetCharacterInfo(team[0].characterNo));
+    }
+    PlayToTheEnd(kSurvivalMode);
+    EXPECT_EQ(ui->GetCurrentPage(), UIPage::page_BattleSurvival);
+}
+
+TEST_F(LeaguePages, AFailedSurvivalStartClearsTheEnemySlots) {
+    Enter(kSurvivalMode);
+    std::string five;
+    for (int i = 0; i < 5; ++i) five += "&" + LoopbackLeagueServer::NpcRecord("Bot" + std::to_string(i)) + "&0&0";
+    Server(kSurvivalMode).Answer("startgamesurvival", 200, "2&1&5" + five + "&0");
+    StartAndWait(kSurvival);
+    EXPECT_FALSE(Survival()->gameStartWait());
+    EXPECT_TRUE(Shown("UIManager/UIPopupManager/Pop_Notice"));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(TextAt(In(kSurvival, "Enemies/Enemy" + std::to_string(i) + "/PlayerName")), "");
+        EXPECT_FALSE(Shown(In(kSurvival, "Enemies/Enemy" + std::to_string(i) + "/CharacterInfo")));
+    }
+    EXPECT_TRUE(Until([&] { return Server(kSurvivalMode).RequestCount("errormsg") == 1; }));
+    // OK plays offline against four computer opponents named "AI".
+    ASSERT_TRUE(Run("press UIManager/UIPopupManager/Pop_Notice/OKCancel/OK\nwait 3.1"));
+    ASSERT_TRUE(InMatch());
+    EXPECT_TRUE(GameManager::instance()->BattleModeOfflineMode());
+    const auto& red = GameManager::instance()->lastMatchInfo()->characterListRed;
+    ASSERT_EQ(red.size(), 4u);
+    for (const auto& team : red) EXPECT_EQ(team[0].nickName, "AI");
+}
+
+}  // namespace
