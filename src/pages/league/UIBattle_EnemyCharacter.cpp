@@ -9,13 +9,14 @@
 
 void UIBattle_EnemyCharacter::Awake() {
     eng::BindWidgets(gameObject(), CharacterInfo, WeaponInfo, SkillInfo, CharacterIcon, CharacterStarTurnOn,
-                     WeaponIcon, WeaponStarTurnOn, SkillIcon, SkillStarTurnOn, characterPos, PlayerName);
+                     WeaponIcon, WeaponStarTurnOn, SkillIcon, SkillStarTurnOn, characterPos, portrait, PlayerName);
     characterStarTurnOnAvailableList = cards::CollectStars(CharacterStarTurnOn);
     weaponStarTurnOnAvailableList = cards::CollectStars(WeaponStarTurnOn);
     skillStarTurnOnAvailableList = cards::CollectStars(SkillStarTurnOn);
 }
 
 void UIBattle_EnemyCharacter::ShowGroups(bool show) {
+    if (portrait) portrait->gameObject().SetActive(show);
     shell::Show(CharacterInfo, show);
     shell::Show(WeaponInfo, show);
     shell::Show(SkillInfo, show);
@@ -45,6 +46,8 @@ void UIBattle_EnemyCharacter::InitItem(const SurvivalModeCharacterInfo* info) {
 
 void UIBattle_EnemyCharacter::CreateCharacter(int characterNo) {
     cards::ReturnFighter(createNinja);
+    // The picture stands in for the model where the UI cannot show one.
+    if (!cards::ModelsShowInUi(world())) return;
     const float s = UIBattle_SelectCharacter::kModelScale;
     createNinja = cards::PoseFighter(characterNo, characterPos, {s, s, 1}, 0);
 }
@@ -54,6 +57,7 @@ void UIBattle_EnemyCharacter::SetCharacterInfo(int characterNo, int lv) {
     shell::Show(CharacterInfo, row != nullptr);
     if (!row) return;
     if (CharacterIcon) CharacterIcon->SetSprite(row->UI);
+    if (portrait) portrait->SetSprite(row->UI);
     cards::ShowStars(characterStarTurnOnAvailableList, lv);
 }
 

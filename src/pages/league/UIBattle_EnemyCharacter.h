@@ -37,6 +37,7 @@ private:
     eng::WidgetRef<eng::Image> SkillIcon{"SkillInfo/Icon"};
     eng::WidgetRef<eng::GameObject> SkillStarTurnOn{"SkillInfo/Stars"};
     eng::WidgetRef<eng::GameObject> characterPos{"CharacterPos"};
+    eng::WidgetRef<eng::Image> portrait{"Portrait", eng::WidgetRef<eng::Image>::kOptional};
     eng::WidgetRef<eng::Text> PlayerName{"PlayerName"};
     eng::WeakRef<eng::GameObject> createNinja;
     std::vector<eng::GameObject*> characterStarTurnOnAvailableList;

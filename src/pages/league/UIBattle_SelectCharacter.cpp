@@ -22,7 +22,7 @@ constexpr int kStandClip = 0;
 }  // namespace
 
 void UIBattle_SelectCharacter::Awake() {
-    eng::BindWidgets(gameObject(), characterInfo, weaponInfo, skillInfo, characterPos, selectGuide, selectGuideAnim,
+    eng::BindWidgets(gameObject(), characterInfo, weaponInfo, skillInfo, characterPos, portrait, selectGuide, selectGuideAnim,
                      upgradeButton, upgradeEnable);
     BindMessage("OnSelect", [this] { OnSelect(); });
     BindMessage("OnUpgrade", [this] { OnUpgrade(); });
@@ -43,6 +43,7 @@ void UIBattle_SelectCharacter::SetEmpty() {
     if (characterInfo) characterInfo->gameObject().SetActive(false);
     if (weaponInfo) weaponInfo->gameObject().SetActive(false);
     if (skillInfo) skillInfo->gameObject().SetActive(false);
+    if (portrait) portrait->gameObject().SetActive(false);
     shell::Show(upgradeButton, false);
 }
 
@@ -59,6 +60,10 @@ void UIBattle_SelectCharacter::SetCharacter() {
     shell::Show(&weaponInfo->gameObject(), true);
     shell::Show(&skillInfo->gameObject(), true);
     shell::Show(upgradeButton, true);
+    if (portrait && info) {
+        portrait->SetSprite(info->UI);
+        portrait->gameObject().SetActive(true);
+    }
     characterInfo->SetInfo(characterNo);
     weaponInfo->SetInfo(characterNo);
     skillInfo->SetInfoByCharacter(characterNo);
@@ -71,6 +76,8 @@ void UIBattle_SelectCharacter::ReturnModel() { cards::ReturnFighter(createNinja)
 
 void UIBattle_SelectCharacter::CreateCharacter() {
     ReturnModel();
+    // The picture stands in for the model where the UI cannot show one.
+    if (!cards::ModelsShowInUi(world())) return;
     createNinja = cards::PoseFighter(characterNo, characterPos, {kModelScale, kModelScale, 1}, kStandClip);
 }
 

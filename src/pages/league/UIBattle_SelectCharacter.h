@@ -8,6 +8,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/WidgetRef.h"
 
 class UICharacterInfo2;
@@ -49,6 +50,8 @@ private:
     eng::WidgetRef<UIWeaponInfo> weaponInfo{"WeaponInfo"};
     eng::WidgetRef<UISkillInfo> skillInfo{"SkillInfo"};
     eng::WidgetRef<eng::GameObject> characterPos{"CharacterPos"};
+    // The character's picture beside its model (optional in a layout).
+    eng::WidgetRef<eng::Image> portrait{"Portrait", eng::WidgetRef<eng::Image>::kOptional};
     eng::WidgetRef<eng::GameObject> selectGuide{"SelectGuide"};
     eng::WidgetRef<eng::Animation> selectGuideAnim{"SelectGuide"};
     eng::WidgetRef<eng::GameObject> upgradeButton{"UpgradeButton"};

@@ -3,12 +3,14 @@
 // offline, crafted and missing start answers, and the profile upload.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "data/save/AES256Cipher.h"
 #include "data/save/RecordJson.h"
 #include "core/UIMessageProcess.h"
 #include "data/save/UserBattleModeData.h"
+#include "core/TimeManager.h"
 #include "data/tables/TableManager.h"
 #include "engine/anim/Animation.h"
 #include "pages/league/LeaguePageFixture.h"
@@ -323,6 +325,100 @@ TEST_F(LeaguePages, AFailedSurvivalStartClearsTheEnemySlots) {
     const auto& red = GameManager::instance()->lastMatchInfo()->characterListRed;
     ASSERT_EQ(red.size(), 4u);
     for (const auto& team : red) EXPECT_EQ(team[0].nickName, "AI");
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures of the league pages for people to look at: written only when TOBREL_SHOT_DIR names
+// a folder.
+TEST_F(LeaguePages, PicturesOfTheLeaguePages) {
+    const char* dir = std::getenv("TOBREL_SHOT_DIR");
+    if (!dir) GTEST_SKIP() << "TOBREL_SHOT_DIR is not set";
+    const std::string d(dir);
+    leagueServer.SetPlayer(kRelayMode, me, {udm->GetBattleModeUserInfo(kRelayMode), 1, 30});
+    udm->SetBattleModeNewBonusTime(TimeManager::instance()->GetCurrentTime());
+    Enter(kRelayMode);
+    ASSERT_TRUE(Until([&] { return TextAt(In(kRelay, "MyRank/RankText")) == "#1"; }));
+    ASSERT_TRUE(Run("frames 5\nshot " + d + "/league_relay.png"));
+    SetTeam(kRelayMode, 2, 0, 0);
+    Enter(kRelayMode);
+    ASSERT_TRUE(Run("frames 5\nshot " + d + "/league_team_slots_empty.png"));
+    ASSERT_TRUE(Run(std::string("press ") + In(kRelay, "Slots/Slot1") + "\nframes 5\nshot " + d + "/league_select_popup.png"));
+    ASSERT_TRUE(Run("key back\nframes 2"));
+    SetTeam(GameMode::Mode_Battle3VS3, 3, 1, 4);
+    Enter(GameMode::Mode_Battle3VS3);
+    ASSERT_TRUE(Run("frames 5\nshot " + d + "/league_3vs3.png"));
+    Enter(kSurvivalMode);
+    ASSERT_TRUE(Run("frames 5\nshot " + d + "/league_survival.png"));
+    StartAndWait(kSurvival);
+    ASSERT_TRUE(Run("wait 1\nshot " + d + "/league_survival_start.png\nwait 2.5"));
+    GameManager::instance()->EndPlay(false);
+    t.Frames(2);
+    popups->OpenPopup_BattleModeUnlock({});
+    ASSERT_TRUE(Run("frames 3\nshot " + d + "/league_unlock.png"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LeagueBonusText, CountsHoursMinutesAndSeconds) {
+    struct Case {
+        float left;
+        const char* text;
+    };
+    for (const Case c : {Case{3661, "01:01:01"}, Case{59.5f, "00:00:59"}, Case{0, "00:00:00"}, Case{360000, "100:00:00"}})
+        EXPECT_EQ(UIPageLeague::BonusText(c.left), c.text) << c.left;
+}
+
+TEST_F(LeaguePages, TheRankChangeSaysHowTheRankMovedSinceTheStart) {
+    Enter(kRelayMode);
+    const TableManager* tables = TableManager::instance();
+    auto word = [&](int code) { return tables->GetLanguageWord(code, tables->DisplayLanguage())->Text; };
+    struct Case {
+        int start, now;
+        std::string text;  // empty: the group stays hidden
+    };
+    const Case cases[] = {
+        {12, 9, word(UIPageLeague::kRankUpWord) + " 12->9"},
+        {9, 12, word(UIPageLeague::kRankDownWord) + " 9->12"},
+        {7, 7, word(UIPageLeague::kRankKeptWord) + " 7"},
+        {0, 7, ""},
+        {7, 0, ""},
+    };
+    BattleModeData* data = coms->GetData(kRelayMode);
+    for (const Case& c : cases) {
+        Enter(kRelayMode);  // entry hides the group and empties its text
+        data->myRankGameStart = c.start;
+        data->myRank = c.now;
+        Relay()->SetRankChange();
+        EXPECT_EQ(Shown(In(kRelay, "RankChange")), !c.text.empty()) << c.start << "->" << c.now;
+        if (!c.text.empty()) {
+            EXPECT_EQ(TextAt(In(kRelay, "RankChange/Text")), c.text);
+        }
+    }
+}
+
+TEST_F(LeaguePages, TheBonusVideoIsAskedForOnceAndItsBonusCountsDown) {
+    Enter(kRelayMode);
+    ASSERT_TRUE(Shown(In(kRelay, "Bonus/ShowAds")));
+    const int before = network->requests();
+    Relay()->OnShowAdsBonus();
+    Relay()->OnShowAdsBonus();  // within the guard: nothing more
+    EXPECT_EQ(network->requests(), before + 1);
+    t.Frames(3);  // the scripted video is watched
+    EXPECT_TRUE(Shown(In(kRelay, "Bonus/Active")));
+    EXPECT_FALSE(Shown(In(kRelay, "Bonus/ShowAds")));
+    EXPECT_EQ(udm->BattleModeNewBonusTime(), TimeManager::instance()->GetCurrentTime());
+    // Offline the button only tells so.
+    network->SetReachable(false);
+    udm->SetBattleModeNewBonusTime(0);
+    Enter(kRelayMode);
+    Relay()->OnShowAdsBonus();
+    EXPECT_EQ(network->requests(), before + 1);
+    EXPECT_TRUE(Shown("UIManager/UIPopupManager/Pop_Notice"));
 }
 
 }  // namespace
