@@ -422,3 +422,54 @@ TEST_F(LeaguePages, TheBonusVideoIsAskedForOnceAndItsBonusCountsDown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LeaguePages, TheUnlockNoticeAnswersOnceOkLeadsToTheLobbyCancelStays) {
+    const std::string unlock = "UIManager/UIPopupManager/Pop_BattleModeUnlock";
+    struct Case {
+        const char* button;
+        int answer;
+    };
+    for (const Case c : {Case{"OK", 1}, Case{"Cancel", 0}}) {
+        Enter(kRelayMode);
+        int answers = 0, answer = -1;
+        popups->OpenPopup_BattleModeUnlock([&](int r) {
+            ++answers;
+            answer = r;
+            if (r == 1) ui->ChangeLobbyPage(UIPage::page_Main);
+        });
+        ASSERT_TRUE(Run("frames 1\npress " + unlock + "/" + c.button + "\nframes 2"));
+        EXPECT_FALSE(Shown(unlock)) << c.button;
+        EXPECT_EQ(answers, 1) << c.button;
+        EXPECT_EQ(answer, c.answer) << c.button;
+        EXPECT_EQ(ui->GetCurrentPage(), c.answer == 1 ? UIPage::page_Main : UIPage::page_BattleNew) << c.button;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LeaguePages, ASurvivalStartAgainstThreePlayersFillsThreeSlotsAndFieldsABadMemberByTheComputer) {
+    Played(AchieveType::doBattleSurvivalMode, 3);
+    leagueServer.SetPlayer(kSurvivalMode, "AAAAAAAAAAAAAAAA", {PlayerRecord("Ana", "0303010000", "", ""), 1, 20});
+    leagueServer.SetPlayer(kSurvivalMode, "BBBBBBBBBBBBBBBB", {PlayerRecord("Bo", "9903010000", "", ""), 1, 10});
+    leagueServer.SetPlayer(kSurvivalMode, "CCCCCCCCCCCCCCCC", {PlayerRecord("Cy", "0101010000", "", ""), 1, 5});
+    Enter(kSurvivalMode);
+    StartAndWait(kSurvival);
+    ASSERT_TRUE(Survival()->gameStartWait());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(Shown(In(kSurvival, "Enemies/Enemy" + std::to_string(i) + "/CharacterInfo"))) << i;
+    EXPECT_EQ(TextAt(In(kSurvival, "Enemies/Enemy3/PlayerName")), "");
+    ASSERT_TRUE(Run("wait 3.1"));
+    ASSERT_TRUE(InMatch());
+    const auto& red = GameManager::instance()->lastMatchInfo()->characterListRed;
+    ASSERT_EQ(red.size(), 3u);
+    for (const auto& team : red) EXPECT_TRUE(TableManager::instance()->GetCharacterInfo(team[0].characterNo));
+    EXPECT_EQ(red[0][0].nickName, "Ana");
+    EXPECT_EQ(red[0][0].characterNo, 3);
+    EXPECT_EQ(red[1][0].nickName, "Bo");  // character 99 refused: the computer fields one under the name
+}
+
+}  // namespace
