@@ -473,3 +473,27 @@ TEST_F(LeaguePages, ASurvivalStartAgainstThreePlayersFillsThreeSlotsAndFieldsABa
 }
 
 }  // namespace
+
+namespace {
+
+// The first rank answer finds a running season with no season loaded yet: the page asks for
+// it, and last season's result opens the new-season popup at once while the page is shown.
+TEST_F(LeaguePages, LastSeasonsResultOpensTheNewSeasonPopupOnThePage) {
+    leagueServer.SetPlayer(kRelayMode, me, {udm->GetBattleModeUserInfo(kRelayMode), 1, 30});
+    leagueServer.SetLastSeasonResult(kRelayMode, me, {4, 12, 300});
+    Enter(kRelayMode);
+    ASSERT_TRUE(Until([&] { return Shown("UIManager/UIPopupManager/Pop_NewSeason"); }));
+    EXPECT_EQ(TextAt(In(kRelay, "MyRank/RankText")), "#1");
+    EXPECT_EQ(TextAt(In(kRelay, "MyRank/ScoreText")), "30");
+}
+
+TEST_F(LeaguePages, TheUpgradeButtonLeadsToTheUpgradeViewAndBackToThePage) {
+    Enter(kRelayMode);
+    ASSERT_TRUE(Run(std::string("press ") + In(kRelay, "Slots/Slot1/UpgradeButton") + "\nframes 2"));
+    EXPECT_EQ(ui->GetCurrentPage(), UIPage::page_CharacterUpgradeFromBattleNew);
+    ASSERT_TRUE(Run("key back\nframes 2"));
+    EXPECT_EQ(ui->GetCurrentPage(), UIPage::page_BattleNew);
+    EXPECT_TRUE(Shown(In(kRelay, "StartGame/Enable")));
+}
+
+}  // namespace
