@@ -497,3 +497,32 @@ TEST_F(LeaguePages, TheUpgradeButtonLeadsToTheUpgradeViewAndBackToThePage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lobby's league buttons lead to the pages (the season loaded on the way).
+TEST_F(LeaguePages, TheLobbysLeagueButtonsOpenTheLeaguePages) {
+    ui->ChangeLobbyPage(UIPage::page_Main);
+    t.Frames(2);
+    struct Case {
+        const char* button;
+        UIPage page;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"Main_Button_Mode4/Enable", UIPage::page_BattleNew, kRelay},
+        {"Mode_Battle3VS3", UIPage::page_Battle3VS3, k3VS3},
+        {"Main_Button_Mode5/Enable", UIPage::page_BattleSurvival, kSurvival},
+    };
+    for (const Case& c : cases) {
+        // The main page may offer its own popups (the starter goals) first.
+        for (int i = 0; i < 5 && popups->openCount() > 0; ++i) ASSERT_TRUE(Run("key back\nframes 1"));
+        ASSERT_TRUE(Run(std::string("press ") + kMain + "/" + c.button));
+        ASSERT_TRUE(Until([&] { return ui->GetCurrentPage() == c.page; })) << c.button;
+        EXPECT_TRUE(Shown(c.path)) << c.button;
+        ASSERT_TRUE(Run(std::string("press ") + In(c.path, "Back") + "\nframes 2"));
+        EXPECT_EQ(ui->GetCurrentPage(), UIPage::page_Main) << c.button;
+    }
+}
+
+}  // namespace
