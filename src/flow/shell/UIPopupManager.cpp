@@ -16,6 +16,7 @@
 #include "lobby/UIMain.h"
 #include "popups/chest/UIPopup_ChestOpen2.h"
 #include "popups/chest/UIPopup_TagMatchInfo.h"
+#include "popups/league/UIPopup_BattleModeSelectCharacter.h"
 #include "popups/shop/UIPopup_ChestShop.h"
 
 namespace {
@@ -83,6 +84,9 @@ void UIPopupManager::Init() {
     if (auto* shop = Popup_ChestShop ? Popup_ChestShop->GetComponent<UIPopup_ChestShop>() : nullptr) shop->InitList();
     if (auto* tag = Popup_TagMatchInfo ? Popup_TagMatchInfo->GetComponent<UIPopup_TagMatchInfo>() : nullptr)
         tag->InitList();
+    if (auto* select = Pop_BattleModeSelectCharacter ? Pop_BattleModeSelectCharacter->GetComponent<UIPopup_BattleModeSelectCharacter>()
+                                                      : nullptr)
+        select->InitList();
     InitRankingLists();
 }
 
