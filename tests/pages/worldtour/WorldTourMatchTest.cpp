@@ -1,5 +1,6 @@
 // A world-tour round started from the round list and played through the real match by the AI on
-// the player's side (kept whole, and the boss's side kept low, so the round is won quickly), then the world-tour page it comes back to
+// the player's side, with the player tapping the attack button (the player's side kept whole and
+// the boss's side kept low, so the round is won quickly), then the world-tour page it comes back to
 // and the stored record.
 #include <string>
 
@@ -37,6 +38,7 @@ TEST_F(WorldTourMatch, TheCitysBossRoundWonFromTheRoundListClearsTheCityAndIsSto
             if (!f->IsDie()) f->SetHP(1);
         for (PlayCharacter* f : match->redEnabled())
             if (!f->IsDie() && f->CurrentHPRatio() > 20) f->SetHP(0.2f);
+        if (frame % 20 == 0) match->Attack(0);  // the player taps the attack button too
         t.Frames(1);
     }
     ASSERT_TRUE(shown(result));
