@@ -61,7 +61,39 @@ SdlSpriteCache::~SdlSpriteCache() {
         if (s.texture) SDL_DestroyTexture(s.texture);
         if (s.grey) SDL_DestroyTexture(s.grey);
         if (s.pixels) SDL_FreeSurface(s.pixels);
+        for (auto& c : s.sized) SDL_DestroyTexture(c.texture);
     }
+}
+
+SDL_Texture* SdlSpriteCache::Sized(Sprite& sprite, const SDL_Rect& part, int w, int h) {
+    constexpr size_t kKept = 4;
+    constexpr int kLargest = 4096;
+    if (!sprite.pixels || !sprite.texture || w <= 0 || h <= 0 || w > kLargest || h > kLargest) return nullptr;
+    ++uses_;
+    for (auto& c : sprite.sized)
+        if (c.w == w && c.h == h && SDL_RectEquals(&c.part, &part)) {
+            c.lastUse = uses_;
+            return c.texture;
+        }
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, sprite.pixels->format->format);
+    if (!out) return nullptr;
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(sprite.texture, &mode);
+    SDL_Rect from = part, to{0, 0, w, h};
+    const int stretched = mode == SDL_ScaleModeNearest ? SDL_SoftStretch(sprite.pixels, &from, out, &to)
+                                                       : SDL_SoftStretchLinear(sprite.pixels, &from, out, &to);
+    SDL_Texture* texture = stretched == 0 ? SDL_CreateTextureFromSurface(renderer_, out) : nullptr;
+    SDL_FreeSurface(out);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (sprite.sized.size() >= kKept) {
+        auto oldest = std::min_element(sprite.sized.begin(), sprite.sized.end(),
+                                       [](const auto& a, const auto& b) { return a.lastUse < b.lastUse; });
+        SDL_DestroyTexture(oldest->texture);
+        sprite.sized.erase(oldest);
+    }
+    sprite.sized.push_back({part, w, h, texture, uses_});
+    return texture;
 }
 
 SdlSpriteCache::Sprite& SdlSpriteCache::Get(std::string_view name, float scale) {
