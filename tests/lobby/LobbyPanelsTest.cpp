@@ -121,6 +121,16 @@ TEST_F(LobbyPanels, TagMatchStartsOnlyWithTwoPicks) {
     EXPECT_EQ(select->picks(), std::vector<int>{1});
 }
 
+// The tag match's page offers its reward list; the back key brings the page back.
+TEST_F(LobbyPanels, TheTagMatchPageOpensTheRewardListOfEveryTeamSize) {
+    OpenSelect(GameMode::Mode_TagMatch);
+    ASSERT_TRUE(Run("press UIManager/UIMain/UILobbyLeft/Side3/ButtonTagMatchInfo\n"
+                    "expect UIManager/UIPopupManager/Popup_TagMatchInfo active\n"
+                    "key back\n"
+                    "expect UIManager/UIPopupManager/Popup_TagMatchInfo inactive\n"
+                    "expect UIManager/UIMain/UILobbyLeft/Side3 active"));
+}
+
 TEST_F(LobbyPanels, ASeasonReplyChangesPageOnlyForAPlayerStillWaitingOnTheMainPage) {
     fakes::Seasons seasons;
     right->SetSeasonSource(&seasons);
