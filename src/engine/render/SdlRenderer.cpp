@@ -130,12 +130,14 @@ void SdlRenderer::Impl::Blit(SDL_Texture* tex, const SpriteDraw& d, SDL_Color ti
     // is drawn from a copy made at its size in whole pixels (the renderer truncates the same way).
     if (d.rotation == 0 && !d.flipX && !d.flipY) {
         const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
-        if (stretchable && (w != src.w || h != src.h)) {
-            if (SDL_Texture* sized = sprites->Sized(*stretchable, src, w, h)) {
+        const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255;
+        if (stretchable && (w != src.w || h != src.h || tinted)) {
+            if (SDL_Texture* sized = sprites->Sized(*stretchable, src, w, h, tint)) {
                 tex = sized;
                 src = {0, 0, w, h};
                 dst.w = static_cast<float>(w);
                 dst.h = static_cast<float>(h);
+                tint.r = tint.g = tint.b = 255;  // in the copy already
             }
         }
         SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);

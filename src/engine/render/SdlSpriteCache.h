@@ -26,6 +26,7 @@ public:
         struct Sized {
             SDL_Rect part{};
             int w = 0, h = 0;
+            SDL_Color tint{255, 255, 255, 255};
             SDL_Texture* texture = nullptr;
             unsigned lastUse = 0;
         };
@@ -40,10 +41,11 @@ public:
     // scale: texture pixels wanted per picture pixel; only SVGs follow it.
     Sprite& Get(std::string_view name, float scale = 1);
     SDL_Texture* Grey(Sprite& sprite);
-    // A part of the picture stretched once to a size in whole pixels, kept for the last few sizes
-    // asked: SDL's software renderer stretches a blended picture through scratch surfaces at
-    // every draw, while an unstretched one is blended straight. Null when it cannot be made.
-    SDL_Texture* Sized(Sprite& sprite, const SDL_Rect& part, int w, int h);
+    // A part of the picture stretched once to a size in whole pixels and tinted (alpha aside),
+    // kept for the last few asked: SDL's software renderer stretches a blended picture through
+    // scratch surfaces at every draw and blends a tinted one by a slow generic path, while an
+    // unstretched, untinted one is blended straight. Null when it cannot be made.
+    SDL_Texture* Sized(Sprite& sprite, const SDL_Rect& part, int w, int h, SDL_Color tint);
 
     // The placeholder colour of a name: same name, same colour, on every run.
     static SDL_Color ColorOf(std::string_view name);
