@@ -75,9 +75,15 @@ void GameManager::OnCreate() {
     TableManager::instance()->SetLanguageSource([] {
         return static_cast<LanguageType>(UserDataManager::instance()->GetLanguageType());
     });
-    GamePlay = world().Find("GamePlay");
-    CharacterSelectStage = world().Find("CharacterSelectStage");
-    LobbyStage = world().Find("LobbyStage");
+    FindStages();
+}
+
+// The stages may come after this object in the screen: what is not there at creation is looked
+// up again at start, when the whole screen exists.
+void GameManager::FindStages() {
+    if (!GamePlay) GamePlay = world().Find("GamePlay");
+    if (!CharacterSelectStage) CharacterSelectStage = world().Find("CharacterSelectStage");
+    if (!LobbyStage) LobbyStage = world().Find("LobbyStage");
 }
 
 LanguageType GameManager::GetLanguageType() const {
@@ -89,6 +95,7 @@ void GameManager::Start() {
     if (startUpDone_) return;
     startUpDone_ = true;
     LogSince("GameManager Start ");
+    FindStages();
     // The frame loop runs at a fixed 60 frames a second and the desktop never sleeps the screen.
     eng::Notifications::CancelAll();
     StartInit();

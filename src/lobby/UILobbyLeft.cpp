@@ -64,6 +64,10 @@ void UILobbyLeft::Awake() {
     BindMessage("OnStartPlay", [this] { OnStartPlay(); });
     BindMessage("OnBack", [this] { OnBack(); });
     BindMessage("OpenRanking", [this] { OpenRanking(); });
+    // The tag match's reward list for every team size, from its page.
+    BindMessage("OpenTagMatchInfo", [] {
+        if (UIPopupManager* p = UIManager::instance()->GetPopup()) p->OpenPopup_TagMatchInfo();
+    });
     BindMessage("OpenChangeNickName", [this] { OpenChangeNickName(); });
     BindMessage("OpenDailyMissionPopup", [this] { OpenDailyMissionPopup(); });
     BindMessage("OnGetRotationReward", [this] { OnGetRotationReward(); });

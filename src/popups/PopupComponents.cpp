@@ -23,6 +23,7 @@
 #include "popups/result/UIPopup_GameResult.h"
 #include "popups/shop/UIPopup_CardRefresh.h"
 #include "popups/shop/UIPopup_ChestShop.h"
+#include "popups/shop/UIPopup_Probabilities.h"
 #include "popups/shop/UIScrollItem_ChestShopItem.h"
 
 void RegisterPopupComponents() {
@@ -33,6 +34,7 @@ void RegisterPopupComponents() {
     ComponentRegistry::Register<UIPopup_ChestShop>("UIPopup_ChestShop");
     ComponentRegistry::Register<UIScrollItem_ChestShopItem>("UIScrollItem_ChestShopItem");
     ComponentRegistry::Register<UIPopup_CardRefresh>("UIPopup_CardRefresh");
+    ComponentRegistry::Register<UIPopup_Probabilities>("UIPopup_Probabilities");
     ComponentRegistry::Register<UIPopup_TagMatchInfo>("UIPopup_TagMatchInfo");
     ComponentRegistry::Register<UIScrollItem_TagMatchReward>("UIScrollItem_TagMatchReward");
     ComponentRegistry::Register<UICardCharacter>("UICardCharacter");

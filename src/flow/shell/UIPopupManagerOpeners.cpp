@@ -24,6 +24,7 @@
 #include "popups/shop/UIPopup_CardRefresh.h"
 #include "popups/settings/UIPopup_Setting.h"
 #include "popups/shop/UIPopup_ChestShop.h"
+#include "popups/shop/UIPopup_Probabilities.h"
 
 namespace {
 
@@ -180,7 +181,10 @@ void UIPopupManager::OpenNextNotice() {
     popup->Open(static_cast<int>(next.type), next.stringCode, std::move(next.callback));
 }
 
-void UIPopupManager::OpenPopup_Probabilities() { OpenStandIn(Pop_Probabilities); }
+void UIPopupManager::OpenPopup_Probabilities() {
+    auto* popup = Pop_Probabilities ? Pop_Probabilities->GetComponent<UIPopup_Probabilities>() : nullptr;
+    if (popup && OpenPopup(Pop_Probabilities)) popup->Open();
+}
 
 void UIPopupManager::OpenPopup_TrainingCharacterSelect(int /*slotNo*/) { OpenStandIn(Pop_TrainingCharacterSelect); }
 
