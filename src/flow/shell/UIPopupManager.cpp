@@ -17,6 +17,7 @@
 #include "popups/chest/UIPopup_ChestOpen2.h"
 #include "popups/chest/UIPopup_TagMatchInfo.h"
 #include "popups/shop/UIPopup_ChestShop.h"
+#include "popups/training/UIPopup_TrainingCharacterSelect.h"
 
 namespace {
 
@@ -83,6 +84,8 @@ void UIPopupManager::Init() {
     if (auto* shop = Popup_ChestShop ? Popup_ChestShop->GetComponent<UIPopup_ChestShop>() : nullptr) shop->InitList();
     if (auto* tag = Popup_TagMatchInfo ? Popup_TagMatchInfo->GetComponent<UIPopup_TagMatchInfo>() : nullptr)
         tag->InitList();
+    if (auto* picker = Pop_TrainingCharacterSelect ? Pop_TrainingCharacterSelect->GetComponent<UIPopup_TrainingCharacterSelect>() : nullptr)
+        picker->InitList();
     InitRankingLists();
 }
 
@@ -226,10 +229,12 @@ void UIPopupManager::ApplyPop() {
 }
 
 void UIPopupManager::OnMessage(const UIMessage& message) {
-    const auto entries = currentPopup2;  // a popup may ask for another while it hears this
-    for (const OpenPopupInfo& e : entries)
-        if (e.popup && !e.popup->destroyed())
-            if (auto* p = e.popup->GetComponent<UIPopup>()) p->OnMessage(message);
+    // Every popup shown hears it, also one opened this frame and not stacked until its end: a
+    // list it holds announces its first selection in the frame it opens.
+    const auto entries = logical_;  // a popup may ask for another while it hears this
+    for (const auto& e : entries)
+        if (eng::GameObject* popup = e.get(); popup && !popup->destroyed())
+            if (auto* p = popup->GetComponent<UIPopup>()) p->OnMessage(message);
 }
 
 void UIPopupManager::ShowLoadingUI(bool enable) {
