@@ -248,3 +248,23 @@ TEST_F(TrainingRoomTest, ColumnDragsWithinItsLimits) {
     EXPECT_FLOAT_EQ(first->gameObject().position().y, settled);
 }
 
+
+// The rooms (and their fighters) stand on the main page only: the character select hides them,
+// the return shows them again.
+TEST_F(TrainingRoomTest, RoomsStandOnTheMainPageOnly) {
+    auto* rooms = t.world.FindObjectOfType<LobbyCharacterStageList>(true);
+    ASSERT_NE(rooms, nullptr);
+    eng::GameObject& first = rooms->room(0)->gameObject();
+    ASSERT_TRUE(first.activeInHierarchy());
+    ui->ChangeLobbyPage(UIPage::page_CharacterSelect);
+    t.Frames(2);
+    EXPECT_FALSE(first.activeInHierarchy());
+    ui->ChangeLobbyPage(UIPage::page_Main);
+    t.Frames(2);
+    while (popups->openCount() > 0) {  // the arrival's popups stand over the rooms meanwhile
+        EXPECT_FALSE(first.activeInHierarchy());
+        popups->ClosePopup(false);
+        t.Frames(1);
+    }
+    EXPECT_TRUE(first.activeInHierarchy());
+}

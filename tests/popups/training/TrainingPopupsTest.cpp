@@ -118,6 +118,7 @@ TEST_F(TrainingPopups, BuyingUnlocksWithoutStationingAndUnknownPricesBuyNothing)
     const std::string buy = "Pop_TrainingCharacterSelect/ButtonBuy";
     ASSERT_TRUE(Run(Line("expect", buy, "active")));
     EXPECT_EQ(Text(buy + "/Price"), std::to_string(row.Price));
+    ASSERT_TRUE(Run("shot shots/training_picker_buy.png"));
 
     data->UseGold(data->GetGold());
     data->AddGold(row.Price - 1);
@@ -218,6 +219,7 @@ TEST_F(TrainingPopups, TrainingDoubleOnlyClicks) {
     popups->OpenPopup_TrainingDouble(0);
     t.Frames(1);
     ASSERT_TRUE(Open("Pop_TrainingDouble"));
+    ASSERT_TRUE(Run("shot shots/training_double.png"));
     EXPECT_FALSE(gold->GetShowState(UIGoldGem::kGold));
     EXPECT_FALSE(gold->GetEnable());
     const int gold0 = data->GetGold();
