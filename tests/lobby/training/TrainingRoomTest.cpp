@@ -19,6 +19,7 @@
 #include "core/UIMessageProcess.h"
 #include "lobby/training/LobbyCharacterStage.h"
 #include "lobby/training/LobbyCharacterStageList.h"
+#include "support/SavedRecords.h"
 
 class TrainingRoomTest : public ShellFixture {
 protected:
@@ -267,4 +268,29 @@ TEST_F(TrainingRoomTest, RoomsStandOnTheMainPageOnly) {
         t.Frames(1);
     }
     EXPECT_TRUE(first.activeInHierarchy());
+}
+
+// A shipped room's harvest while its icons fly: a kill meanwhile fills the emptied store anew,
+// the saved record already holds the harvest (a game killed now loses nothing), and the icons'
+// landing credits nothing more.
+TEST_F(TrainingRoomTest, KillDuringTheFlightKeepsTheHarvestCreditedOnce) {
+    auto* rooms = t.world.FindObjectOfType<LobbyCharacterStageList>(true);
+    ASSERT_NE(rooms, nullptr);
+    data->SetLobbyTrainingCharacter(0, 1);
+    UIMessageProcess::instance()->ProcessMessage(UIMessage{UIMessageDefine::SelectTrainingCharacter, 0, 1});
+    data->AddLobbyTrainingSaveAmount(0, RewardType::gold, 400, row->MaxSaveGoldAmount);
+    LobbyCharacterStage* shipped = rooms->room(0);
+    const int gold = data->GetGold();
+    UIMessageProcess::instance()->ProcessMessage(UIMessage{UIMessageDefine::GetTrainingReward, 0, 0});
+    ASSERT_GT(shipped->flyingIcons(), 0);
+    shipped->GetReward();
+    const int afterKill = Stored() + data->GetLobbyTrainingCharacterInfo(0)->saveGemAmount;
+    EXPECT_GT(afterKill, 0);
+    const UserData saved = StoredPlayerRecord(t.prefs).value_or(UserData{});
+    ASSERT_FALSE(saved.goldList.empty());
+    EXPECT_EQ(saved.goldList[0].Amount(), gold + 400);
+    t.Frames(120);
+    EXPECT_EQ(shipped->flyingIcons(), 0);
+    EXPECT_EQ(data->GetGold(), gold + 400);
+    EXPECT_GE(Stored() + data->GetLobbyTrainingCharacterInfo(0)->saveGemAmount, afterKill);
 }
