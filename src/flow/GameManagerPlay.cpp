@@ -134,8 +134,9 @@ void GameManager::FillLeague(GameMatchInfo& info, const GameMatchInfo::Team& blu
     for (size_t i = 0; i < blue.size(); ++i) {
         const GamePlayCharacterInfo& b = blue[i];
         GamePlayCharacterInfo f;
-        if (enemy.isNPC || i >= enemy.characterInfo.size()) {
-            // A computer opponent (or a player record shorter than the team) is generated.
+        if (enemy.isNPC || i >= enemy.characterInfo.size() || enemy.characterInfo[i].characterNo < 1) {
+            // A computer opponent (or a player record shorter than the team, or a member the
+            // league page refused) is generated.
             f = GetEnemyCharacterInfo(b.lv, b.weaponLv, b.skillLv);
         } else {
             const UserBattleModeCharacterInfo& m = enemy.characterInfo[i];

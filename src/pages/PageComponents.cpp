@@ -1,6 +1,10 @@
 #include "pages/PageComponents.h"
 
 #include "engine/scene/Templates.h"
+#include "pages/league/UIBattle_EnemyCharacter.h"
+#include "pages/league/UIBattle_SelectCharacter.h"
+#include "pages/league/UIPageBattleNew.h"
+#include "pages/league/UIPageBattleSurvival.h"
 #include "pages/upgrade/UICharacterUpgrade.h"
 #include "pages/upgrade/UICharacterUpgradeInfo.h"
 #include "pages/upgrade/UIScrollItem_Skill.h"
@@ -28,4 +32,9 @@ void RegisterPageComponents() {
     ComponentRegistry::Register<UIScrollView_Skill>("UIScrollView_Skill");
     ComponentRegistry::Register<UIScrollItem_Skill>("UIScrollItem_Skill");
     ComponentRegistry::Register<UpgradePageHost>("UpgradePageHost");
+    ComponentRegistry::Register<UIBattle_SelectCharacter>("UIBattle_SelectCharacter");
+    ComponentRegistry::Register<UIBattle_EnemyCharacter>("UIBattle_EnemyCharacter");
+    // The relay and the three-against-three pages are one page told apart by their mode.
+    ComponentRegistry::Register<UIPageBattleNew>("UIPageBattleNew");
+    ComponentRegistry::Register<UIPageBattleSurvival>("UIPageBattleSurvival");
 }

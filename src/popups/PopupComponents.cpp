@@ -17,6 +17,8 @@
 #include "popups/chest/UIPopup_ChestOpen2.h"
 #include "popups/chest/UIPopup_TagMatchInfo.h"
 #include "popups/chest/UIScrollItem_TagMatchReward.h"
+#include "popups/league/UIPopup_BattleModeSelectCharacter.h"
+#include "popups/league/UIPopup_BattleModeUnlock.h"
 #include "popups/result/UIPopup_BattleModeGameResult.h"
 #include "popups/result/UIPopup_GameResult.h"
 #include "popups/shop/UIPopup_CardRefresh.h"
@@ -51,5 +53,7 @@ void RegisterPopupComponents() {
     ComponentRegistry::Register<UIPopup_IdleRewardInfo>("UIPopup_IdleRewardInfo");
     ComponentRegistry::Register<UIPopup_TrainingCharacterSelect>("UIPopup_TrainingCharacterSelect");
     ComponentRegistry::Register<UIPopup_TrainingDouble>("UIPopup_TrainingDouble");
+    ComponentRegistry::Register<UIPopup_BattleModeSelectCharacter>("UIPopup_BattleModeSelectCharacter");
+    ComponentRegistry::Register<UIPopup_BattleModeUnlock>("UIPopup_BattleModeUnlock");
     ComponentRegistry::Register<ScriptedRewardVideo>("ScriptedRewardVideo");
 }

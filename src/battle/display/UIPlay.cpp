@@ -3,7 +3,9 @@
 #include "battle/display/UIPopup_Revive.h"
 #include "battle/display/UIFind.h"
 #include "battle/display/UIPlayBattleSkillInfo.h"
+#include "battle/display/UIPlayKeys.h"
 #include "battle/display/UIPlay_PopupBattleReady.h"
+#include "core/LocalizeManager.h"
 #include "core/UIButtonEvent.h"
 #include "data/tables/TableManager.h"
 #include "engine/input/Input.h"
@@ -52,7 +54,10 @@ void UIPlay::ResolveWidgets() {
     const eng::GameObject& g = gameObject();
     blue.Resolve(g, "Blue");
     red.Resolve(g, "Red");
-    StartCount = eng::BindWidget<eng::Text>(g, "StartCount");
+    StartCountPlate = eng::BindWidget<eng::GameObject>(g, "StartCountPlate");
+    StartCount = eng::BindWidget<eng::Text>(g, "StartCountPlate/StartCount");
+    if (StartCount) startCountFontSize = StartCount->fontSize();
+    RoundTitle = eng::BindWidget<eng::Text>(g, "Pop_GameResult/RoundTitle");
     HP_RedBase = eng::BindWidget<eng::GameObject>(g, "HP_RedBase");
     HP_BlueBonus = eng::BindWidget<eng::Slider>(g, "HP_BlueBase/HP_BlueBonus");
     Pop_GameResult = eng::BindWidget<eng::GameObject>(g, "Pop_GameResult");
@@ -120,6 +125,8 @@ void UIPlay::InitPlay(int gameCount, const std::vector<int>& blueList, const std
     UIFind::SetSlider(HP_BlueBonus, 0);
     gameEnd = false;
     battleModeSkillUIIndex = 2;
+    roundsDecided = 0;
+    SetStartCount("");
     for (UIPlaySide* s : {&blue, &red}) {
         s->hpBarTimer.Stop();
         for (eng::Coroutine& move : s->hpuiMoves) move.Stop();
@@ -159,6 +166,19 @@ void UIPlay::LayoutForMode(GameMode mode, int gameCount) {
     UIFind::Show(blue.characterLvBase, !team);
     UIFind::Show(red.characterLvBase, !team && !survival);
     if (survival) UIFind::Show(HP_RedBase, false);
+    // Against the AI the player has one attack and one skill button (the left attack button is
+    // the skill), so the skill icons are the local duel's alone.
+    for (UIPlaySide* s : {&blue, &red})
+        if (s->skillButton) UIFind::Show(&s->skillButton->gameObject(), duel);
+    ShowKeyLabels(mode);
+}
+
+// The left attack button is blue's attack in the local duel and the player's skill otherwise.
+void UIPlay::ShowKeyLabels(GameMode mode) {
+    const std::string_view left = mode == GameMode::Mode_1on1 ? UIPlayKeys::kLeftAttack : UIPlayKeys::kSkill;
+    if (blue.attack)
+        if (eng::GameObject* label = UIFind::Object(*blue.attack, "Label"))
+            if (auto* text = label->GetComponent<eng::Text>()) text->SetText(std::string(left));
 }
 
 void UIPlay::SetCharacterList(int s, const std::vector<int>& characterNos) {
@@ -196,6 +216,8 @@ void UIPlay::ReadyNextGame(int defeatedSide, int blueScore, int redScore) {
 // A defeated blue means the red side scored the round.
 void UIPlay::ReadyNextGame(int defeatedSide) {
     UIFind::Show(Pop_GameResult, true);
+    ++roundsDecided;
+    ShowRoundTitle(roundsDecided + 1);
     for (auto* g : {Result_RedWin, Result_RedLose, Result_BlueWin, Result_BlueLose}) UIFind::Show(g, false);
     if (defeatedSide != kBlue && defeatedSide != kRed) return;
     UIFind::Show(Result_RedScore, defeatedSide == kBlue);
@@ -216,6 +238,7 @@ void UIPlay::EndGame(int defeatedSide, int blueScore, int redScore) {
     UIFind::Show(Pop_GameResult, true);
     UIFind::Show(Result_RedScore, false);
     UIFind::Show(Result_BlueScore, false);
+    if (RoundTitle) RoundTitle->gameObject().SetActive(false);
     CloseBattleReady();
     blue.LightPips(blueScore);
     red.LightPips(redScore);
@@ -239,7 +262,28 @@ void UIPlay::ResetPlayScore(int blueScore, int redScore) {
 }
 
 void UIPlay::SetStartCount(const std::string& text) {
-    if (StartCount) StartCount->SetText(text);
+    if (StartCountPlate) StartCountPlate->SetActive(!text.empty());
+    if (!StartCount) return;
+    if (text == kFightCue && LocalizeManager::IsInstance()) {
+        LocalizeManager::instance()->SetWordText(*StartCount, kFightWord);
+        return;
+    }
+    StartCount->SetFontSize(startCountFontSize);
+    StartCount->SetText(text);
+}
+
+void UIPlay::ShowRoundTitle(int round) {
+    if (!RoundTitle) return;
+    RoundTitle->gameObject().SetActive(true);
+    const LanguageInfo word = LocalizeManager::IsInstance() ? LocalizeManager::instance()->Word(kRoundWord) : LanguageInfo{};
+    if (word.FontSize > 0) RoundTitle->SetFontSize(word.FontSize);
+    std::string title = word.Text;
+    const std::string number = std::to_string(round);
+    if (const size_t at = title.find("{0}"); at != std::string::npos)
+        title.replace(at, 3, number);
+    else
+        title = number;
+    RoundTitle->SetText(title);
 }
 
 void UIPlay::OpenPopupRevive(int type, ReviveAnswer answer) {

@@ -29,6 +29,11 @@ class UIPlay : public eng::Component, public IMatchDisplay, public IFighterDispl
 public:
     static constexpr int kBlue = 0;
     static constexpr int kRed = 1;
+    // The countdown's last step as the match controller names it; shown as its word.
+    static constexpr const char* kFightCue = "FIGHT";
+    static constexpr int kFightWord = 9100;
+    // "Round {0}": the coming round's number takes the place of {0}.
+    static constexpr int kRoundWord = 9101;
 
     // Set-up and rounds.
     void Init();
@@ -101,6 +106,8 @@ private:
     void MakePools();
     void LayoutForMode(GameMode mode, int gameCount);
     void ShowFinalBanners(int defeatedSide);
+    void ShowRoundTitle(int round);
+    void ShowKeyLabels(GameMode mode);
     void StartHPGauge(UIPlaySide& s, float hp);
     eng::Task HPGauge(eng::Slider* front, eng::Slider* trail, float hp);
     eng::Task ShowDamageUI(int side, float damage, eng::Vec3 position);
@@ -118,6 +125,11 @@ private:
 
     UIPlaySide blue, red;
     eng::Text* StartCount = nullptr;
+    eng::GameObject* StartCountPlate = nullptr;
+    int startCountFontSize = 0;
+    eng::Text* RoundTitle = nullptr;
+    // Rounds decided in this match.
+    int roundsDecided = 0;
     eng::GameObject* HP_RedBase = nullptr;
     eng::Slider* HP_BlueBonus = nullptr;
     eng::GameObject* Pop_GameResult = nullptr;

@@ -12,12 +12,12 @@ void UIPlayKeys::OnEnable() {
 void UIPlayKeys::OnKey(std::string_view key) {
     UIPlay* play = gameObject().GetComponent<UIPlay>();
     if (!play) return;
-    if (key == "Space" || key == "A")
+    if (key == "Space" || key == kAttack)
         play->OnAttack_PlayerRed();
-    else if (key == "S")
+    else if (key == kSkill)
         play->OnSkill01_PlayerBlue();
-    else if (key == "L")
+    else if (key == kLeftAttack)
         play->OnAttack_PlayerBlue();
-    else if (key == "K")
+    else if (key == kRedSkill)
         play->OnSkill01_PlayerRed();
 }

@@ -9,6 +9,12 @@
 
 class UIPlayKeys : public eng::Component {
 public:
+    // The keys, as the buttons' key caps name them.
+    static constexpr std::string_view kAttack = "A";
+    static constexpr std::string_view kSkill = "S";
+    static constexpr std::string_view kLeftAttack = "L";
+    static constexpr std::string_view kRedSkill = "K";
+
     void OnEnable() override;
     void OnDisable() override { keys.Cancel(); }
 

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
@@ -11,6 +13,7 @@ void CameraController::Load(const nlohmann::json& values) {
     SmoothTime = values.value("SmoothTime", SmoothTime);
     shakeTime = values.value("shakeTime", shakeTime);
     shakeAmount = values.value("shakeAmount", shakeAmount);
+    FollowRangeX = values.value("FollowRangeX", FollowRangeX);
 }
 
 void CameraController::Awake() { initPos = gameObject().position(); }
@@ -48,6 +51,7 @@ void CameraController::Follow() {
     float targetX = 0;
     if (PlayerBlue && PlayerRed) targetX = (PlayerBlue->position().x + PlayerRed->position().x) * 0.5f;
     else if (PlayerBlue) targetX = PlayerBlue->position().x;
+    if (FollowRangeX >= 0) targetX = std::clamp(targetX, initPos.x - FollowRangeX, initPos.x + FollowRangeX);
     const float dt = world().time().deltaTime();
     if (dt <= 0) return;  // paused: nothing moves
     eng::Vec3 p = gameObject().position();

@@ -1,6 +1,7 @@
 #pragma once
 // Moves a battle camera: it follows the midpoint of its two targets along x with a critically
-// damped smoother (keeping its height), and shakes briefly on hits.
+// damped smoother (keeping its height), no farther from its start than its follow range so the
+// arena stays clear of the screen's side controls, and shakes briefly on hits.
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -26,8 +27,10 @@ public:
     float SmoothTime = 0.3f;
     float shakeTime = 0.05f;
     float shakeAmount = 0.3f;
+    // How far along x the camera may follow from its start; negative: no limit.
+    float FollowRangeX = -1;
 
-    // {"PlayerBlue": "path", "PlayerRed": "path", "SmoothTime", "shakeTime", "shakeAmount"}
+    // {"PlayerBlue": "path", "PlayerRed": "path", "SmoothTime", "shakeTime", "shakeAmount", "FollowRangeX"}
     void Load(const nlohmann::json& values) override;
     void Awake() override;
     void Start() override;

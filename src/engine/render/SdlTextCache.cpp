@@ -125,6 +125,7 @@ SDL_Surface* SdlTextCache::Render(std::string_view text, int fontSize, int wrapW
 
     struct Line {
         std::vector<SDL_Surface*> pieces;  // in visual order, left to right
+        std::vector<int> ascents;          // each piece's face ascent: pieces meet on one baseline
         int w = 0, h = 0, ascent = 0;
         bool rtl = false;
     };
@@ -177,6 +178,7 @@ SDL_Surface* SdlTextCache::Render(std::string_view text, int fontSize, int wrapW
             SDL_Surface* piece = TTF_RenderUTF8_Blended(r.font, Utf8(r.text).c_str(), SDL_Color{255, 255, 255, 255});
             if (!piece) continue;
             line.pieces.push_back(piece);
+            line.ascents.push_back(TTF_FontAscent(r.font));
             line.w += piece->w;
             line.ascent = std::max(line.ascent, TTF_FontAscent(r.font));
             descent = std::max(descent, -TTF_FontDescent(r.font));
@@ -235,10 +237,12 @@ SDL_Surface* SdlTextCache::Render(std::string_view text, int fontSize, int wrapW
     int y = 0;
     for (Line& l : lines) {
         int x = l.rtl ? w - l.w : 0;
-        for (SDL_Surface* piece : l.pieces) {
+        for (size_t k = 0; k < l.pieces.size(); ++k) {
+            SDL_Surface* piece = l.pieces[k];
             if (out) {
                 SDL_SetSurfaceBlendMode(piece, SDL_BLENDMODE_NONE);
-                SDL_Rect dst{x, y, piece->w, piece->h};
+                // Faces of other heights are lowered to the tallest one's baseline.
+                SDL_Rect dst{x, y + l.ascent - l.ascents[k], piece->w, piece->h};
                 SDL_BlitSurface(piece, nullptr, out, &dst);
             }
             x += piece->w;

@@ -16,6 +16,7 @@
 #include "lobby/UIMain.h"
 #include "popups/chest/UIPopup_ChestOpen2.h"
 #include "popups/chest/UIPopup_TagMatchInfo.h"
+#include "popups/league/UIPopup_BattleModeSelectCharacter.h"
 #include "popups/shop/UIPopup_ChestShop.h"
 #include "popups/training/UIPopup_TrainingCharacterSelect.h"
 
@@ -86,6 +87,9 @@ void UIPopupManager::Init() {
         tag->InitList();
     if (auto* picker = Pop_TrainingCharacterSelect ? Pop_TrainingCharacterSelect->GetComponent<UIPopup_TrainingCharacterSelect>() : nullptr)
         picker->InitList();
+    if (auto* select = Pop_BattleModeSelectCharacter ? Pop_BattleModeSelectCharacter->GetComponent<UIPopup_BattleModeSelectCharacter>()
+                                                      : nullptr)
+        select->InitList();
     InitRankingLists();
 }
 

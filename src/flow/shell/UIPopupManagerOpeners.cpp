@@ -15,6 +15,8 @@
 #include "popups/cards/UIPopup_Upgrade.h"
 #include "popups/chest/UIPopup_ChestOpen.h"
 #include "popups/chest/UIPopup_ChestOpen2.h"
+#include "popups/league/UIPopup_BattleModeSelectCharacter.h"
+#include "popups/league/UIPopup_BattleModeUnlock.h"
 #include "popups/missions/UIPopup_DailyMission.h"
 #include "popups/missions/UIPopup_StarterPack.h"
 #include "popups/result/UIPopup_BattleModeGameResult.h"
@@ -207,15 +209,20 @@ void UIPopupManager::OpenPopup_CardRefersh(Result result) {
     refresh->Open(std::move(result));
 }
 
-void UIPopupManager::OpenPopup_BattleModeSelectCharacter(int /*slotNo*/) {
-    OpenStandIn(Pop_BattleModeSelectCharacter);
+void UIPopupManager::OpenPopup_BattleModeSelectCharacter(int slotNo) {
+    auto* popup = Pop_BattleModeSelectCharacter ? Pop_BattleModeSelectCharacter->GetComponent<UIPopup_BattleModeSelectCharacter>()
+                                                : nullptr;
+    if (popup && OpenPopup(Pop_BattleModeSelectCharacter)) popup->Open(slotNo);
 }
 
-// Closing the stand-in is the unlock notice's cancel.
 void UIPopupManager::OpenPopup_BattleModeUnlock(Result callback) {
-    OpenStandIn(Pop_BattleModeUnlock, [callback = std::move(callback)] {
+    auto* popup = Pop_BattleModeUnlock ? Pop_BattleModeUnlock->GetComponent<UIPopup_BattleModeUnlock>() : nullptr;
+    if (!popup || !OpenPopup(Pop_BattleModeUnlock)) {
+        // Not shown (missing, or open already): the caller hears Cancel.
         if (callback) callback(0);
-    });
+        return;
+    }
+    popup->Open(std::move(callback));
 }
 
 void UIPopupManager::OpenPopup_StarterPack() {

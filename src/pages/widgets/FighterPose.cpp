@@ -4,6 +4,7 @@
 #include "battle/fighter/NinjaList.h"
 #include "engine/anim/Animation.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/UiView.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 
@@ -34,6 +35,8 @@ void ReturnFighter(eng::WeakRef<eng::GameObject>& model) {
     model.reset();
     if (m && NinjaList::IsInstance()) NinjaList::instance()->ReturnNinja(m);
 }
+
+bool ModelsShowInUi(const eng::World& world) { return eng::UiView::Of(world).camera() != nullptr; }
 
 int FighterHP(int characterNo, int lv) {
     return NinjaList::IsInstance() ? NinjaList::instance()->GetNinjaHP(characterNo, lv) : 0;

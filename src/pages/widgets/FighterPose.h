@@ -8,6 +8,7 @@
 
 namespace eng {
 class GameObject;
+class World;
 }
 
 namespace cards {
@@ -18,6 +19,10 @@ constexpr int kNoClip = -1;
 eng::GameObject* PoseFighter(int characterNo, eng::GameObject* holder, eng::Vec3 scale, int clip);
 // Gives the model back to the registry and clears the pointer; nothing when it is null.
 void ReturnFighter(eng::WeakRef<eng::GameObject>& model);
+// Whether a model can stand among the widgets: only when the screen draws its UI through a
+// camera. Without one the widgets go over every sprite, and a model under a widget would be
+// drawn in world space at the widget's pixel position and scale, far off and huge.
+bool ModelsShowInUi(const eng::World& world);
 // The whole hit points of a character's model at that level; 0 without a registry.
 int FighterHP(int characterNo, int lv);
 

@@ -2,12 +2,17 @@
 
 #include "battle/display/UIPlay.h"
 #include "battle/display/UIPlayBattleSkillInfo.h"
+#include "core/LanguageWordSource.h"
+#include "core/LocalizeManager.h"
 #include "core/UIButtonEvent.h"
 #include "engine/input/HostEvents.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "UIPlayFixture.h"
+
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -267,7 +272,7 @@ TEST_F(UIPlayTest, AMousePressOnTheScreenReachesTheButtonUnderIt) {
         host.Apply(t.world, {eng::HostEvent::Kind::PointerUp, "", at});
     };
     press({640 + 520, 360 - 270});  // the attack button, bottom right
-    press({640 - 340, 360 - 290});  // the skill icon
+    press({640 - 520, 360 - 270});  // the skill button, bottom left
     press({640, 360 + 320});        // the pause button
     EXPECT_EQ(rig.controls->calls, (std::vector<std::string>{"Attack 0", "UseSkill 0", "Pause"}));
     EXPECT_TRUE(Shown("Pop_GamePause"));
@@ -282,4 +287,81 @@ TEST_F(UIPlayTest, SkillIconsUseTheSkillOnlyWhenReady) {
     play.widget("SkillBlue")->SendMessageUpwards("OnSkill01_PlayerBlue");
     play.widget("SkillBlue")->SendMessageUpwards("OnSkill02_PlayerBlue");
     EXPECT_EQ(rig.controls->calls, (std::vector<std::string>{"UseSkill 0"}));
+}
+
+namespace {
+
+// The countdown's and the round title's words in Chinese, as the language table would give them.
+struct BannerWords : LanguageWordSource {
+    std::map<std::pair<int, LanguageType>, LanguageInfo> words{
+        {{UIPlay::kFightWord, LanguageType::ZH_chs}, {"开战！", 96}},
+        {{UIPlay::kRoundWord, LanguageType::ZH_chs}, {"第{0}回合", 40}},
+    };
+    const LanguageInfo* GetLanguageWord(int id, LanguageType language) const override {
+        auto it = words.find({id, language});
+        return it == words.end() ? nullptr : &it->second;
+    }
+};
+
+}  // namespace
+
+TEST_F(UIPlayTest, CountdownAndRoundTitleShowTheirWordsInThePlayersLanguage) {
+    BannerWords words;
+    LocalizeManager* localize = LocalizeManager::instance();
+    localize->SetWordSource(&words);
+    localize->ChangeLanguage(LanguageType::ZH_chs);
+    StartMatch(GameMode::Mode_Battle);
+    const int layoutSize = play.startCount()->fontSize();
+    EXPECT_FALSE(Shown("StartCountPlate"));
+
+    play.SetStartCount("3");
+    EXPECT_TRUE(Shown("StartCountPlate"));
+    play.SetStartCount(UIPlay::kFightCue);
+    EXPECT_EQ(play.startCount()->text(), "开战！");
+    EXPECT_EQ(play.startCount()->fontSize(), 96);
+    play.SetStartCount("");
+    EXPECT_FALSE(Shown("StartCountPlate"));
+    // The next match counts down at the layout's size again, not the word's.
+    StartMatch(GameMode::Mode_Battle);
+    play.SetStartCount("3");
+    EXPECT_EQ(play.startCount()->text(), "3");
+    EXPECT_EQ(play.startCount()->fontSize(), layoutSize);
+
+    // Each decided round names the coming one; the final banner has no round title.
+    auto* title = play.widget("RoundTitle")->GetComponent<eng::Text>();
+    play.ReadyNextGame(UIPlay::kRed, 1, 0);
+    EXPECT_TRUE(Shown("RoundTitle"));
+    EXPECT_EQ(title->text(), "第2回合");
+    play.ReadyNextGame(UIPlay::kBlue, 1, 1);
+    EXPECT_EQ(title->text(), "第3回合");
+    play.EndGame(UIPlay::kRed, 2, 1);
+    EXPECT_FALSE(Shown("RoundTitle"));
+    // A new match starts counting its rounds from the first.
+    StartMatch(GameMode::Mode_Battle);
+    play.ReadyNextGame(UIPlay::kRed, 1, 0);
+    EXPECT_EQ(title->text(), "第2回合");
+    localize->SetWordSource(nullptr);
+}
+
+TEST_F(UIPlayTest, AgainstTheAIOnlyThePlayersControlsShowWithTheirKeys) {
+    struct Case {
+        GameMode mode;
+        bool skillIcons;
+        const char* leftKey;
+    };
+    const Case cases[] = {
+        {GameMode::Mode_Battle, false, "S"},
+        {GameMode::Mode_WorldTour, false, "S"},
+        {GameMode::Mode_1on1, true, "L"},
+    };
+    for (const Case& c : cases) {
+        StartMatch(c.mode);
+        EXPECT_EQ(Shown("SkillBlue"), c.skillIcons) << static_cast<int>(c.mode);
+        EXPECT_EQ(Shown("SkillRed"), c.skillIcons) << static_cast<int>(c.mode);
+        EXPECT_TRUE(Shown("AttackRed"));
+        EXPECT_TRUE(Shown("AttackBlue"));
+        auto* left = play.widget("AttackBlue")->GetComponentInChildren<eng::Text>();
+        ASSERT_NE(left, nullptr);
+        EXPECT_EQ(left->text(), c.leftKey) << static_cast<int>(c.mode);
+    }
 }

@@ -14,10 +14,10 @@ struct Golden {
 };
 
 const Golden kGolden[] = {
-    {"battle", 7, "result: mode=battle code=0 rounds=2 frames=3024 winner=red blue=0 red=2 place=0 reward=30 chest=0 card=1"},
-    {"battle", 11, "result: mode=battle code=0 rounds=3 frames=9384 winner=red blue=1 red=2 place=0 reward=30 chest=0 card=2"},
-    {"1on1", 7, "result: mode=1on1 code=1 rounds=3 frames=4930 winner=red blue=1 red=2 place=0 reward=50 chest=1 card=0"},
-    {"1on1", 11, "result: mode=1on1 code=1 rounds=2 frames=3930 winner=red blue=0 red=2 place=0 reward=50 chest=1 card=0"},
+    {"battle", 7, "result: mode=battle code=0 rounds=2 frames=3671 winner=red blue=0 red=2 place=0 reward=30 chest=1 card=0"},
+    {"battle", 11, "result: mode=battle code=0 rounds=2 frames=3252 winner=red blue=0 red=2 place=0 reward=30 chest=0 card=3"},
+    {"1on1", 7, "result: mode=1on1 code=1 rounds=2 frames=2952 winner=red blue=0 red=2 place=0 reward=50 chest=1 card=0"},
+    {"1on1", 11, "result: mode=1on1 code=1 rounds=2 frames=2798 winner=red blue=0 red=2 place=0 reward=50 chest=1 card=0"},
     {"tagmatch", 7, "result: mode=tagmatch code=2 rounds=2 frames=4484 winner=blue blue=0 red=0 place=0 reward=240 chest=1 card=0"},
     {"tagmatch", 11, "result: mode=tagmatch code=2 rounds=3 frames=7595 winner=blue blue=0 red=0 place=0 reward=240 chest=1 card=0"},
     {"3vs3", 7, "result: mode=3vs3 code=1 rounds=1 frames=3397 winner=blue blue=1 red=0 place=0 reward=250 chest=0 card=1"},

@@ -9,6 +9,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextFonts.h"
 #include "engine/scene/GameObject.h"
 #include "engine/util/Log.h"
 #include "engine/ui/Image.h"
@@ -208,6 +209,55 @@ TEST(SdlRenderer, GreyMaterialFillAmountAndPlainPanelsShowInThePicture) {
     EXPECT_FALSE(shown.r == shown.g && shown.g == shown.b);  // the placeholder's own colour
     EXPECT_TRUE(SameColour(hidden, (eng::Rgba{0, 0, 0, 255})));
     EXPECT_TRUE(SameColour(img->At(250, 50), (eng::Rgba{0, 255, 0, 255})));  // no sprite: no label either
+}
+
+// The lowest inked row of the columns x0..x1, or -1 when they hold no ink.
+int LowestInk(const eng::PixelImage& img, int x0, int x1, eng::Rgba background) {
+    for (int y = img.height() - 1; y >= 0; --y)
+        for (int x = x0; x < x1; ++x)
+            if (!(img.At(x, y) == background)) return y;
+    return -1;
+}
+
+// A Thai word with digits takes the digits from another face (of another ascent): both stand on
+// one baseline, as Arabic text with a count or Burmese with a name does.
+TEST(SdlRenderer, FacesOfOneLineStandOnOneBaseline) {
+    const std::string previous = eng::TextFonts::Language();
+    eng::TextFonts::SetLanguage("TH");
+    auto r = eng::SdlRenderer::CreateSoftware(400, 120);
+    ASSERT_TRUE(r);
+    r->BeginFrame({0, 0, 0, 1});
+    eng::TextDraw text;
+    text.text = "\u0E25\u0E25\u0E25 333";  // three Thai lo ling (on the baseline, no tail), then digits
+    text.rect = {0, 0, 400, 120};
+    text.fontSize = 48;
+    text.color = {1, 1, 1, 1};
+    text.horizontal = eng::TextAlign::Start;
+    r->DrawText(text);
+    r->EndFrame();
+    eng::TextFonts::SetLanguage(previous);
+    const std::string path = OutPath("baseline_test");
+    ASSERT_TRUE(r->SavePng(path));
+    auto img = eng::PixelImage::Load(path);
+    ASSERT_TRUE(img);
+    const eng::Rgba black{0, 0, 0, 255};
+    // The word space is the widest run of blank columns between inked ones.
+    int split = 0, widest = 0, lastInk = -1;
+    for (int x = 0; x < img->width(); ++x) {
+        bool inked = false;
+        for (int y = 0; y < img->height() && !inked; ++y) inked = !(img->At(x, y) == black);
+        if (!inked) continue;
+        if (lastInk >= 0 && x - lastInk > widest) {
+            widest = x - lastInk;
+            split = (x + lastInk) / 2;
+        }
+        lastInk = x;
+    }
+    ASSERT_GT(split, 0);
+    const int thai = LowestInk(*img, 0, split, black), digits = LowestInk(*img, split, img->width(), black);
+    ASSERT_GE(thai, 0);
+    ASSERT_GE(digits, 0);
+    EXPECT_LE(std::abs(thai - digits), 2) << "Thai letters end at row " << thai << ", digits at row " << digits;
 }
 
 }  // namespace
