@@ -60,7 +60,7 @@ void LobbyCharacterStageList::PointerStep(bool held, eng::Vec2 screen) {
     const bool released = !held && held_;
     held_ = held;
     if (pressed) {
-        static const uint32_t mask = eng::PhysicsWorld::GetMask({"LobbySelect"});
+        const uint32_t mask = eng::PhysicsWorld::GetMask({"LobbySelect"});
         UISelectStageList = eng::PhysicsWorld::Of(world()).Raycast({at.x, at.y}, {0, 0}, 1000, mask).has_value();
         prevStagePos = at;
         return;
