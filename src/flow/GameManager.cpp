@@ -34,6 +34,8 @@
 #include "flow/shell/UIGoldGem.h"
 #include "flow/shell/UIManager.h"
 #include "flow/shell/UIPopupManager.h"
+#include "flow/tutorial/TutorialProgress.h"
+#include "flow/tutorial/UITutorialManager.h"
 #include "lobby/UIMain.h"
 #include "lobby/training/LobbyCharacterStageList.h"
 #include "online/league/BattleModeComs.h"
@@ -222,9 +224,51 @@ void GameManager::SetLobbyStage(int state) {
 void GameManager::SetLobbyCharacter(int /*slot*/, int /*ninjaIndex*/) {}
 void GameManager::RemoveLobbyCharacter(int /*slot*/) {}
 
+// A first play interrupted after its match goes on from the lobby's steps with the round it
+// reached; otherwise it begins again at round 1.
 void GameManager::StartTutorial() {
     tutorial = true;
-    UserDataManager::instance()->SetCurrentWorldTourRoundNo(1);
+    UserDataManager* data = UserDataManager::instance();
+    const int resume = TutorialProgress::ResumeStep(data->GetCurrentWorldTourRoundNo() > 1);
+    if (resume == 0) data->SetCurrentWorldTourRoundNo(1);
+    UITutorialManager* director = Tutorial();
+    if (!director) return;
+    if (resume == 0) director->StartTutorial();
+    else director->ResumeTutorial(resume);
+}
+
+UITutorialManager* GameManager::Tutorial() const {
+    UITutorialManager* t = UIManager::IsInstance() ? UIManager::instance()->GetUITutorialManager() : nullptr;
+    if (!t && !tutorialMissingLogged_) {
+        tutorialMissingLogged_ = true;
+        eng::Log::Warning("GameManager: the screen has no tutorial layer; tutorials show nothing");
+    }
+    return t;
+}
+
+bool GameManager::IsAttackTutorialFinish() const {
+    UITutorialManager* t = Tutorial();
+    return !t || t->IsAttackTutorialFinish();
+}
+
+void GameManager::StartBattleTutorial() {
+    if (UITutorialManager* t = Tutorial()) t->StartBattle();
+}
+
+void GameManager::EndBattleTutorial() {
+    if (UITutorialManager* t = Tutorial()) t->EndBattle();
+}
+
+void GameManager::StartGameFailTutorial() {
+    if (UITutorialManager* t = Tutorial()) t->StartGameFailTutorial();
+}
+
+void GameManager::SelectChestReward() {
+    if (UITutorialManager* t = Tutorial()) t->SelectChestReward();
+}
+
+void GameManager::SelectChestReward2() {
+    if (UITutorialManager* t = Tutorial()) t->SelectChestReward2();
 }
 
 void GameManager::EndTutorial() {

@@ -20,6 +20,7 @@
 #include "engine/time/Coroutine.h"
 #include "flow/UserBattleSurvivalModeEnemyInfo.h"
 #include "flow/shell/IShellFlow.h"
+#include "popups/EconomyPorts.h"
 
 class UIPlay;
 namespace eng {
@@ -27,13 +28,15 @@ class GameObject;
 }
 
 class LobbyCharacterStageList;
+class UITutorialManager;
 
 class GameManager : public SceneSingleton<GameManager>,
                     public IShellFlow,
                     public IPlayFlow,
                     public IMatchFlow,
                     public IMatchEndFlow,
-                    public IFighterProgress {
+                    public IFighterProgress,
+                    public IEconomyFlow {
 public:
     // A key the rank server reports as taken is replaced this many times at most.
     static constexpr int kMaxUserKeyRetries = 3;
@@ -60,7 +63,7 @@ public:
     bool IsGameEndResult() const { return isGameEndResult; }
     void ResetGameEndResult() { isGameEndResult = false; }
     bool IsTutorialState() const override { return tutorial; }
-    bool IsTutorialGameFailState() const { return tutorialGameFail; }
+    bool IsTutorialGameFailState() const override { return tutorialGameFail; }
     void StartTutorialGameFailState() override { tutorialGameFail = true; }
     int BattleCharacterNo() const { return battleCharacterNo; }
     void SetBattleCharacterNo(int characterNo) override { battleCharacterNo = characterNo; }
@@ -86,6 +89,9 @@ public:
     void EndTutorial();
     void EndGameFailTutorial();
     void EndBattleModeNewTutorial();
+    // The chest popup's tutorial steps, handed to the director.
+    void SelectChestReward() override;
+    void SelectChestReward2() override;
     void ReLoadGame();
 
     // ---- user key ----
@@ -124,11 +130,11 @@ public:
 
     // ---- the battle's questions ----
     void SendCustomEvent(const std::string& name) override;
-    bool IsAttackTutorialFinish() const override { return !tutorial; }
-    void StartBattleTutorial() override {}
+    bool IsAttackTutorialFinish() const override;
+    void StartBattleTutorial() override;
     int GetLeagueRank(GameMode mode) const override;
-    void EndBattleTutorial() override {}
-    void StartGameFailTutorial() override {}
+    void EndBattleTutorial() override;
+    void StartGameFailTutorial() override;
     bool GetTutorialFinish() const override;
     void UpdateDailyMissionRecord(DailyMissionType type, int count) override;
     void UpdateAchievementRecord(AchieveType type, int count) override;
@@ -150,6 +156,8 @@ private:
     void FillLeague(GameMatchInfo& info, const GameMatchInfo::Team& blue, bool teamPerFighter);
     eng::Task Wait(float seconds, std::function<void()> callback);
     eng::Task QuitLater();
+    // The tutorial layer of the UI, or null (logged once) when the screen has none.
+    UITutorialManager* Tutorial() const;
 
     // Scene objects of the game screen (absent ones are skipped).
     eng::GameObject* GamePlay = nullptr;
@@ -181,4 +189,5 @@ private:
     std::shared_ptr<GameMatchInfo> lastMatch_;
     bool startUpDone_ = false;
     bool exiting_ = false;
+    mutable bool tutorialMissingLogged_ = false;
 };

@@ -16,8 +16,10 @@
 #include "engine/scene/World.h"
 #include "engine/util/Log.h"
 #include "flow/GameManager.h"
+
 #include "flow/shell/UIManager.h"
 #include "flow/shell/UIPopupManager.h"
+#include "flow/tutorial/UITutorialManager.h"
 #include "online/league/BattleModeComs.h"
 #include "platform/AdManager.h"
 
@@ -138,10 +140,14 @@ void GameManager::CheckUnlockBattleModeNew() {
     }
 }
 
+// The league modes are announced on the main page; a player who has not seen the league
+// introduction is shown it then, unless another tutorial holds the screen.
 void GameManager::CheckStartBattleModeTutorial() {
     if (!battleModeUnlockNotice) return;
     battleModeUnlockNotice = false;
     Broadcast(UIMessageDefine::LobbyEnableBattleMode);
+    if (tutorial || tutorialGameFail || UserDataManager::instance()->GetUserData().tutorialGameModeNewFinish) return;
+    if (UITutorialManager* t = Tutorial()) t->StartBattleModeTutorial();
 }
 
 // The rooms store what their trainees earned while the game was away, up to each room's cap.

@@ -21,10 +21,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/util/Log.h"
+#include "flow/GameManager.h"
 #include "flow/boot/InitLoading.h"
 #include "flow/shell/ShellPorts.h"
 #include "flow/shell/UIManager.h"
 #include "flow/shell/UIPopupManager.h"
+#include "flow/tutorial/UITutorialManager.h"
 #include "online/league/BattleModeComs.h"
 #include "online/league/LeagueServerPort.h"
 #include "online/rank/RankDataManager.h"
@@ -192,6 +194,8 @@ void GameWiring::UseGameScreen(UIManager& ui) {
     popupPorts.video = video;
     popupPorts.network = network;
     popupPorts.standings = standings_.get();
+    // The result, reveal and upgrade popups move the tutorial director on.
+    popupPorts.tutorial = ui.GetUITutorialManager();
     if (platform_) {
         if (!gameServices_) gameServices_ = std::make_unique<GameServicesPort>();
         popupPorts.gameServices = gameServices_.get();
@@ -203,6 +207,8 @@ void GameWiring::UseGameScreen(UIManager& ui) {
     economy.network = network;
     static HostEconomyAnalytics analytics;  // holds nothing: one serves every wiring
     economy.analytics = &analytics;
+    // The chest popups ask the game flow about its tutorials and the league announcement.
+    if (GameManager::IsInstance()) economy.flow = GameManager::instance();
     InstallEconomyPorts(*popups, economy);
 }
 

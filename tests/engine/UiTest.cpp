@@ -120,6 +120,34 @@ TEST(UiTest, TapClicksNamedHandlersThenCallbacksAndNotWhenNotInteractable) {
     EXPECT_EQ(callbacks, 1);
 }
 
+// A button lifted out of its page (onto a layer above) still reaches the page's handlers, and
+// its own; once home again (or its home gone) it reaches its own parents as before.
+TEST(UiTest, AButtonAwayFromHomeSendsItsHandlersThere) {
+    UiFixture f;
+    GameObject* page = f.Element("Page", {0, 0}, {600, 400});
+    GameObject* layer = f.Element("Layer", {0, 0}, {1280, 720});
+    auto* pageHandlers = page->AddComponent<Handlers>();
+    pageHandlers->Listen("OnPick");
+    auto* layerHandlers = layer->AddComponent<Handlers>();
+    layerHandlers->Listen("OnPick");
+    GameObject* g = f.Element("Pick", {0, 0}, {100, 50}, layer);
+    auto* own = g->AddComponent<Handlers>();
+    own->Listen("OnPick");
+    auto* b = g->AddComponent<eng::Button>();
+    b->Load(nlohmann::json::parse(R"({"onClick": ["OnPick"]})"));
+
+    b->SetHandlerHome(page);
+    b->Click();
+    EXPECT_EQ(own->calls.size(), 1u);
+    EXPECT_EQ(pageHandlers->calls.size(), 1u);
+    EXPECT_TRUE(layerHandlers->calls.empty());
+
+    f.t.world.DestroyImmediate(page);
+    b->Click();
+    EXPECT_EQ(own->calls.size(), 2u);
+    EXPECT_EQ(layerHandlers->calls.size(), 1u);
+}
+
 TEST(UiTest, ReleaseOutsideThePressedButtonIsNoClickAndLeavesIt) {
     UiFixture f;
     auto* b = f.Element("Button", {0, 0}, {100, 50})->AddComponent<eng::Button>();

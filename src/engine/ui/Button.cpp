@@ -21,6 +21,10 @@ void Button::AddHandler(std::string handler, std::string target, MessageArg arg)
     handlers_.push_back({std::move(handler), std::move(target), std::move(arg)});
 }
 
+void Button::SetHandlerHome(GameObject* home) {
+    home_ = WeakRef<GameObject>(home);
+}
+
 void Button::Click() {
     if (!interactable() || !isActiveAndEnabled()) return;
     WeakRef<Button> self(this);
@@ -39,7 +43,11 @@ void Button::Click() {
 
 void Button::RunHandler(const NamedHandler& h) {
     bool handled = false;
-    if (h.target.empty()) {
+    GameObject* home = home_.get();
+    if (h.target.empty() && home) {
+        handled = gameObject().SendMessage(h.handler, h.arg);
+        handled |= home->SendMessageUpwards(h.handler, h.arg);
+    } else if (h.target.empty()) {
         handled = gameObject().SendMessageUpwards(h.handler, h.arg);
     } else if (GameObject* t = world().Find(h.target)) {
         handled = t->SendMessage(h.handler, h.arg);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Message.h"
 #include "engine/ui/Selectable.h"
 
@@ -23,6 +24,11 @@ public:
     void RemoveAllListeners() { listeners_.clear(); }
     void AddHandler(std::string handler, std::string target = {}, MessageArg arg = {});
     const std::vector<NamedHandler>& handlers() const { return handlers_; }
+    // A button shown away from its place (lifted over a blocker, or a stand-in copy of another
+    // control) still asks the objects of that place: handlers without a target go to the button
+    // itself and then to `home` and its ancestors instead of the button's own parents. Null (or
+    // a destroyed home) goes back to the button's own parents.
+    void SetHandlerHome(GameObject* home);
 
     // A click by the player or by code; nothing while not interactable or switched off.
     void Click();
@@ -37,6 +43,7 @@ private:
     void RunHandler(const NamedHandler& h);
 
     std::vector<NamedHandler> handlers_;
+    WeakRef<GameObject> home_;
     std::vector<std::pair<int, std::function<void()>>> listeners_;
     int nextId_ = 1;
 };

@@ -11,6 +11,7 @@
 #include "flow/shell/UIPopup_StandIn.h"
 #include "flow/GameManager.h"
 #include "flow/boot/InitLoading.h"
+#include "flow/tutorial/UITutorialManager.h"
 #include "lobby/UILobbyMainPage.h"
 #include "lobby/UILobbyStandIn.h"
 #include "lobby/UIMain.h"
@@ -37,6 +38,7 @@ void RegisterShellComponents() {
     ComponentRegistry::Register<UILobbyStandIn>("UILobbyStandIn");
     ComponentRegistry::Register<GameManager>("GameManager");
     ComponentRegistry::Register<InitLoading>("InitLoading");
+    ComponentRegistry::Register<UITutorialManager>("UITutorialManager");
     ComponentRegistry::Register<UILobbyLeft>("UILobbyLeft");
     ComponentRegistry::Register<UILobbyRight>("UILobbyRight");
     ComponentRegistry::Register<UILobbyTrainingDouble>("UILobbyTrainingDouble");

@@ -11,6 +11,7 @@
 #include "flow/shell/UIGoldGem.h"
 #include "flow/shell/UIPopupManager.h"
 #include "flow/shell/WidgetBind.h"
+#include "flow/tutorial/UITutorialManager.h"
 #include "lobby/UIMain.h"
 
 namespace {
@@ -31,6 +32,7 @@ void UIManager::BindWidgets() {
     UI_Popup = shell::Bind<UIPopupManager>(self, "UIPopupManager");
     UI_GoldGem = shell::Bind<UIGoldGem>(self, "UIGoldGemRoot/UIGoldGem");
     BGTransition = shell::BindObject(self, "BGTransition", false);  // the reveal popups bring it
+    UI_TutorialManager = shell::Bind<UITutorialManager>(self, "UITutorial", false);
 }
 
 void UIManager::Awake() {
@@ -132,7 +134,9 @@ void UIManager::Update() {
 
 void UIManager::OnBackKey() {
     if (currentPage == UIPage::page_Play) {
-        // The battle handles its own pause; a popup over it (the match result) hears the key.
+        // The battle handles its own pause; a popup over it (the match result) hears the key,
+        // unless a tutorial step holds it.
+        if (UI_TutorialManager && UI_TutorialManager->IsRunning()) return;
         if (UI_Popup && UI_Popup->openCount() > 0) UI_Popup->ClosePopup(true);
         return;
     }
@@ -142,6 +146,9 @@ void UIManager::OnBackKey() {
 bool UIManager::GoToBack() {
     IShellFlow* game = flow();
     if (game && game->IsTutorialState()) return false;
+    // While a tutorial step holds the screen (a control lifted out of its page), no page changes
+    // under it: the key only offers to quit.
+    if (UI_TutorialManager && UI_TutorialManager->IsRunning()) return false;
     if (UI_Popup && UI_Popup->ClosePopup(true)) return true;
     switch (currentPage) {
         case UIPage::page_Main:

@@ -15,6 +15,7 @@ class UIGoldGem;
 class UIMain;
 class UIPlay;
 class UIPopupManager;
+class UITutorialManager;
 namespace eng {
 class GameObject;
 }
@@ -31,6 +32,7 @@ public:
     UIPlay* GetPlayUI() const { return UI_Play; }
     UIPopupManager* GetPopup() const { return UI_Popup; }
     UIGoldGem* GetGoldGem() const { return UI_GoldGem; }
+    UITutorialManager* GetUITutorialManager() const { return UI_TutorialManager; }
     eng::GameObject* GetBGTransition() const { return BGTransition; }
     UIPage GetCurrentPage() const { return currentPage; }
     eng::UiMaterial GetUIMaterial(int type) const;
@@ -70,6 +72,7 @@ private:
     UIPlay* UI_Play = nullptr;
     UIPopupManager* UI_Popup = nullptr;
     UIGoldGem* UI_GoldGem = nullptr;
+    UITutorialManager* UI_TutorialManager = nullptr;
     eng::GameObject* BGTransition = nullptr;
     UIPage currentPage = UIPage::page_Main;
 

@@ -60,7 +60,9 @@ void UIWeaponUpgradePart::SetInfo() {
     shell::Show(WeaponAvailable, g.enough);
     shell::Show(WeaponUnable, !g.enough);
     if (g.enough) {
-        if (UpgradePrice) UpgradePrice->SetText(std::to_string(g.price));
+        // The lost-match tutorial's upgrade is free, and says so.
+        const bool free = GameManager::instance()->IsTutorialGameFailState();
+        if (UpgradePrice) UpgradePrice->SetText(std::to_string(free ? 0 : g.price));
     } else {
         cards::SetGauge(CurrentCount, CurrentFillAmount, g);
     }

@@ -22,6 +22,7 @@ const std::vector<int>& FixedWords() {
         for (int i = 2001; i <= 2015; ++i) w.push_back(i);  // first-play tutorial steps 1 to 15
         for (int i = 2101; i <= 2106; ++i) w.push_back(i);  // lost-match steps 101 to 106
         for (int i = 2201; i <= 2204; ++i) w.push_back(i);  // league introduction steps 201 to 204
+        for (int i = 9300; i <= 9322; ++i) w.push_back(i);  // the tutorial layer's step texts
         return w;
     }();
     return words;
