@@ -1,4 +1,5 @@
-# `make play` plays the game, `make test` runs every test, `make bench` runs every benchmark.
+# `make play` plays the game, `make test` runs every test, `make bench` runs every benchmark,
+# `make gallery` shoots every page and popup for review.
 BUILD_RELEASE := build/release
 BUILD_TEST := build/test
 BUILD_BENCH := build/bench
@@ -6,7 +7,7 @@ BUILD_BENCH := build/bench
 BENCHES := $(basename $(notdir $(wildcard bench/*.cpp)))
 JOBS ?= $(shell nproc)
 
-.PHONY: play test bench deps
+.PHONY: play test bench gallery deps
 
 deps:
 	@scripts/install-deps
@@ -26,3 +27,9 @@ bench: deps
 	@cmake -S . -B $(BUILD_BENCH) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOBREL_TESTS=ON >/dev/null
 	@cmake --build $(BUILD_BENCH) --target $(BENCHES) -j $(JOBS)
 	@set -e; for b in $(BENCHES); do echo "== $$b"; $(BUILD_BENCH)/bench/$$b; done
+
+# Every page and popup shot headless in two languages into build/gallery (open its index.html).
+gallery: deps
+	@cmake -S . -B $(BUILD_RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOBREL_TESTS=OFF >/dev/null
+	@cmake --build $(BUILD_RELEASE) --target tobrel -j $(JOBS)
+	@scripts/gallery build/gallery --tobrel $(BUILD_RELEASE)/app/tobrel

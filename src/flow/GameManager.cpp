@@ -75,9 +75,15 @@ void GameManager::OnCreate() {
     TableManager::instance()->SetLanguageSource([] {
         return static_cast<LanguageType>(UserDataManager::instance()->GetLanguageType());
     });
-    GamePlay = world().Find("GamePlay");
-    CharacterSelectStage = world().Find("CharacterSelectStage");
-    LobbyStage = world().Find("LobbyStage");
+    FindStages();
+}
+
+// The stages may come after this object in the screen: what is not there at creation is looked
+// up again at start, when the whole screen exists.
+void GameManager::FindStages() {
+    if (!GamePlay) GamePlay = world().Find("GamePlay");
+    if (!CharacterSelectStage) CharacterSelectStage = world().Find("CharacterSelectStage");
+    if (!LobbyStage) LobbyStage = world().Find("LobbyStage");
 }
 
 LanguageType GameManager::GetLanguageType() const {
@@ -89,6 +95,7 @@ void GameManager::Start() {
     if (startUpDone_) return;
     startUpDone_ = true;
     LogSince("GameManager Start ");
+    FindStages();
     // The frame loop runs at a fixed 60 frames a second and the desktop never sleeps the screen.
     eng::Notifications::CancelAll();
     StartInit();
@@ -107,6 +114,8 @@ void GameManager::StartInit() {
     ui->FirstInit();
     BuildBattleScreen();
     EffectManager::instance()->InitEffect();
+    if (!CharacterSelectStage) CharacterSelectStage = world().Find("CharacterSelectStage");
+    if (!LobbyStage) LobbyStage = world().Find("LobbyStage");
     if (CharacterSelectStage) CharacterSelectStage->SetActive(false);
     if (LobbyStage) LobbyStage->SetActive(true);
     if (GamePlay) GamePlay->SetActive(false);
@@ -195,6 +204,9 @@ void GameManager::OnApplicationPause(bool paused) {
 }
 
 void GameManager::SetLobbyStage(int state) {
+    // The stages may be built after this object woke: looked up again until found.
+    if (!CharacterSelectStage) CharacterSelectStage = world().Find("CharacterSelectStage");
+    if (!LobbyStage) LobbyStage = world().Find("LobbyStage");
     auto show = [](eng::GameObject* g, bool on) {
         if (g) g->SetActive(on);
     };
@@ -208,6 +220,7 @@ void GameManager::SetLobbyStage(int state) {
         case 2:
             show(CharacterSelectStage, true);
             show(LobbyStage, false);
+            if (rooms_) rooms_->Show(false);
             break;
         default:
             break;

@@ -144,6 +144,7 @@ private:
         int lv = 1, weaponLv = 1, skillLv = 0;
     };
     void StartInit();
+    void FindStages();
     void TableFinish();
     void BuildBattleScreen();
     int DrawFrom(std::vector<int>& pool);

@@ -1,5 +1,7 @@
 #include "lobby/UIMain.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 #include "core/UIConfig.h"
@@ -36,6 +38,27 @@ void UIMain::BindWidgets() {
     Main_ChestShop = shell::BindObject(self, "Main_ChestShop");
     Main_ChestShopGoods = shell::BindObject(self, "Main_ChestShop/Goods");
     ChestShopEnable = shell::BindObject(self, "Main_ChestShop/Enable");
+    if (Main_ChestShop) chestShopHome_ = Main_ChestShop->localPosition();
+}
+
+void UIMain::Load(const nlohmann::json& values) {
+    const auto places = values.find("chestShopPlaces");
+    if (places == values.end() || !places->is_array()) return;
+    for (const auto& place : *places) {
+        const auto pages = place.find("pages");
+        const auto at = place.find("position");
+        if (pages == place.end() || !pages->is_array() || at == place.end() || !at->is_array() || at->size() != 2)
+            continue;
+        for (const auto& page : *pages)
+            if (page.is_number_integer())
+                chestShopPlaces_[page.get<int>()] = {(*at)[0].get<float>(), (*at)[1].get<float>(), 0};
+    }
+}
+
+void UIMain::PlaceChestShop(UIPage page) {
+    if (!Main_ChestShop) return;
+    const auto it = chestShopPlaces_.find(static_cast<int>(page));
+    Main_ChestShop->SetLocalPosition(it == chestShopPlaces_.end() ? chestShopHome_ : it->second);
 }
 
 void UIMain::Awake() {
@@ -81,6 +104,7 @@ void UIMain::ChangeLobbyPage(UIPage page) {
         ShowStageList(false);
     }
     if (page != UIPage::page_Play) {
+        PlaceChestShop(page);
         shell::Show(Main_ChestShop, true);
         SetChestShopInfo();
     }

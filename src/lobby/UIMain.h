@@ -1,10 +1,12 @@
 #pragma once
 // The lobby UI root: hands start-up, page changes and UI messages to the lobby panels and the
 // three league pages, and keeps the lobby's chest-shop button.
+#include <map>
 #include <vector>
 
 #include "core/UIMessage.h"
 #include "engine/scene/Component.h"
+#include "engine/util/Math.h"
 #include "lobby/UIPage.h"
 
 class LobbyStageSlot;
@@ -31,10 +33,14 @@ public:
     int chestEnableType() const { return chestEnableType_; }
     const std::vector<UILobby*>& panels() const { return lobbyList; }
 
+    // {"chestShopPlaces": [{"pages": [page numbers], "position": [x, y]}, ...]}: where the
+    // shop button stands on pages whose layout needs its usual place.
+    void Load(const nlohmann::json& values) override;
     void Awake() override;
     void OnEnable() override;
 
 private:
+    void PlaceChestShop(UIPage page);
     void BindWidgets();
     std::vector<UILobby*> LeaguePages() const;
 
@@ -47,6 +53,8 @@ private:
     eng::GameObject* Main_ChestShop = nullptr;
     eng::GameObject* Main_ChestShopGoods = nullptr;
     eng::GameObject* ChestShopEnable = nullptr;
+    std::map<int, eng::Vec3> chestShopPlaces_;
+    eng::Vec3 chestShopHome_{};
     int chestEnableType_ = 0;
     bool bound_ = false;
 };

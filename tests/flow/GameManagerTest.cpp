@@ -191,3 +191,20 @@ TEST_F(GameBoot, SurvivalWithoutOpponentsIsRefusedOnTheLobbyPage) {
 }
 
 }  // namespace
+
+// The lobby stage comes after the flow controller in the game screen: the character-select
+// stage still hides it (the training rooms no longer show through the select pages).
+TEST(GameBootStages, TheSelectStageHidesTheLobbyStageThatFollowsInTheScreen) {
+    RegisterGameComponents();
+    TestWorld t;
+    GameWiring wiring(t.world);
+    ASSERT_TRUE(t.world.LoadScreen("Game"));
+    wiring.GameScreenLoaded(*UIManager::instance());
+    t.Frames(2);
+    eng::GameObject* lobbyStage = t.world.Find("LobbyStage");
+    ASSERT_NE(lobbyStage, nullptr);
+    GameManager::instance()->SetLobbyStage(2);
+    EXPECT_FALSE(lobbyStage->activeSelf());
+    GameManager::instance()->SetLobbyStage(1);
+    EXPECT_TRUE(lobbyStage->activeSelf());
+}

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "engine/ui/RectTransform.h"
 #include "flow/GameManager.h"
 #include "flow/shell/ShellFixture.h"
 #include "lobby/UILobbyLeft.h"
@@ -119,6 +121,57 @@ TEST_F(LobbyPanels, TagMatchStartsOnlyWithTwoPicks) {
     select->OnSelectCharacter();  // unpicks 2: one left, the start button goes
     EXPECT_FALSE(left->playReady());
     EXPECT_EQ(select->picks(), std::vector<int>{1});
+}
+
+// The tag match's page offers its reward list; the back key brings the page back.
+TEST_F(LobbyPanels, TheTagMatchPageOpensTheRewardListOfEveryTeamSize) {
+    OpenSelect(GameMode::Mode_TagMatch);
+    ASSERT_TRUE(Run("press UIManager/UIMain/UILobbyLeft/Side3/ButtonTagMatchInfo\n"
+                    "expect UIManager/UIPopupManager/Popup_TagMatchInfo active\n"
+                    "key back\n"
+                    "expect UIManager/UIPopupManager/Popup_TagMatchInfo inactive\n"
+                    "expect UIManager/UIMain/UILobbyLeft/Side3 active"));
+}
+
+// The shop button is on every lobby page, clear of each page's own controls, and back in its
+// place on the main page.
+TEST_F(LobbyPanels, TheShopButtonStandsClearOfEachPagesControls) {
+    auto rectOf = [&](const std::string& path) {
+        eng::GameObject* g = t.world.Find("UIManager")->FindChild(path);
+        return g ? g->GetComponent<eng::RectTransform>()->WorldRect() : eng::Rect{};
+    };
+    auto overlap = [](eng::Rect a, eng::Rect b) {
+        return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+    };
+    const std::string shop = "UIMain/Main_ChestShop", icon = "UIMain/Main_ChestShop/Goods";
+    const eng::Rect home = rectOf(shop);
+    struct Case {
+        UIPage page;
+        std::vector<std::string> controls;
+    };
+    const std::vector<Case> cases = {
+        {UIPage::page_CharacterSelect,
+         {"UIMain/UILobbyLeft/Button_Start/Available", "UIMain/UILobbyLeft/Button_Start/Unable",
+          "UIMain/UILobbyRight/Side1/CharacterSelect/SelectInfo/ButtonUpgrade"}},
+        {UIPage::page_CharacterUpgrade,
+         {"UIMain/Page_CharacterUpgrade/Left/UpgradeInfo", "UIMain/Page_CharacterUpgrade/CharacterUpgrade/Skill"}},
+        {UIPage::page_WorldTour,
+         {"UIMain/Page_WorldTour/LeftWorldTour", "UIMain/Page_WorldTour/WorldTourRoundList"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.page));
+        GameManager::instance()->SetGameMode(GameMode::Mode_1on1);
+        ui->ChangeLobbyPage(c.page);
+        for (const std::string& control : c.controls) {
+            SCOPED_TRACE(control);
+            ASSERT_GT(rectOf(control).width, 0);
+            EXPECT_FALSE(overlap(rectOf(shop), rectOf(control)));
+            EXPECT_FALSE(overlap(rectOf(icon), rectOf(control)));
+        }
+    }
+    ui->ChangeLobbyPage(UIPage::page_Main);
+    EXPECT_FLOAT_EQ(rectOf(shop).x, home.x);
+    EXPECT_FLOAT_EQ(rectOf(shop).y, home.y);
 }
 
 TEST_F(LobbyPanels, ASeasonReplyChangesPageOnlyForAPlayerStillWaitingOnTheMainPage) {

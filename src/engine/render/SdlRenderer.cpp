@@ -43,14 +43,17 @@ struct SdlRenderer::Impl {
             SDL_FreeSurface(surface);
         }
     }
-    void Blit(SDL_Texture* tex, const SpriteDraw& d, SDL_Color tint);
+    // stretchable: the sprite, when the draw may use a copy stretched to its size (off-screen).
+    void Blit(SDL_Texture* tex, const SpriteDraw& d, SDL_Color tint, SdlSpriteCache::Sprite* stretchable);
     void BlitSliced(SDL_Texture* tex, const SpriteDraw& d, SDL_Color tint, float textureScale);
     void Label(const SpriteDraw& d, SDL_Color placeholder);
 };
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateSoftware(int width, int height) {
     auto impl = std::make_unique<Impl>();
-    impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // ARGB8888: the layout SDL's fast blending, stretching and filling paths write to; others
+    // fall back to a generic blit that converts every pixel.
+    impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (impl->surface) impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
     if (!impl->renderer) {
         Log::Error(fmt::format("software renderer could not be made: {}", SDL_GetError()));
@@ -88,28 +91,62 @@ void SdlRenderer::BeginFrame(Color background) {
 
 void SdlRenderer::DrawSprite(const SpriteDraw& d) {
     if (d.fill <= 0 || d.rect.w <= 0 || d.rect.h <= 0) return;
+    const SDL_Color tint = ToSdl(d.color);
+    if (tint.a == 0) return;  // an invisible hit area: nothing to blend
+    // A panel with no picture is a flat rectangle: filled directly, not stretched from a tiny
+    // white texture (the software renderer blends a stretched texture one pixel at a time), and
+    // an opaque one is written without blending.
+    if (d.sprite.empty() && d.rotation == 0) {
+        SDL_SetRenderDrawColor(impl_->renderer, tint.r, tint.g, tint.b, tint.a);
+        if (tint.a == 255) SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_NONE);
+        const SDL_FRect r{d.rect.x, d.rect.y, d.rect.w * Clamp01(d.fill), d.rect.h};
+        SDL_RenderFillRectF(impl_->renderer, &r);
+        if (tint.a == 255) SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+        return;
+    }
     auto& sprite = impl_->sprites->Get(d.sprite, WantedScale(d));
     SDL_Texture* tex = d.grey ? impl_->sprites->Grey(sprite) : sprite.texture;
     if (!tex) return;
     if (d.sliced && !sprite.placeholder)
-        impl_->BlitSliced(tex, d, ToSdl(d.color), sprite.scale);
+        impl_->BlitSliced(tex, d, tint, sprite.scale);
     else
-        impl_->Blit(tex, d, ToSdl(d.color));
+        impl_->Blit(tex, d, tint, d.grey || !impl_->surface ? nullptr : &sprite);
     if (sprite.placeholder) impl_->Label(d, sprite.tint);
 }
 
-void SdlRenderer::Impl::Blit(SDL_Texture* tex, const SpriteDraw& d, SDL_Color tint) {
+void SdlRenderer::Impl::Blit(SDL_Texture* tex, const SpriteDraw& d, SDL_Color tint,
+                             SdlSpriteCache::Sprite* stretchable) {
     int tw = 0, th = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
     const float fill = Clamp01(d.fill);
-    SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(tex, tint.a);
     SDL_Rect src{0, 0, tw, th};
     SDL_FRect dst{d.rect.x, d.rect.y, d.rect.w, d.rect.h};
     if (fill < 1) {  // the left part of the picture, not squeezed
         src.w = std::max(1, static_cast<int>(std::lround(tw * fill)));
         dst.w = d.rect.w * fill;
     }
+    // Most pictures are upright and unflipped: the plain copy skips the software renderer's
+    // rotation pass, which copies the picture into a new surface at every draw; a stretched one
+    // is drawn from a copy made at its size in whole pixels (the renderer truncates the same way).
+    if (d.rotation == 0 && !d.flipX && !d.flipY) {
+        const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+        const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255;
+        if (stretchable && (w != src.w || h != src.h || tinted)) {
+            if (SDL_Texture* sized = sprites->Sized(*stretchable, src, w, h, tint)) {
+                tex = sized;
+                src = {0, 0, w, h};
+                dst.w = static_cast<float>(w);
+                dst.h = static_cast<float>(h);
+                tint.r = tint.g = tint.b = 255;  // in the copy already
+            }
+        }
+        SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(tex, tint.a);
+        SDL_RenderCopyF(renderer, tex, &src, &dst);
+        return;
+    }
+    SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(tex, tint.a);
     const SDL_FPoint centre{d.rect.x + d.rect.w * 0.5f - dst.x, d.rect.y + d.rect.h * 0.5f - dst.y};
     const int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(renderer, tex, &src, &dst, -d.rotation, &centre, static_cast<SDL_RendererFlip>(flip));

@@ -54,6 +54,18 @@ SDL_Surface* GreyCopy(SDL_Surface* src) {
     return g;
 }
 
+// Colour channels multiplied by the tint, as SDL's colour modulation would at every draw.
+void Tint(SDL_Surface* s, SDL_Color tint) {
+    SDL_LockSurface(s);
+    const Uint8 k[3] = {tint.r, tint.g, tint.b};
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x)
+            for (int c = 0; c < 3; ++c) row[x * 4 + c] = static_cast<Uint8>(row[x * 4 + c] * k[c] / 255);
+    }
+    SDL_UnlockSurface(s);
+}
+
 }  // namespace
 
 SdlSpriteCache::~SdlSpriteCache() {
@@ -61,7 +73,41 @@ SdlSpriteCache::~SdlSpriteCache() {
         if (s.texture) SDL_DestroyTexture(s.texture);
         if (s.grey) SDL_DestroyTexture(s.grey);
         if (s.pixels) SDL_FreeSurface(s.pixels);
+        for (auto& c : s.sized) SDL_DestroyTexture(c.texture);
     }
+}
+
+SDL_Texture* SdlSpriteCache::Sized(Sprite& sprite, const SDL_Rect& part, int w, int h, SDL_Color tint) {
+    constexpr size_t kKept = 4;
+    constexpr int kLargest = 4096;
+    if (!sprite.pixels || !sprite.texture || w <= 0 || h <= 0 || w > kLargest || h > kLargest) return nullptr;
+    ++uses_;
+    for (auto& c : sprite.sized)
+        if (c.w == w && c.h == h && SDL_RectEquals(&c.part, &part) && c.tint.r == tint.r && c.tint.g == tint.g &&
+            c.tint.b == tint.b) {
+            c.lastUse = uses_;
+            return c.texture;
+        }
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, sprite.pixels->format->format);
+    if (!out) return nullptr;
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(sprite.texture, &mode);
+    SDL_Rect from = part, to{0, 0, w, h};
+    const int stretched = mode == SDL_ScaleModeNearest ? SDL_SoftStretch(sprite.pixels, &from, out, &to)
+                                                       : SDL_SoftStretchLinear(sprite.pixels, &from, out, &to);
+    if (stretched == 0 && (tint.r != 255 || tint.g != 255 || tint.b != 255)) Tint(out, tint);
+    SDL_Texture* texture = stretched == 0 ? SDL_CreateTextureFromSurface(renderer_, out) : nullptr;
+    SDL_FreeSurface(out);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (sprite.sized.size() >= kKept) {
+        auto oldest = std::min_element(sprite.sized.begin(), sprite.sized.end(),
+                                       [](const auto& a, const auto& b) { return a.lastUse < b.lastUse; });
+        SDL_DestroyTexture(oldest->texture);
+        sprite.sized.erase(oldest);
+    }
+    sprite.sized.push_back({part, w, h, {tint.r, tint.g, tint.b, 255}, texture, uses_});
+    return texture;
 }
 
 SdlSpriteCache::Sprite& SdlSpriteCache::Get(std::string_view name, float scale) {

@@ -24,6 +24,10 @@
 #include "popups/shop/UIPopup_CardRefresh.h"
 #include "popups/settings/UIPopup_Setting.h"
 #include "popups/shop/UIPopup_ChestShop.h"
+#include "popups/shop/UIPopup_Probabilities.h"
+#include "popups/training/UIPopup_IdleRewardInfo.h"
+#include "popups/training/UIPopup_TrainingCharacterSelect.h"
+#include "popups/training/UIPopup_TrainingDouble.h"
 
 namespace {
 
@@ -180,14 +184,24 @@ void UIPopupManager::OpenNextNotice() {
     popup->Open(static_cast<int>(next.type), next.stringCode, std::move(next.callback));
 }
 
-void UIPopupManager::OpenPopup_Probabilities() { OpenStandIn(Pop_Probabilities); }
+void UIPopupManager::OpenPopup_Probabilities() {
+    auto* popup = Pop_Probabilities ? Pop_Probabilities->GetComponent<UIPopup_Probabilities>() : nullptr;
+    if (popup && OpenPopup(Pop_Probabilities)) popup->Open();
+}
 
-void UIPopupManager::OpenPopup_TrainingCharacterSelect(int /*slotNo*/) { OpenStandIn(Pop_TrainingCharacterSelect); }
+void UIPopupManager::OpenPopup_TrainingCharacterSelect(int slotNo) {
+    auto* popup = Pop_TrainingCharacterSelect ? Pop_TrainingCharacterSelect->GetComponent<UIPopup_TrainingCharacterSelect>() : nullptr;
+    if (popup && OpenPopup(Pop_TrainingCharacterSelect)) popup->Open(slotNo);
+}
 
-void UIPopupManager::OpenPopup_TrainingDouble(int /*slotNo*/) { OpenStandIn(Pop_TrainingDouble); }
+void UIPopupManager::OpenPopup_TrainingDouble(int slotNo) {
+    auto* popup = Pop_TrainingDouble ? Pop_TrainingDouble->GetComponent<UIPopup_TrainingDouble>() : nullptr;
+    if (popup && OpenPopup(Pop_TrainingDouble)) popup->Open(slotNo);
+}
 
-void UIPopupManager::OpenPopup_TrainingRewardInfo(int /*slotNo*/, int /*gold*/, int /*gem*/) {
-    OpenStandIn(Pop_IdleReward);
+void UIPopupManager::OpenPopup_TrainingRewardInfo(int slotNo, int gold, int gem) {
+    auto* popup = Pop_IdleReward ? Pop_IdleReward->GetComponent<UIPopup_IdleRewardInfo>() : nullptr;
+    if (popup && OpenPopup(Pop_IdleReward)) popup->Open(slotNo, gold, gem);
 }
 
 void UIPopupManager::OpenPopup_CardRefersh(Result result) {

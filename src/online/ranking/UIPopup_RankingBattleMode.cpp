@@ -6,6 +6,7 @@
 #include "data/save/UserDataManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/util/Log.h"
 #include "flow/shell/WidgetBind.h"
 #include "online/league/BattleModeComs.h"
@@ -341,6 +342,18 @@ void UIPopup_RankingBattleMode::UpdateMyInfo(const std::string& userID) {
         }
 }
 
+// At the held row's height, but never past the list's top or bottom edge: near the top the box
+// would cover the title and the player's own row.
+float UIPopup_RankingBattleMode::DetailBoxHeight(float rowY) const {
+    const auto* box = userDetailInfo ? userDetailInfo->gameObject().GetComponent<eng::RectTransform>() : nullptr;
+    const auto* list = scrollViewRank ? scrollViewRank->gameObject().GetComponent<eng::RectTransform>() : nullptr;
+    if (!box || !list) return rowY;
+    const eng::Rect area = list->WorldRect();
+    const float half = box->WorldRect().height / 2;
+    if (area.height < 2 * half) return area.center().y;
+    return std::clamp(rowY, area.y + half, area.yMax() - half);
+}
+
 void UIPopup_RankingBattleMode::OnMessage(const UIMessage& message) {
     if (!userDetailInfo) return;
     eng::GameObject& box = userDetailInfo->gameObject();
@@ -354,7 +367,7 @@ void UIPopup_RankingBattleMode::OnMessage(const UIMessage& message) {
     if (row == itemList->end()) return;
     box.SetActive(true);
     const eng::Vec3 at = box.position();
-    box.SetPosition({at.x, static_cast<float>(message.param2) * 0.1f, at.z});
+    box.SetPosition({at.x, DetailBoxHeight(static_cast<float>(message.param2) * 0.1f), at.z});
     if (row->UserID == MyKey()) {
         // The player's own team as saved now, not as last uploaded.
         BattleModeRankUserInfo mine;

@@ -77,6 +77,8 @@ private:
     UIScrollView_RankBattleMode* scrollViewRank = nullptr;
     eng::GameObject* error = nullptr;
     eng::GameObject* loading = nullptr;
+    float DetailBoxHeight(float rowY) const;
+
     UIPop_RankUserDetailInfo* userDetailInfo = nullptr;
     eng::GameObject* noLeagueNotice = nullptr;
     eng::GameObject* seasonCloseNotice = nullptr;

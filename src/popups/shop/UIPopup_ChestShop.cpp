@@ -73,6 +73,9 @@ void UIPopup_ChestShop::Awake() {
     BindMessage("OnChest", [this] { OnChest(); });
     BindMessage("OnCard", [this] { OnCard(); });
     BindMessage("OnRefershCard", [this] { OnRefershCard(); });
+    BindMessage("OnProbabilities", [] {
+        if (UIPopupManager* p = UIManager::instance()->GetPopup()) p->OpenPopup_Probabilities();
+    });
 }
 
 void UIPopup_ChestShop::SetPorts(const EconomyPorts& ports) {

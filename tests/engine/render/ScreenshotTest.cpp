@@ -260,4 +260,56 @@ TEST(SdlRenderer, FacesOfOneLineStandOnOneBaseline) {
     EXPECT_LE(std::abs(thai - digits), 2) << "Thai letters end at row " << thai << ", digits at row " << digits;
 }
 
+// The software renderer's shortcuts keep the colours: a picture stretched and tinted (twice, at
+// two tints), a translucent panel blended, an invisible one leaving what lies beneath, and a
+// picture half off the screen still drawn where it shows.
+TEST(SdlRenderer, StretchedTintedAndTranslucentDrawsKeepTheirColours) {
+    ContentDir content;
+    {
+        auto painter = eng::SdlRenderer::CreateSoftware(8, 4);
+        ASSERT_TRUE(painter);
+        painter->BeginFrame({1, 1, 1, 1});
+        painter->EndFrame();
+        ASSERT_TRUE(painter->SavePng((content.dir / "sprites" / "white_block.png").string()));
+    }
+    auto r = eng::SdlRenderer::CreateSoftware(200, 100);
+    ASSERT_TRUE(r);
+    r->BeginFrame({0, 0, 0, 1});
+    eng::SpriteDraw tinted;
+    tinted.sprite = "white_block";
+    tinted.rect = {0, 0, 50, 50};
+    tinted.color = {1, 0.5f, 0, 1};
+    r->DrawSprite(tinted);
+    tinted.rect = {50, 0, 50, 50};
+    tinted.color = {0, 0, 1, 1};
+    r->DrawSprite(tinted);
+    eng::SpriteDraw offScreen = tinted;
+    offScreen.rect = {180, 0, 50, 50};
+    offScreen.color = {1, 1, 1, 1};
+    r->DrawSprite(offScreen);
+    eng::SpriteDraw panel;
+    panel.rect = {0, 50, 200, 50};
+    panel.color = {0, 1, 0, 1};
+    r->DrawSprite(panel);
+    panel.color = {1, 0, 0, 0};  // invisible
+    r->DrawSprite(panel);
+    panel.rect = {100, 50, 100, 50};
+    panel.color = {0, 0, 1, 0.5f};
+    r->DrawSprite(panel);
+    r->EndFrame();
+    const std::string path = OutPath("tint_test");
+    ASSERT_TRUE(r->SavePng(path));
+    auto img = eng::PixelImage::Load(path);
+    ASSERT_TRUE(img);
+    auto near = [](eng::Rgba a, eng::Rgba b) {
+        return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
+    };
+    EXPECT_TRUE(near(img->At(25, 25), {255, 128, 0, 255}));
+    EXPECT_TRUE(near(img->At(75, 25), {0, 0, 255, 255}));
+    EXPECT_TRUE(near(img->At(190, 25), {255, 255, 255, 255}));
+    EXPECT_TRUE(near(img->At(150, 25), {0, 0, 0, 255}));
+    EXPECT_TRUE(near(img->At(50, 75), {0, 255, 0, 255}));
+    EXPECT_TRUE(near(img->At(150, 75), {0, 128, 128, 255}));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "online/ranking/RankingFixture.h"
 #include "online/ranking/UIPop_RankUserDetailInfo.h"
@@ -91,7 +92,13 @@ TEST_F(UIPopup_RankingBattleModeTest, PagesDownAndUpAroundThePlayersRowAskingEac
     EXPECT_EQ(mine->shown().UserID, me);
     mine->OnPressDown();
     EXPECT_TRUE(popup->detailBox()->gameObject().activeSelf());
-    EXPECT_NEAR(popup->detailBox()->gameObject().position().y, mine->gameObject().position().y, 0.1f);
+    // Held near the list's top, the box stops at the list's edge: clear of the own row and the title.
+    auto rectOf = [&](const char* path) { return popup->gameObject().FindChild(path)->GetComponent<eng::RectTransform>()->WorldRect(); };
+    const eng::Rect box = rectOf("DetailBox"), list = rectOf("List"), own = rectOf("MyRank");
+    EXPECT_GE(box.y, list.y - 0.5f);
+    EXPECT_LE(box.yMax(), list.yMax() + 0.5f);
+    EXPECT_LE(box.yMax(), own.y);
+    EXPECT_LE(list.yMax(), own.y);  // the own row does not overlap the list's first row
     ASSERT_TRUE(Run(std::string("expect ") + kPopup + "/DetailBox/Member1/Character active\n"
                     "expect " + kPopup + "/DetailBox/Image03 active\n"
                     "shot shots/ranking_league_detail.png"));
