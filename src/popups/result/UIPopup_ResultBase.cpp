@@ -350,7 +350,12 @@ void UIPopup_ResultBase::OpenChest() {
     FindChestList list;
     bool built = TutorialChest(list);
     if (!built) {
-        if (Tutorial().IsTutorialState()) r.chestNo = 101;
+        if (Tutorial().IsTutorialState()) {
+            // The first clear put the starter chest in the saved chests; the shop sells no such
+            // chest, so opening it here takes it out, or it would wait there unopenable for ever.
+            if (r.result == 2 && r.chestNo == 101) UserDataManager::instance()->OpenChest(101);
+            r.chestNo = 101;
+        }
         TableManager* tables = TableManager::instance();
         if (const TableChestInfo* row = tables->GetChestInfo(r.chestNo)) {
             list.list = tables->OpenChest2(r.chestNo, 0, false);

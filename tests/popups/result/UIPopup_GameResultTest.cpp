@@ -171,6 +171,29 @@ TEST_F(Result, WhatTheMatchEndCreditedIsShownNeverCreditedAgain) {
     EXPECT_EQ(after, chests);
 }
 
+// The first-play tutorial's round-1 chest: the first clear saved it, and the tutorial opens it
+// from the result at once; the shop sells no such chest, so it must not stay saved as well.
+TEST_F(Result, TheTutorialOpensTheStarterChestItsFirstClearSaved) {
+    UserDataManager* data = UserDataManager::instance();
+    const auto held = [data](int no) {
+        const UserChestInfo* c = data->GetUserChestInfo(no);
+        return c ? c->amount : 0;
+    };
+    data->AddChestAmount(101, 1);
+    const int wooden = held(1);
+    tutorial.firstPlay = true;
+    info.result = 2;
+    ChestReward(101);
+    OpenResult();
+    ASSERT_TRUE(Run(std::string("press ") + At(kResult, "Buttons/buttonOpen")));
+    EXPECT_EQ(held(101), 1);  // the claim only flies it to the shop icon
+    ASSERT_TRUE(Run(std::string("wait 1.1\npress ") + At(kResult, "Buttons/buttonShowAds")));
+    EXPECT_TRUE(video.asked.empty());
+    EXPECT_TRUE(Run("expect UIManager/UIPopupManager/Popup_ChestOpen2 active"));
+    EXPECT_EQ(held(101), 0);
+    EXPECT_EQ(held(1), wooden);
+}
+
 TEST_F(Result, NothingToOfferLeavesAtOnce) {
     info.result = 1;  // a replayed world-tour round without a retry card
     OpenResult();
