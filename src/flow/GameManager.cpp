@@ -114,6 +114,8 @@ void GameManager::StartInit() {
     ui->FirstInit();
     BuildBattleScreen();
     EffectManager::instance()->InitEffect();
+    if (!CharacterSelectStage) CharacterSelectStage = world().Find("CharacterSelectStage");
+    if (!LobbyStage) LobbyStage = world().Find("LobbyStage");
     if (CharacterSelectStage) CharacterSelectStage->SetActive(false);
     if (LobbyStage) LobbyStage->SetActive(true);
     if (GamePlay) GamePlay->SetActive(false);
@@ -202,6 +204,9 @@ void GameManager::OnApplicationPause(bool paused) {
 }
 
 void GameManager::SetLobbyStage(int state) {
+    // The stages may be built after this object woke: looked up again until found.
+    if (!CharacterSelectStage) CharacterSelectStage = world().Find("CharacterSelectStage");
+    if (!LobbyStage) LobbyStage = world().Find("LobbyStage");
     auto show = [](eng::GameObject* g, bool on) {
         if (g) g->SetActive(on);
     };
@@ -215,6 +220,7 @@ void GameManager::SetLobbyStage(int state) {
         case 2:
             show(CharacterSelectStage, true);
             show(LobbyStage, false);
+            if (rooms_) rooms_->Show(false);
             break;
         default:
             break;

@@ -16,6 +16,7 @@
 #include "data/save/AchievementReporter.h"
 #include "data/save/CountryCode.h"
 #include "data/save/UserDataManager.h"
+#include "engine/host/Analytics.h"
 #include "engine/host/OpenUrl.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -69,6 +70,13 @@ struct NoRewardVideo : IRewardVideo {
 
 struct NoNetwork : INetworkReachability {
     bool IsReachable() const override { return false; }
+};
+
+// The economy popups' video events go to the host's analytics, labelled with their place.
+struct HostEconomyAnalytics : IEconomyAnalytics {
+    void SendEvent(std::string_view name, std::string_view label) override {
+        eng::Analytics::Send(std::string(name), {{"label", std::string(label)}});
+    }
 };
 
 struct NoReviveShell : IReviveShell {
@@ -197,6 +205,8 @@ void GameWiring::UseGameScreen(UIManager& ui) {
     EconomyPorts economy;
     economy.video = video;
     economy.network = network;
+    static HostEconomyAnalytics analytics;  // holds nothing: one serves every wiring
+    economy.analytics = &analytics;
     // The chest popups ask the game flow about its tutorials and the league announcement.
     if (GameManager::IsInstance()) economy.flow = GameManager::instance();
     InstallEconomyPorts(*popups, economy);

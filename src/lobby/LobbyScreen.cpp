@@ -7,7 +7,6 @@
 #include "flow/GameComponents.h"
 #include "flow/GameManager.h"
 #include "flow/shell/UIManager.h"
-#include "lobby/training/TrainingIdleReward.h"
 
 void LobbyScreen::RegisterComponents() { RegisterGameComponents(); }
 
@@ -28,7 +27,7 @@ UIManager* LobbyScreen::Open(eng::World& world) {
     if (!flow) eng::Log::Error("The game screen has no game flow");
     ui->SetFlow(flow);
     // The time away is credited before the lobby shows the cards.
-    TrainingIdleReward::Credit(TimeManager::instance()->GetCurrentTime());
+    if (flow) flow->CheckIdleReward();
     ui->FirstInit();
     if (flow) flow->OpenByHand();
     ui->InitUI();

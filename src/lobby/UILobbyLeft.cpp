@@ -18,6 +18,7 @@
 #include "online/rank/RankDataManager.h"
 #include "pages/select/UIScrollView_CharacterReady.h"
 #include "pages/widgets/UICharacterInfo.h"
+#include "popups/missions/UIRotationAd.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ void UILobbyLeft::BindWidgets() {
     Main = shell::BindObject(s, "Main");
     Main_Setting = shell::BindObject(s, "Main/Main_Setting");
     Main_DailyMission = shell::BindObject(s, "Main/Main_DailyMission");
-    Main_RotationADS = shell::BindObject(s, "Main/Main_RotationADS", false);
+    Main_RotationADS = shell::BindObject(s, "Main/RotationAd", false);
     Main_TrainingDouble = shell::BindObject(s, "Main/Main_TrainingDouble");
     DailyMissionEnable = shell::BindObject(s, "Main/Main_DailyMission/Enable");
     MyRankText = shell::Bind<eng::Text>(s, "Main/MyRank");
@@ -101,6 +102,10 @@ void UILobbyLeft::ChangePage(UIPage page) {
             self.SetActive(true);
             playReady_ = false;
             for (auto* g : {Main, Main_Setting, Main_DailyMission, Main_RotationADS}) shell::Show(g, true);
+            // The countdown reward was first shown before the tables and the saved data were
+            // there: it is filled on every arrival, from the saved start time.
+            if (auto* countdown = Main_RotationADS ? Main_RotationADS->GetComponent<UIRotationAd>() : nullptr)
+                countdown->SetInfo();
             for (auto* g : {Main_TrainingDouble, Side1, Side1_Back, Side3, Side4, Button_Start,
                             Button_StartPlayAvailable, Button_StartPlayUnable})
                 shell::Show(g, false);

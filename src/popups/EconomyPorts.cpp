@@ -5,6 +5,7 @@
 #include "popups/chest/UIPopup_ChestOpen2.h"
 #include "popups/missions/UIPopup_StarterPack.h"
 #include "popups/shop/UIPopup_ChestShop.h"
+#include "popups/training/UIPopup_IdleRewardInfo.h"
 
 void InstallEconomyPorts(UIPopupManager& popups, const EconomyPorts& ports) {
     const eng::GameObject& root = popups.gameObject();
@@ -14,4 +15,6 @@ void InstallEconomyPorts(UIPopupManager& popups, const EconomyPorts& ports) {
         if (auto* p = g->GetComponent<UIPopup_ChestShop>()) p->SetPorts(ports);
     if (eng::GameObject* g = root.FindChild("Pop_StarterPack"))
         if (auto* p = g->GetComponent<UIPopup_StarterPack>()) p->SetPorts(ports);
+    if (eng::GameObject* g = root.FindChild("Pop_IdleReward"))
+        if (auto* p = g->GetComponent<UIPopup_IdleRewardInfo>()) p->SetPorts(ports);
 }

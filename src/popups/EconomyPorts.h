@@ -38,5 +38,5 @@ struct EconomyPorts {
 };
 
 // Hands the ports to every economy popup under the popup stack (the pick, roulette and shop
-// popups and the shop's rows). The ports must outlive the popups.
+// popups and the shop's rows, the starter goals, the training harvest). The ports must outlive the popups.
 void InstallEconomyPorts(UIPopupManager& popups, const EconomyPorts& ports);

@@ -25,6 +25,9 @@
 #include "popups/shop/UIPopup_ChestShop.h"
 #include "popups/shop/UIPopup_Probabilities.h"
 #include "popups/shop/UIScrollItem_ChestShopItem.h"
+#include "popups/training/UIPopup_IdleRewardInfo.h"
+#include "popups/training/UIPopup_TrainingCharacterSelect.h"
+#include "popups/training/UIPopup_TrainingDouble.h"
 
 void RegisterPopupComponents() {
     using eng::ComponentRegistry;
@@ -49,6 +52,9 @@ void RegisterPopupComponents() {
     ComponentRegistry::Register<UIPopup_Upgrade>("UIPopup_Upgrade");
     ComponentRegistry::Register<UIPopup_GameResult>("UIPopup_GameResult");
     ComponentRegistry::Register<UIPopup_BattleModeGameResult>("UIPopup_BattleModeGameResult");
+    ComponentRegistry::Register<UIPopup_IdleRewardInfo>("UIPopup_IdleRewardInfo");
+    ComponentRegistry::Register<UIPopup_TrainingCharacterSelect>("UIPopup_TrainingCharacterSelect");
+    ComponentRegistry::Register<UIPopup_TrainingDouble>("UIPopup_TrainingDouble");
     ComponentRegistry::Register<UIPopup_BattleModeSelectCharacter>("UIPopup_BattleModeSelectCharacter");
     ComponentRegistry::Register<UIPopup_BattleModeUnlock>("UIPopup_BattleModeUnlock");
     ComponentRegistry::Register<ScriptedRewardVideo>("ScriptedRewardVideo");

@@ -1,6 +1,7 @@
 #include "engine/input/HostEvents.h"
 
 #include "engine/input/Input.h"
+#include "engine/input/PointerState.h"
 #include "engine/render/UiView.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiInput.h"
@@ -53,6 +54,10 @@ UiInput& HostEvents::Ui(World& world) {
 
 void HostEvents::Pointer(World& world, const HostEvent& e) {
     const Vec2 at = UiView::Of(world).FromScreen(e.screen);
+    PointerState& state = PointerState::Of(world);
+    state.screen = e.screen;
+    if (e.kind == HostEvent::Kind::PointerDown) state.held = true;
+    else if (e.kind == HostEvent::Kind::PointerUp) state.held = false;
     if (e.kind == HostEvent::Kind::PointerDown)
         Ui(world).Press(at);
     else if (e.kind == HostEvent::Kind::PointerUp)

@@ -8,12 +8,11 @@
 #include "flow/shell/UIPopup.h"
 #include "flow/shell/UIPopupManager.h"
 #include "flow/shell/UIPopup_Notice.h"
-#include "flow/shell/UIPopup_StandIn.h"
 #include "flow/GameManager.h"
 #include "flow/boot/InitLoading.h"
 #include "flow/tutorial/UITutorialManager.h"
 #include "lobby/UILobbyMainPage.h"
-#include "lobby/UILobbyStandIn.h"
+#include "lobby/UILobbyPageFrame.h"
 #include "lobby/UIMain.h"
 #include "lobby/UILobbyLeft.h"
 #include "lobby/UILobbyRight.h"
@@ -30,12 +29,11 @@ void RegisterShellComponents() {
     ComponentRegistry::Register<UIPopupManager>("UIPopupManager");
     ComponentRegistry::Register<UIPopup>("UIPopup");
     ComponentRegistry::Register<UIPopup_Notice>("UIPopup_Notice");
-    ComponentRegistry::Register<UIPopup_StandIn>("UIPopup_StandIn");
     ComponentRegistry::Register<UIGoldGem>("UIGoldGem");
     ComponentRegistry::Register<UINumericChange>("UINumericChange");
     ComponentRegistry::Register<UIGoodsList>("UIGoodsList");
     ComponentRegistry::Register<UILobbyMainPage>("UILobbyMainPage");
-    ComponentRegistry::Register<UILobbyStandIn>("UILobbyStandIn");
+    ComponentRegistry::Register<UILobbyPageFrame>("UILobbyPageFrame");
     ComponentRegistry::Register<GameManager>("GameManager");
     ComponentRegistry::Register<InitLoading>("InitLoading");
     ComponentRegistry::Register<UITutorialManager>("UITutorialManager");

@@ -18,6 +18,7 @@
 #include "popups/chest/UIPopup_TagMatchInfo.h"
 #include "popups/league/UIPopup_BattleModeSelectCharacter.h"
 #include "popups/shop/UIPopup_ChestShop.h"
+#include "popups/training/UIPopup_TrainingCharacterSelect.h"
 
 namespace {
 
@@ -84,6 +85,8 @@ void UIPopupManager::Init() {
     if (auto* shop = Popup_ChestShop ? Popup_ChestShop->GetComponent<UIPopup_ChestShop>() : nullptr) shop->InitList();
     if (auto* tag = Popup_TagMatchInfo ? Popup_TagMatchInfo->GetComponent<UIPopup_TagMatchInfo>() : nullptr)
         tag->InitList();
+    if (auto* picker = Pop_TrainingCharacterSelect ? Pop_TrainingCharacterSelect->GetComponent<UIPopup_TrainingCharacterSelect>() : nullptr)
+        picker->InitList();
     if (auto* select = Pop_BattleModeSelectCharacter ? Pop_BattleModeSelectCharacter->GetComponent<UIPopup_BattleModeSelectCharacter>()
                                                       : nullptr)
         select->InitList();
@@ -230,10 +233,12 @@ void UIPopupManager::ApplyPop() {
 }
 
 void UIPopupManager::OnMessage(const UIMessage& message) {
-    const auto entries = currentPopup2;  // a popup may ask for another while it hears this
-    for (const OpenPopupInfo& e : entries)
-        if (e.popup && !e.popup->destroyed())
-            if (auto* p = e.popup->GetComponent<UIPopup>()) p->OnMessage(message);
+    // Every popup shown hears it, also one opened this frame and not stacked until its end: a
+    // list it holds announces its first selection in the frame it opens.
+    const auto entries = logical_;  // a popup may ask for another while it hears this
+    for (const auto& e : entries)
+        if (eng::GameObject* popup = e.get(); popup && !popup->destroyed())
+            if (auto* p = popup->GetComponent<UIPopup>()) p->OnMessage(message);
 }
 
 void UIPopupManager::ShowLoadingUI(bool enable) {

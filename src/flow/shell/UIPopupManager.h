@@ -120,8 +120,6 @@ private:
     };
 
     void BindWidgets();
-    // A stand-in popup's opener: the popup shows its name, and closing it runs onClose.
-    void OpenStandIn(eng::GameObject* popup, Action onClose = {});
     void InitRankingLists();
     bool IgnoresBackKey(const eng::GameObject* popup) const;
     void Schedule();

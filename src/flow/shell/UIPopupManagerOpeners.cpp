@@ -1,6 +1,6 @@
 // The typed openers (the ranking, season, nickname and rate popups' in
-// UIPopupManagerRankingOpeners.cpp). Popups whose screens are still to come open as stand-ins (their name and a
-// close button); closing one answers what its opener was handed, so the caller's flow goes on.
+// UIPopupManagerRankingOpeners.cpp). A popup that cannot be shown still answers what its opener was
+// handed, so the caller's flow goes on.
 #include <utility>
 
 #include "engine/scene/GameObject.h"
@@ -10,7 +10,6 @@
 #include "flow/shell/UIManager.h"
 #include "flow/shell/UIPopupManager.h"
 #include "flow/shell/UIPopup_Notice.h"
-#include "flow/shell/UIPopup_StandIn.h"
 #include "popups/cards/UIPopup_BuyCardItem.h"
 #include "popups/cards/UIPopup_Upgrade.h"
 #include "popups/chest/UIPopup_ChestOpen.h"
@@ -25,6 +24,9 @@
 #include "popups/settings/UIPopup_Setting.h"
 #include "popups/shop/UIPopup_ChestShop.h"
 #include "popups/shop/UIPopup_Probabilities.h"
+#include "popups/training/UIPopup_IdleRewardInfo.h"
+#include "popups/training/UIPopup_TrainingCharacterSelect.h"
+#include "popups/training/UIPopup_TrainingDouble.h"
 
 namespace {
 
@@ -32,16 +34,6 @@ namespace {
 int UnansweredResult(UIPopupOKStype type) { return type == UIPopupOKStype::OKCancel ? 0 : 1; }
 
 }  // namespace
-
-void UIPopupManager::OpenStandIn(eng::GameObject* popup, Action onClose) {
-    if (!OpenPopup(popup)) {
-        // Not shown (missing, or open already): the caller still hears its answer.
-        if (onClose) onClose();
-        return;
-    }
-    if (auto* standIn = popup->GetComponent<UIPopup_StandIn>()) standIn->Open(std::move(onClose));
-    else if (onClose) onClose();
-}
 
 UIPopupManager::Action UIPopupManager::HideShopDuring(Action finish) {
     eng::GameObject* shop = nullptr;
@@ -75,11 +67,7 @@ void UIPopupManager::OpenPopup_TagMatchInfo() { OpenPopup(Popup_TagMatchInfo); }
 
 void UIPopupManager::OpenPopup_ChestShop(int type) {
     auto* shop = Popup_ChestShop ? Popup_ChestShop->GetComponent<UIPopup_ChestShop>() : nullptr;
-    if (!shop) {
-        OpenStandIn(Popup_ChestShop);
-        return;
-    }
-    if (!OpenPopup(Popup_ChestShop)) return;
+    if (!shop || !OpenPopup(Popup_ChestShop)) return;
     if (type == 0) shop->OnChest();
     else shop->OnCard();
 }
@@ -113,11 +101,7 @@ void UIPopupManager::OpenPopup_ChestOpen(const FindChestResult& result, Action f
         if (UIGoldGem* g = goldRef.get()) g->SetEnable(true);
     });
     auto* roulette = Popup_ChestOpen ? Popup_ChestOpen->GetComponent<UIPopup_ChestOpen>() : nullptr;
-    if (!roulette) {
-        OpenStandIn(Popup_ChestOpen, std::move(finish));
-        return;
-    }
-    if (!OpenPopup(Popup_ChestOpen)) {
+    if (!roulette || !OpenPopup(Popup_ChestOpen)) {
         if (finish) finish();
         return;
     }
@@ -127,11 +111,7 @@ void UIPopupManager::OpenPopup_ChestOpen(const FindChestResult& result, Action f
 void UIPopupManager::OpenPopup_ChestOpen2(const FindChestList& reward, eng::GameObject* /*chest*/,
                                           Action finishCallback) {
     auto* pick = Popup_ChestOpen2 ? Popup_ChestOpen2->GetComponent<UIPopup_ChestOpen2>() : nullptr;
-    if (!pick) {
-        OpenStandIn(Popup_ChestOpen2, std::move(finishCallback));
-        return;
-    }
-    if (!OpenPopup(Popup_ChestOpen2)) {
+    if (!pick || !OpenPopup(Popup_ChestOpen2)) {
         if (finishCallback) finishCallback();
         return;
     }
@@ -186,12 +166,19 @@ void UIPopupManager::OpenPopup_Probabilities() {
     if (popup && OpenPopup(Pop_Probabilities)) popup->Open();
 }
 
-void UIPopupManager::OpenPopup_TrainingCharacterSelect(int /*slotNo*/) { OpenStandIn(Pop_TrainingCharacterSelect); }
+void UIPopupManager::OpenPopup_TrainingCharacterSelect(int slotNo) {
+    auto* popup = Pop_TrainingCharacterSelect ? Pop_TrainingCharacterSelect->GetComponent<UIPopup_TrainingCharacterSelect>() : nullptr;
+    if (popup && OpenPopup(Pop_TrainingCharacterSelect)) popup->Open(slotNo);
+}
 
-void UIPopupManager::OpenPopup_TrainingDouble(int /*slotNo*/) { OpenStandIn(Pop_TrainingDouble); }
+void UIPopupManager::OpenPopup_TrainingDouble(int slotNo) {
+    auto* popup = Pop_TrainingDouble ? Pop_TrainingDouble->GetComponent<UIPopup_TrainingDouble>() : nullptr;
+    if (popup && OpenPopup(Pop_TrainingDouble)) popup->Open(slotNo);
+}
 
-void UIPopupManager::OpenPopup_TrainingRewardInfo(int /*slotNo*/, int /*gold*/, int /*gem*/) {
-    OpenStandIn(Pop_IdleReward);
+void UIPopupManager::OpenPopup_TrainingRewardInfo(int slotNo, int gold, int gem) {
+    auto* popup = Pop_IdleReward ? Pop_IdleReward->GetComponent<UIPopup_IdleRewardInfo>() : nullptr;
+    if (popup && OpenPopup(Pop_IdleReward)) popup->Open(slotNo, gold, gem);
 }
 
 void UIPopupManager::OpenPopup_CardRefersh(Result result) {

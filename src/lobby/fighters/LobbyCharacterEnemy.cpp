@@ -3,6 +3,7 @@
 #include "battle/effects/EffectManager.h"
 #include "battle/fighter/NinjaAnimation.h"
 #include "battle/fighter/NinjaList.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -12,6 +13,23 @@ void LobbyCharacterEnemy::Awake() {
     OnWake();
     if (objectRigidobody2d) objectRigidobody2d->SetConstraints(eng::Rigidbody::Constraints::None);
     objectRigidobody2d = gameObject().GetComponent<eng::Rigidbody>();
+}
+
+void LobbyCharacterEnemy::OnContact(const eng::Collision& contact) {
+    if (!PlayerModel.get()) return;
+    if (contact.tag == "WallLeft_Normal") {
+        Push({1, 1});
+    } else if (contact.tag == "WallRight_Normal") {
+        Push({-1, 1});
+    } else if (contact.tag == "Ground_Normal") {
+        Push(Direction == -1 ? eng::Vec2{-1, 1} : eng::Vec2{1, 1});
+        PlayJumpAnim(1);
+    }
+}
+
+void LobbyCharacterEnemy::PlayJumpAnim(int /*dir*/) {
+    if (eng::GameObject* m = PlayerModel.get())
+        if (auto* anim = m->GetComponent<NinjaAnimation>()) anim->Play(static_cast<int>(NinjaAnimType::jump));
 }
 
 void LobbyCharacterEnemy::PlayClip(NinjaAnimType clip) {

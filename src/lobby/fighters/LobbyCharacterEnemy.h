@@ -12,6 +12,9 @@ public:
 
     void InitInfo(int templateIndex, float hp, LobbyCharacterStage* room);
     void Attacked(Character* attacker, float damage, const PlayHitInfo& hitInfo) override;
+    // The battle's pushes off walls and floor, without the floor's dust.
+    void OnContact(const eng::Collision& contact) override;
+    void PlayJumpAnim(int dir) override;
 
     bool die = false;
     float initHP = 0;

@@ -12,6 +12,7 @@
 #include "core/InstancePool.h"
 #include "data/save/UserDataManager.h"
 #include "engine/anim/Animation.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 
@@ -19,6 +20,23 @@ void LobbyCharacterPlayer::Awake() {
     OnWake();
     if (objectRigidobody2d) objectRigidobody2d->SetConstraints(eng::Rigidbody::Constraints::None);
     objectRigidobody2d = gameObject().GetComponent<eng::Rigidbody>();
+}
+
+void LobbyCharacterPlayer::OnContact(const eng::Collision& contact) {
+    if (!PlayerModel.get()) return;
+    if (contact.tag == "WallLeft_Normal") {
+        Push({1, 1});
+    } else if (contact.tag == "WallRight_Normal") {
+        Push({-1, 1});
+    } else if (contact.tag == "Ground_Normal") {
+        Push(Direction == -1 ? eng::Vec2{-1, 1} : eng::Vec2{1, 1});
+        PlayJumpAnim(1);
+    }
+}
+
+void LobbyCharacterPlayer::PlayJumpAnim(int /*dir*/) {
+    if (eng::GameObject* m = PlayerModel.get())
+        if (auto* anim = m->GetComponent<NinjaAnimation>()) anim->Play(static_cast<int>(NinjaAnimType::jump));
 }
 
 void LobbyCharacterPlayer::SetInfo(int characterNo, Character* enemy) {
@@ -56,8 +74,11 @@ void LobbyCharacterPlayer::SetInfo(int characterNo, Character* enemy) {
 
 bool LobbyCharacterPlayer::IsAttackEnable() {
     if (!weapon) return false;
-    auto* clip = weapon->gameObject().GetComponent<eng::Animation>();
-    return !(clip && clip->isPlaying());
+    // A swing ends by switching the weapon off, which leaves its clip where it stopped: a clip
+    // on a switched-off weapon is not playing, or the fighter would never swing again.
+    const eng::GameObject& w = weapon->gameObject();
+    auto* clip = w.GetComponent<eng::Animation>();
+    return !(clip && w.activeInHierarchy() && clip->isPlaying());
 }
 
 void LobbyCharacterPlayer::Attack() {

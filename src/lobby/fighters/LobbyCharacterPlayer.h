@@ -10,6 +10,9 @@ class Weapon;
 class LobbyCharacterPlayer : public Character {
 public:
     void SetInfo(int characterNo, Character* enemy);
+    // The battle's pushes off walls and floor, without the floor's dust.
+    void OnContact(const eng::Collision& contact) override;
+    void PlayJumpAnim(int dir) override;
     bool IsAttackEnable() override;
     void Attack() override;
     void AttackPlayer(const PlayAttackInfo& info) override;

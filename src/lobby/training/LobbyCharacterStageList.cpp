@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "data/tables/TableManager.h"
+#include "engine/input/PointerState.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -45,7 +47,41 @@ void LobbyCharacterStageList::OnDestroy() {
     listener_ = 0;
 }
 
-void LobbyCharacterStageList::OnDisable() {}
+void LobbyCharacterStageList::OnDisable() { UISelectStageList = false; }
+
+void LobbyCharacterStageList::Update() {
+    const eng::PointerState& pointer = eng::PointerState::Of(world());
+    PointerStep(pointer.held, pointer.screen);
+}
+
+void LobbyCharacterStageList::PointerStep(bool held, eng::Vec2 screen) {
+    const eng::Vec3 at = camera ? camera->ScreenToWorldPoint({screen.x, screen.y, 0}) : eng::Vec3{screen.x, screen.y, 0};
+    const bool pressed = held && !held_;
+    const bool released = !held && held_;
+    held_ = held;
+    if (pressed) {
+        const uint32_t mask = eng::PhysicsWorld::GetMask({"LobbySelect"});
+        UISelectStageList = eng::PhysicsWorld::Of(world()).Raycast({at.x, at.y}, {0, 0}, 1000, mask).has_value();
+        prevStagePos = at;
+        return;
+    }
+    if (released) {
+        UISelectStageList = false;
+        return;
+    }
+    if (!held || !UISelectStageList || stageList.empty() || !StageBase) return;
+    const float dy = at.y - prevStagePos.y;
+    if (dy != 0.0f) {
+        const float first = stageList.front()->gameObject().position().y + dy;
+        const float last = stageList.back()->gameObject().position().y + dy;
+        if (first < minPosY && last > maxPosY) {
+            eng::Vec3 p = StageBase->localPosition();
+            p.y += dy;
+            StageBase->SetLocalPosition(p);
+        }
+    }
+    prevStagePos = at;
+}
 
 float LobbyCharacterStageList::CameraSizeFor(float aspect) const {
     const float dx = cameraSize[1] - cameraSize[0];

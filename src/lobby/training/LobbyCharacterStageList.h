@@ -1,7 +1,7 @@
 #pragma once
 // The column of training rooms, one per character-table row: builds the rooms, shows or hides
-// them for the game flow, sizes the rooms' camera by the screen's aspect, and
-// hands the training messages to the rooms (before their cards).
+// them for the game flow, sizes the rooms' camera by the screen's aspect, scrolls by a drag that
+// starts on a room, and hands the training messages to the rooms (before their cards).
 #include <string>
 #include <vector>
 
@@ -38,8 +38,16 @@ public:
     //  "rewardGemIcon01": template, "rewardGoldIcon01": template, "maxFlyIcons": n}
     void Load(const nlohmann::json& values) override;
     void Awake() override;
+    void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
+
+    // The drag of the column, one step per frame with the pointer's screen point: a press on a
+    // room (layer "LobbySelect") starts it, the release ends it, and each step in between moves
+    // the rooms by the pointer's vertical movement unless that would take room 0 to minPosY or
+    // above, or the last room to maxPosY or below (such a step is dropped whole).
+    void PointerStep(bool held, eng::Vec2 screen);
+    bool dragging() const { return UISelectStageList; }
 
     std::string rewardGemIcon01;
     std::string rewardGoldIcon01;
@@ -61,4 +69,7 @@ private:
     LobbyStageSlot* cards_ = nullptr;
     eng::GameObject* uiRoot_ = nullptr;
     UIMessageProcess::ListenerId listener_ = 0;
+    bool UISelectStageList = false;
+    eng::Vec3 prevStagePos{};
+    bool held_ = false;
 };

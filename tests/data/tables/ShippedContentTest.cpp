@@ -223,6 +223,8 @@ TEST_F(ShippedContentTest, WorldTourRoundsRunInOrderAcrossCities) {
 TEST_F(ShippedContentTest, TagMatchSizesTrainingRoomsAndOpponentLevelsAreCovered) {
     for (int n = 2; n <= 9; ++n) EXPECT_NE(tm->TagMatchRewardList.Find(n), nullptr) << "tag match " << n;
     ASSERT_FALSE(tm->lobbyTraiingInfo.empty());
+    // One training room stands for each character; a room without its row shows nothing.
+    EXPECT_GE(tm->lobbyTraiingInfo.size(), tm->CharacterList.size());
     for (size_t slot = 0; slot < tm->lobbyTraiingInfo.size(); ++slot)
         EXPECT_NE(tm->GetLobbyStageTrainingInfo(static_cast<int>(slot)), nullptr) << "training slot " << slot;
     // A generated opponent is levelled by the player's character level + weapon level.

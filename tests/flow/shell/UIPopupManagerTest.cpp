@@ -93,7 +93,7 @@ TEST_F(Stack, TheDimNeverMovesBelowTheFirstSibling) {
     EXPECT_EQ(setting->GetSiblingIndex(), 1);
 }
 
-TEST_F(Stack, StandInsAnswerWhatTheirOpenersWereHanded) {
+TEST_F(Stack, PopupsAnswerWhatTheirOpenersWereHanded) {
     int closed = 0, unlock = -1, refresh = -1;
     popups->OpenPopup_DailyMission([&] { ++closed; });
     popups->OpenPopup_BattleModeUnlock([&](int r) { unlock = r; });

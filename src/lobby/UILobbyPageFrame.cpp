@@ -1,4 +1,4 @@
-#include "lobby/UILobbyStandIn.h"
+#include "lobby/UILobbyPageFrame.h"
 
 #include <nlohmann/json.hpp>
 
@@ -7,12 +7,12 @@
 #include "engine/scene/GameObject.h"
 #include "flow/shell/UIManager.h"
 
-void UILobbyStandIn::Load(const nlohmann::json& values) {
+void UILobbyPageFrame::Load(const nlohmann::json& values) {
     for (const auto& p : values.value("pages", nlohmann::json::array()))
         if (p.is_number_integer()) pages_.push_back(p.get<int>());
 }
 
-void UILobbyStandIn::Awake() {
+void UILobbyPageFrame::Awake() {
     // The on-screen back button steps back as the back key does.
     BindMessage("OnBack", [] { UIManager::instance()->OnBackKey(); });
     // A way on to a page that its own panel will open later (the upgrade view from character select).
@@ -21,7 +21,7 @@ void UILobbyStandIn::Awake() {
     });
 }
 
-void UILobbyStandIn::ChangePage(UIPage page) {
+void UILobbyPageFrame::ChangePage(UIPage page) {
     const bool mine = std::find(pages_.begin(), pages_.end(), static_cast<int>(page)) != pages_.end();
     gameObject().SetActive(mine);
 }

@@ -1,10 +1,11 @@
 #pragma once
-// A lobby page whose screen is still to come: its title and a back button, shown on its pages.
+// The frame of a lobby page whose panels are its children: shown on the pages it lists, its back
+// button stepping back as the back key does.
 #include <vector>
 
 #include "lobby/UILobby.h"
 
-class UILobbyStandIn : public UILobby {
+class UILobbyPageFrame : public UILobby {
 public:
     void ChangePage(UIPage page) override;
     const std::vector<int>& pages() const { return pages_; }
