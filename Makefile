@@ -7,15 +7,18 @@ BUILD_BENCH := build/bench
 BENCHES := $(basename $(notdir $(wildcard bench/*.cpp)))
 JOBS ?= $(shell nproc)
 
-.PHONY: play test bench gallery deps
+.PHONY: play release test bench gallery deps
 
 deps:
 	@scripts/install-deps
 
-play: deps
+play: release
+	@scripts/play $(BUILD_RELEASE)/app/tobrel
+
+# The game as players run it (-O3 warns of things -O2 does not, so CI builds it too).
+release: deps
 	@cmake -S . -B $(BUILD_RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOBREL_TESTS=OFF >/dev/null
 	@cmake --build $(BUILD_RELEASE) --target tobrel -j $(JOBS)
-	@scripts/play $(BUILD_RELEASE)/app/tobrel
 
 test: deps
 	@cmake -S . -B $(BUILD_TEST) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOBREL_TESTS=ON >/dev/null
@@ -29,7 +32,5 @@ bench: deps
 	@set -e; for b in $(BENCHES); do echo "== $$b"; $(BUILD_BENCH)/bench/$$b; done
 
 # Every page and popup shot headless in two languages into build/gallery (open its index.html).
-gallery: deps
-	@cmake -S . -B $(BUILD_RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOBREL_TESTS=OFF >/dev/null
-	@cmake --build $(BUILD_RELEASE) --target tobrel -j $(JOBS)
+gallery: release
 	@scripts/gallery build/gallery --tobrel $(BUILD_RELEASE)/app/tobrel

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "core/Settings.h"
 #include "data/save/UserDataManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/host/Notifications.h"
@@ -77,19 +78,23 @@ int Play(eng::World& world, const AppOptions& options) {
 int RunGame(const AppOptions& options) {
     eng::Log::SetVerbose(options.verbose);
     RegisterGameComponents();
+    // Before anything reads them; a file that cannot be used leaves the shipped settings.
+    if (!options.settings.empty()) UseSettingsOverlay(options.settings);
     std::unique_ptr<eng::PrefsStore> prefs = OpenPrefs();  // outlives the world, which may still save as it closes
     const bool keepsData = prefs != nullptr;
     if (!prefs) prefs = std::make_unique<eng::MemoryPrefsStore>();
     eng::Prefs::Scope prefsScope(*prefs);
     eng::World world;
     if (options.seed != 0) world.random().Seed(options.seed);
+    if (options.clockOffsetHours != 0)
+        world.SetClock(std::make_unique<eng::ShiftedWallClock>(options.clockOffsetHours * 3600.0));
     GameWiring wiring(world);
     // The boot screen loads the game screen, which the wiring then wires before its start-up
     // loads the saved data and builds the lobby. Nobody answers the terms in a run without a
-    // window: they count as accepted for that run only.
+    // window: they count as accepted for that run only, unless asked for (a script answers them).
     wiring.UseBootScreen();
     eng::Notifications::UseFile(keepsData);
-    InitLoading::SetUnattended(options.headless || !options.screenshot.empty() || !HasDisplay());
+    InitLoading::SetUnattended(!options.askTerms && (options.headless || !options.screenshot.empty() || !HasDisplay()));
     if (!world.LoadScreen("Boot")) {
         eng::Log::Error("The boot screen could not be loaded");
         return EXIT_FAILURE;

@@ -19,6 +19,12 @@ int main(int argc, char** argv) {
     cli.add_option("--script", options.script,
                    "Drive the game by this script of UI steps (see the README); exits 1 at the first unmet line")
         ->check(CLI::ExistingFile);
+    cli.add_option("--settings", options.settings,
+                   "Lay this JSON file over content/settings.json (only the keys it holds), e.g. other servers");
+    cli.add_option("--clock-offset", options.clockOffsetHours,
+                   "Move the wall clock by this many hours (a testing aid: a start some hours later)");
+    cli.add_flag("--ask-terms", options.askTerms,
+                 "Ask the terms agreement with no window too, for a script to answer");
     cli.add_flag("--verbose", options.verbose, "Also print informational log lines");
     std::string match;
     auto* matchOption = cli.add_option("--match", match,

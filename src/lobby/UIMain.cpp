@@ -118,7 +118,13 @@ void UIMain::SetChestShopInfo() {
         goods->SetGoodsItem(Main_ChestShopGoods, TableManager::instance()->ChestGoodsInfo(1));
         shell::Show(ChestShopEnable, false);
     } else if (c > 0) {
-        goods->SetGoodsItem(Main_ChestShopGoods, TableManager::instance()->ChestGoodsInfo(c));
+        // A chest the shop does not sell (the first round's starter chest) has no shop row: its
+        // own row in the chest list names its model.
+        const TableManager* tables = TableManager::instance();
+        std::string name = tables->ChestGoodsInfo(c);
+        if (const TableChestInfo* chest = name.empty() ? tables->GetChestInfo(c) : nullptr) name = chest->goods;
+        if (name.empty()) name = tables->ChestGoodsInfo(1);
+        goods->SetGoodsItem(Main_ChestShopGoods, name);
         shell::Show(ChestShopEnable, true);
     } else {
         const UIConfig* config = UIConfig::IsInstance() ? UIConfig::instance() : nullptr;

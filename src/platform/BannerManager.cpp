@@ -3,7 +3,10 @@
 #include <cmath>
 #include <utility>
 
+#include "core/LocalizeManager.h"
 #include "core/Settings.h"
+#include "data/save/SystemLanguage.h"
+#include "data/tables/TableManager.h"
 #include "engine/host/Analytics.h"
 #include "engine/host/OpenUrl.h"
 #include "engine/host/SystemInfo.h"
@@ -229,6 +232,12 @@ eng::Task BannerManager::Download(std::shared_ptr<BannerInfo> banner, int load) 
 
 void BannerManager::ShowAgreement(std::function<void()> callback) {
     agreementCB = std::move(callback);
+    // The agreement comes before the game screen's start-up gives the texts their words: a first
+    // start reads it in the language it takes from the desktop (English when the game has none).
+    TableManager* tables = TableManager::instance();
+    if (tables && tables->LanguageList.empty()) tables->LoadGameTable([] {});
+    if (LocalizeManager* words = LocalizeManager::instance())
+        words->ChangeLanguage(FirstStartLanguage(eng::SystemInfo::Locale()).value_or(LanguageType::ENG));
     shell::Show(Agreement, true);
 }
 

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "data/tables/TableManager.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/util/Log.h"
 #include "flow/GameManager.h"
 #include "flow/shell/ShellFixture.h"
 #include "lobby/UILobbyLeft.h"
@@ -210,3 +212,18 @@ TEST_F(LobbyPanels, AReplyAfterTheMainPageWasLeftAndEnteredAgainChangesNothing) 
 }
 
 }  // namespace
+
+// The shop button shows the model of the chest the player holds; the first round's starter chest
+// is not sold in the shop, so its model comes from its own chest row, with no error.
+TEST_F(LobbyPanels, TheShopButtonShowsAHeldChestTheShopDoesNotSell) {
+    eng::GameObject* holder = t.world.Find("UIManager")->FindChild("UIMain/Main_ChestShop/Goods");
+    ASSERT_NE(holder, nullptr);
+    ASSERT_TRUE(TableManager::instance()->ChestGoodsInfo(101).empty());
+    UserDataManager::instance()->AddChestAmount(101, 1);
+    eng::LogCapture log;
+    ui->ChangeLobbyPage(UIPage::page_WorldTour);
+    ui->ChangeLobbyPage(UIPage::page_Main);
+    for (const std::string& line : log.Lines()) ADD_FAILURE() << line;
+    ASSERT_GT(holder->childCount(), 0);
+    EXPECT_EQ(holder->GetChild(0)->name(), "Goods_Chest_01");
+}

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LocalizeManager.h"
 #include "data/tables/TableManager.h"
 #include "engine/host/Analytics.h"
 #include "engine/host/OpenUrl.h"
@@ -290,6 +291,26 @@ TEST_F(BannerManagerTest, AgreementIsAskedAndRemembered) {
     const auto shot = eng::PixelImage::Load(ShotPath("agreement.png"));
     ASSERT_TRUE(shot);
     EXPECT_GT(shot->DistinctColours(), 10);
+}
+
+// At a first start the agreement shows before the game screen gives the texts their words: it
+// takes the desktop's language itself, English when the game has none of it.
+TEST_F(BannerManagerTest, AgreementSpeaksTheDesktopsLanguageBeforeTheGameScreen) {
+    const char* kept = std::getenv("LC_ALL");
+    const std::string before = kept ? kept : "";
+    struct Case {
+        const char* locale;
+        const char* agree;
+    };
+    for (const Case& c : {Case{"fr_FR.UTF-8", "Accepter et jouer"}, Case{"xx_XX.UTF-8", "Agree and play"}}) {
+        setenv("LC_ALL", c.locale, 1);
+        LocalizeManager::instance()->ChangeLanguage(LanguageType::NONE);
+        banners->ShowAgreement([] {});
+        t.Frames(1);
+        EXPECT_TRUE(Run(std::string("expect BannerManager/Agreement/Agree text ") + c.agree + "\n")) << c.locale;
+    }
+    if (kept) setenv("LC_ALL", before.c_str(), 1);
+    else unsetenv("LC_ALL");
 }
 
 TEST_F(BannerManagerTest, PictureBannerShowsFullScreenAndItsPressOpensTheStore) {

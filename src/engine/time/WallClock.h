@@ -24,6 +24,19 @@ public:
     int UtcOffsetAt(double unixSeconds) const override;
 };
 
+// The machine's clock moved by a fixed number of seconds: a test starts the game "some hours
+// later" with it (tobrel --clock-offset).
+class ShiftedWallClock final : public WallClock {
+public:
+    explicit ShiftedWallClock(double seconds) : shift_(seconds) {}
+    double UnixNow() const override { return system_.UnixNow() + shift_; }
+    int UtcOffsetAt(double unixSeconds) const override { return system_.UtcOffsetAt(unixSeconds); }
+
+private:
+    SystemWallClock system_;
+    double shift_;
+};
+
 // A clock that moves only when told to (or with the frames, when asked).
 class FakeWallClock final : public WallClock {
 public:

@@ -94,14 +94,19 @@ void UIPageBattleNew::OnStartAnswer(int code, const std::optional<std::string>& 
 }
 
 void UIPageBattleNew::StartGameOfflineMode() {
-    UserBattleModeEnemyInfo enemy;
-    enemy.grade = 1;
-    enemy.nickName = "AI";
-    enemy.isNPC = true;
-    enemy.rank = 0;
-    enemy.countryCode = "QZ";
-    enemy.score = 0;
-    Play(enemy, true);
+    // Built once: GCC 12 at -O3 takes the copy of a freshly assigned short string for a read of
+    // uninitialised bytes.
+    static const UserBattleModeEnemyInfo offline = [] {
+        UserBattleModeEnemyInfo enemy;
+        enemy.grade = 1;
+        enemy.nickName = "AI";
+        enemy.isNPC = true;
+        enemy.rank = 0;
+        enemy.countryCode = "QZ";
+        enemy.score = 0;
+        return enemy;
+    }();
+    Play(offline, true);
 }
 
 void UIPageBattleNew::Play(const UserBattleModeEnemyInfo& enemy, bool offline) {
