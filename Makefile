@@ -31,6 +31,9 @@ bench: deps
 	@cmake --build $(BUILD_BENCH) --target $(BENCHES) -j $(JOBS)
 	@set -e; for b in $(BENCHES); do echo "== $$b"; $(BUILD_BENCH)/bench/$$b; done
 
-# Every page and popup shot headless in two languages into build/gallery (open its index.html).
-gallery: release
-	@scripts/gallery build/gallery --tobrel $(BUILD_RELEASE)/app/tobrel
+# Every page and popup shot headless in two languages into build/gallery (open its index.html);
+# the test build, for the loopback servers that the online boards are shot against.
+gallery: deps
+	@cmake -S . -B $(BUILD_TEST) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOBREL_TESTS=ON >/dev/null
+	@cmake --build $(BUILD_TEST) --target tobrel loopback_servers -j $(JOBS)
+	@scripts/gallery build/gallery --tobrel $(BUILD_TEST)/app/tobrel

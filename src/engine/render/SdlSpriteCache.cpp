@@ -136,6 +136,9 @@ const SdlSpriteCache::File& SdlSpriteCache::FileOf(std::string_view name) {
     File f;
     f.path = SpriteFiles::PathOf(name);
     f.svg = !f.path.empty() && SpriteFiles::IsSvg(f.path);
+    // Said once a name, so a review run can tell a placeholder on screen from art.
+    if (f.path.empty() && !name.empty())
+        Log::Warning(fmt::format("sprite \"{}\" has no file: drawn as a placeholder", name));
     if (f.svg) {
         const auto size = SpriteFiles::PixelSize(name);
         f.width = size ? size->x : 64;

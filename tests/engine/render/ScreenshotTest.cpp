@@ -78,7 +78,10 @@ TEST(Screenshot, SavesANonBlankPictureOfTheScene) {
 
     const std::string path = OutPath("screenshot_test");
     std::filesystem::remove(path);
+    eng::LogCapture log;
     ASSERT_TRUE(eng::Screenshot::Save(t.world, path));
+    // A name with no picture is said, so a review run can flag the placeholder.
+    EXPECT_EQ(log.Count("sprite \"fighter_blue\" has no file: drawn as a placeholder"), 1);
     auto img = eng::PixelImage::Load(path);
     ASSERT_TRUE(img);
     EXPECT_EQ(img->width(), 1280);
