@@ -33,8 +33,7 @@ void Character::Push(eng::Vec2 direction) {
     if (objectRigidobody2d) objectRigidobody2d->AddForce(direction.Normalized() * contactPushForce);
 }
 
-void Character::OnContact(const eng::Collision& contact) {
-    if (!PlayerModel) return;
+bool Character::PushOffSurface(const eng::Collision& contact) {
     if (contact.tag == "WallLeft_Normal") {
         Push({1, 1});
     } else if (contact.tag == "WallRight_Normal") {
@@ -42,9 +41,16 @@ void Character::OnContact(const eng::Collision& contact) {
     } else if (contact.tag == "Ground_Normal") {
         Push(Direction == -1 ? eng::Vec2{-1, 1} : eng::Vec2{1, 1});
         PlayJumpAnim(1);
-        if (eng::GameObject* e = EffectManager::instance()->GetEffect(EffectManager::EffectType::GroundJumpEffect))
-            e->SetPosition(contact.point);
+        return true;
     }
+    return false;
+}
+
+void Character::OnContact(const eng::Collision& contact) {
+    if (!PlayerModel) return;
+    if (!PushOffSurface(contact)) return;
+    if (eng::GameObject* e = EffectManager::instance()->GetEffect(EffectManager::EffectType::GroundJumpEffect))
+        e->SetPosition(contact.point);
 }
 
 eng::Vec2 Character::KnockBackDirection(Weapon::ImpactType type, eng::Vec3 position, eng::Vec3 hitPoint) {

@@ -63,4 +63,6 @@ protected:
     // The facing step.
     void OnFrame();
     void Push(eng::Vec2 direction);
+    // The push off a wall or the ground the contact names (true for the ground), with its jump clip.
+    bool PushOffSurface(const eng::Collision& contact);
 };

@@ -15,16 +15,9 @@ void LobbyCharacterEnemy::Awake() {
     objectRigidobody2d = gameObject().GetComponent<eng::Rigidbody>();
 }
 
+// As in the arena, without the ground's dust.
 void LobbyCharacterEnemy::OnContact(const eng::Collision& contact) {
-    if (!PlayerModel.get()) return;
-    if (contact.tag == "WallLeft_Normal") {
-        Push({1, 1});
-    } else if (contact.tag == "WallRight_Normal") {
-        Push({-1, 1});
-    } else if (contact.tag == "Ground_Normal") {
-        Push(Direction == -1 ? eng::Vec2{-1, 1} : eng::Vec2{1, 1});
-        PlayJumpAnim(1);
-    }
+    if (PlayerModel.get()) PushOffSurface(contact);
 }
 
 void LobbyCharacterEnemy::PlayJumpAnim(int /*dir*/) {
