@@ -24,6 +24,24 @@ namespace {
 constexpr int kNoMatchWord = 8600;
 constexpr int kTutorialEnemy = 2;
 
+// A fighter as the match takes it; each character fights with its own weapon.
+GamePlayCharacterInfo Fighter(int characterNo, int lv, int weaponLv, int skillNo, int skillLv, int aiLv) {
+    GamePlayCharacterInfo f;
+    f.characterNo = characterNo;
+    f.lv = lv;
+    f.weaponNo = characterNo;
+    f.weaponLv = weaponLv;
+    f.skillNo = skillNo;
+    f.skillLv = skillLv;
+    f.aiLv = aiLv;
+    return f;
+}
+
+// A league opponent's team member, as its record gives it.
+GamePlayCharacterInfo MemberFighter(const UserBattleModeCharacterInfo& m, int aiLv) {
+    return Fighter(m.characterNo, m.characterLv, m.weaponLv, m.skillNo, m.skillLv, aiLv);
+}
+
 }  // namespace
 
 void GameManager::SetGameCharacterInfo(std::shared_ptr<std::vector<int>> list) {
@@ -109,15 +127,7 @@ GamePlayCharacterInfo GameManager::GetEnemyCharacterInfo(int userCharacterLv, in
         const int count = levels ? static_cast<int>(levels->size()) : 1;
         skillLv = std::min(skillLv, std::max(1, count));
     }
-    GamePlayCharacterInfo f;
-    f.characterNo = characterNo;
-    f.lv = lv;
-    f.weaponNo = characterNo;
-    f.weaponLv = weaponLv;
-    f.skillNo = skillNo;
-    f.skillLv = skillLv;
-    f.aiLv = std::max({userCharacterLv, weaponLv, skillLv});
-    return f;
+    return Fighter(characterNo, lv, weaponLv, skillNo, skillLv, std::max({userCharacterLv, weaponLv, skillLv}));
 }
 
 int GameManager::GetEnemyCharacterAI(int userCharacterLv, int userWeaponLv, int userSkillLv) {
@@ -139,14 +149,8 @@ void GameManager::FillLeague(GameMatchInfo& info, const GameMatchInfo::Team& blu
             // league page refused) is generated.
             f = GetEnemyCharacterInfo(b.lv, b.weaponLv, b.skillLv);
         } else {
-            const UserBattleModeCharacterInfo& m = enemy.characterInfo[i];
-            f.characterNo = m.characterNo;
-            f.lv = m.characterLv;
-            f.weaponNo = m.characterNo;
-            f.weaponLv = m.weaponLv;
-            f.skillNo = m.skillNo;
-            f.skillLv = m.skillLv;
-            f.aiLv = teamPerFighter ? 6 : GetEnemyCharacterAI(b.lv, b.weaponLv, b.skillLv);
+            f = MemberFighter(enemy.characterInfo[i],
+                              teamPerFighter ? 6 : GetEnemyCharacterAI(b.lv, b.weaponLv, b.skillLv));
         }
         if (teamPerFighter)
             info.characterListRed.push_back({f});
@@ -185,12 +189,7 @@ std::shared_ptr<GameMatchInfo> GameManager::BuildMatchInfo() {
             for (int no : list) blue.push_back(PlayerFighter(no));
             for (const auto& b : blue) {
                 if (!data->GetTutorialFinish()) {
-                    GamePlayCharacterInfo f;
-                    f.characterNo = kTutorialEnemy;
-                    f.lv = 1;
-                    f.weaponNo = kTutorialEnemy;
-                    f.weaponLv = 1;
-                    red.push_back(f);
+                    red.push_back(Fighter(kTutorialEnemy, 1, 1, 0, 0, 0));
                 } else {
                     selectEnemyList.assign(1, RandomCharacterNo());
                     red.push_back(GetEnemyCharacterInfo(b.lv, b.weaponLv, b.skillLv));
@@ -217,15 +216,8 @@ std::shared_ptr<GameMatchInfo> GameManager::BuildMatchInfo() {
                 info->stageNo = row->StageNo;
                 for (const TableWorldTourEnemyInfo& e : row->EnemyInfo) {
                     if (e.CharacterNo < 1) continue;
-                    GamePlayCharacterInfo f;
-                    f.characterNo = e.CharacterNo;
-                    f.lv = e.CharacterLv;
-                    f.weaponNo = e.CharacterNo;
-                    f.weaponLv = e.CharacterWeaponLv;
-                    f.skillNo = e.CharacterSkillType;
-                    f.skillLv = e.CharacterSkillLv;
-                    f.aiLv = e.CharacterAILv;
-                    red.push_back(f);
+                    red.push_back(Fighter(e.CharacterNo, e.CharacterLv, e.CharacterWeaponLv, e.CharacterSkillType,
+                                          e.CharacterSkillLv, e.CharacterAILv));
                 }
             }
             info->characterListRed.push_back(red);
@@ -287,15 +279,7 @@ std::shared_ptr<GameMatchInfo> GameManager::BuildMatchInfo() {
             }
             if (survivalModeEnemyInfo)
                 for (const SurvivalModeCharacterInfo& o : survivalModeEnemyInfo->characterInfo) {
-                    const UserBattleModeCharacterInfo& m = o.charcterInfo;
-                    GamePlayCharacterInfo f;
-                    f.characterNo = m.characterNo;
-                    f.lv = m.characterLv;
-                    f.weaponNo = m.characterNo;
-                    f.weaponLv = m.weaponLv;
-                    f.skillNo = m.skillNo;
-                    f.skillLv = m.skillLv;
-                    f.aiLv = 6;
+                    GamePlayCharacterInfo f = MemberFighter(o.charcterInfo, 6);
                     f.nickName = o.nickName;
                     info->characterListRed.push_back({f});
                 }
