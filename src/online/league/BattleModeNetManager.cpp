@@ -48,6 +48,16 @@ bool Stale(const BattleModeNetManager::Target& t, const char* kind, uint64_t tag
     return true;
 }
 
+// What both kinds of match start send.
+eng::HttpForm StartForm(const BattleModeNetManager::Target& t, const std::string& userID, int totalLevel,
+                        int NPCBattle) {
+    return eng::HttpForm()
+        .AddField("userID", userID)
+        .AddField("leagueNo", std::to_string(t.data->leagueNo))
+        .AddField("totalLevel", std::to_string(totalLevel))
+        .AddField("NPCBattle", std::to_string(NPCBattle));
+}
+
 }  // namespace
 
 void BattleModeNetManager::OnCreate() {
@@ -106,11 +116,7 @@ eng::Task BattleModeNetManager::RequestStartGameWWW(Target t, std::string userID
     const uint64_t tag = t.order->Issue();
     ServerOutcome o;
     eng::Task exchange = Exchange(t, "startgame",
-                      eng::HttpForm()
-                          .AddField("userID", userID)
-                          .AddField("leagueNo", std::to_string(t.data->leagueNo))
-                          .AddField("totalLevel", std::to_string(totalLevel))
-                          .AddField("NPCBattle", std::to_string(NPCBattle)),
+                      StartForm(t, userID, totalLevel, NPCBattle),
                       1, NetworkLine("RequestStartGame", t.mode), o);
     co_await exchange;
     if (o.networkError) co_return answer(0, std::nullopt, 0, 0);
@@ -143,11 +149,7 @@ eng::Task BattleModeNetManager::RequestStartGameSurvivalWWW(Target t, std::strin
     const uint64_t tag = t.order->Issue();
     ServerOutcome o;
     eng::Task exchange = Exchange(t, "startgamesurvival",
-                      eng::HttpForm()
-                          .AddField("userID", userID)
-                          .AddField("leagueNo", std::to_string(t.data->leagueNo))
-                          .AddField("totalLevel", std::to_string(totalLevel))
-                          .AddField("NPCBattle", std::to_string(NPCBattle)),
+                      StartForm(t, userID, totalLevel, NPCBattle),
                       1, "RequestStartGameSurvivalWWW Error Mode_BattleSurvival  ", o);
     co_await exchange;
     if (o.networkError) co_return answer(0, nullptr);
