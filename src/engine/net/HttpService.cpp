@@ -1,5 +1,6 @@
 #include "engine/net/HttpService.h"
 
+#include <chrono>
 #include <typeinfo>
 #include <vector>
 
@@ -31,6 +32,12 @@ HttpService* HttpService::Of(World& world) {
     return service;
 }
 
+double HttpService::SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void HttpService::SetClock(Clock clock) { clock_ = clock ? std::move(clock) : Clock(&SteadySeconds); }
+
 void HttpService::SetTransport(std::unique_ptr<HttpTransport> transport) {
     AbortAll(true);
     transport_ = std::move(transport);
@@ -40,7 +47,7 @@ HttpRequest HttpService::Send(HttpCall call) {
     if (!transport_) return HttpRequest::Failed("No network service");
     const HttpTransport::Id id = nextId_++;
     auto state = std::make_shared<HttpRequest::State>();
-    pending_[id] = {state, world().time().realtimeSinceStartup() + kTimeoutSeconds};
+    pending_[id] = {state, clock_() + kTimeoutSeconds};
     transport_->Begin(id, call);
     return HttpRequest(state);
 }
@@ -78,7 +85,7 @@ void HttpService::Complete(HttpTransport::Id id, HttpReply reply) {
 }
 
 void HttpService::ExpireOverdue() {
-    const double now = world().time().realtimeSinceStartup();
+    const double now = clock_();
     std::vector<HttpTransport::Id> overdue;
     for (const auto& [id, p] : pending_)
         if (now >= p.deadline) overdue.push_back(id);

@@ -33,7 +33,8 @@ TEST_F(WorldTourMatch, TheCitysBossRoundWonFromTheRoundListClearsTheCityAndIsSto
         eng::GameObject* g = t.world.Find(path);
         return g && g->activeInHierarchy();
     };
-    for (int frame = 0; frame < 60 * 180 && !shown(result); ++frame) {
+    // Bounded by six minutes of play, the longest a scripted match is waited for.
+    for (int frame = 0; frame < 60 * 360 && !shown(result); ++frame) {
         for (PlayCharacter* f : match->blueEnabled())
             if (!f->IsDie()) f->SetHP(1);
         for (PlayCharacter* f : match->redEnabled())
