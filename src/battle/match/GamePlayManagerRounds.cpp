@@ -9,6 +9,7 @@
 #include "battle/match/SC_StageManager.h"
 #include "core/InstancePool.h"
 #include "core/TimeManager.h"
+#include "engine/net/HttpService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/util/Log.h"
@@ -106,9 +107,9 @@ eng::Task GamePlayManager::PlayNextGame() {
         else eng::Log::Warning("GamePlayManager: the match is decided but nothing ends it");
     }
     co_await eng::Wait(2.0f);
-    if (gameState == GameState::end && ((sendRank && !recvRank) || (sendRank2 && !recvRank2))) {
+    if (gameState == GameState::end && RankReplyPending()) {
         eng::Log::Info("Wait More===================================================");
-        co_await eng::Wait(3.0f);
+        co_await WaitMoreForRankReply(3.0f);
     }
     ReturnItems();
     if (gameState == GameState::end) {
@@ -118,6 +119,21 @@ eng::Task GamePlayManager::PlayNextGame() {
     }
     PrepareNextRelay();
     co_await ResetGame();
+}
+
+bool GamePlayManager::RankReplyPending() const { return (sendRank && !recvRank) || (sendRank2 && !recvRank2); }
+
+eng::WaitAwaiter GamePlayManager::WaitMoreForRankReply(float seconds) {
+    eng::HttpService* http = eng::HttpService::Of(world());
+    const double realEnd = (http ? http->Now() : 0) + seconds;
+    const double gameEnd = world().time().time() + seconds;
+    eng::WeakRef<GamePlayManager> self(this);
+    return eng::Until([self, realEnd, gameEnd] {
+        GamePlayManager* m = self.get();
+        if (!m || !m->RankReplyPending()) return true;
+        eng::HttpService* service = eng::HttpService::Of(m->world());
+        return m->world().time().time() >= gameEnd && (!service || service->Now() >= realEnd);
+    });
 }
 
 bool GamePlayManager::DecideRound() {

@@ -30,6 +30,8 @@ public:
     void SetTransport(std::unique_ptr<HttpTransport> transport);
     // Requests already running keep the deadlines they were given.
     void SetClock(Clock clock);
+    // The seconds of the clock the bounds count, for waits on a server's answer elsewhere.
+    double Now() const { return clock_(); }
     HttpRequest Send(HttpCall call);
     size_t pendingCount() const { return pending_.size(); }
 
