@@ -3,6 +3,7 @@
 #include "battle/match/GamePlayManager.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "battle/match/CameraController.h"
 #include "battle/fighter/PlayCharacter.h"
@@ -123,16 +124,27 @@ eng::Task GamePlayManager::PlayNextGame() {
 
 bool GamePlayManager::RankReplyPending() const { return (sendRank && !recvRank) || (sendRank2 && !recvRank2); }
 
+namespace {
+
+// The world's web requests, when it has any service for them (none is made here).
+eng::HttpService* Requests(eng::World& world) {
+    return static_cast<eng::HttpService*>(world.RegisteredSingleton(typeid(eng::HttpService)));
+}
+
+}  // namespace
+
 eng::WaitAwaiter GamePlayManager::WaitMoreForRankReply(float seconds) {
-    eng::HttpService* http = eng::HttpService::Of(world());
+    eng::HttpService* http = Requests(world());
     const double realEnd = (http ? http->Now() : 0) + seconds;
     const double gameEnd = world().time().time() + seconds;
     eng::WeakRef<GamePlayManager> self(this);
+    // The seconds of real time only count while a request is still on its way.
     return eng::Until([self, realEnd, gameEnd] {
         GamePlayManager* m = self.get();
         if (!m || !m->RankReplyPending()) return true;
-        eng::HttpService* service = eng::HttpService::Of(m->world());
-        return m->world().time().time() >= gameEnd && (!service || service->Now() >= realEnd);
+        if (m->world().time().time() < gameEnd) return false;
+        eng::HttpService* service = Requests(m->world());
+        return !service || service->pendingCount() == 0 || service->Now() >= realEnd;
     });
 }
 
