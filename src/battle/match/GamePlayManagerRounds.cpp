@@ -138,13 +138,14 @@ eng::WaitAwaiter GamePlayManager::WaitMoreForRankReply(float seconds) {
     const double realEnd = (http ? http->Now() : 0) + seconds;
     const double gameEnd = world().time().time() + seconds;
     eng::WeakRef<GamePlayManager> self(this);
-    // The seconds of real time only count while a request is still on its way.
+    // Real time counts only where the answer comes over the web (a world with a request service):
+    // a report may sit between tries or in a queue with no request on its way for a while.
     return eng::Until([self, realEnd, gameEnd] {
         GamePlayManager* m = self.get();
         if (!m || !m->RankReplyPending()) return true;
         if (m->world().time().time() < gameEnd) return false;
         eng::HttpService* service = Requests(m->world());
-        return !service || service->pendingCount() == 0 || service->Now() >= realEnd;
+        return !service || service->Now() >= realEnd;
     });
 }
 
