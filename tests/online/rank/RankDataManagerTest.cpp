@@ -152,11 +152,11 @@ TEST_F(RankDataManagerTest, EveryFaultEndsEachRequestInItsFailureOnce) {
             int calls = 0;
             bool ok = true;
             probe.start(*client, [&](bool success) { ++calls, ok = success; });
+            // A slow reply spends the request's whole 20 s bound: there is no time left to retry.
+            const bool retries = network && fault != ServerFault::SlowReply;
             if (fault == ServerFault::SlowReply) {
-                for (int i = 1; i <= probe.attempts; ++i) {
-                    ASSERT_TRUE(Answered([&] { return server.http().RequestCount(probe.path) == i; }));
-                    PastTheBound();
-                }
+                ASSERT_TRUE(Answered([&] { return server.http().RequestCount(probe.path) == 1; }));
+                PastTheBound();
             } else {
                 ASSERT_TRUE(Answered([&] { return calls > 0; }));
             }
@@ -164,7 +164,7 @@ TEST_F(RankDataManagerTest, EveryFaultEndsEachRequestInItsFailureOnce) {
             EXPECT_EQ(calls, 1);
             EXPECT_FALSE(ok);
             EXPECT_EQ(client->GetMyRank(), rankBefore);
-            EXPECT_EQ(server.http().RequestCount(probe.path), network ? probe.attempts : 1);
+            EXPECT_EQ(server.http().RequestCount(probe.path), retries ? probe.attempts : 1);
             server.http().ClearFaults();
         }
         // A broken reply changed nothing on the server. (A slow one was served, only too late.)

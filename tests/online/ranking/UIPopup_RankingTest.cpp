@@ -86,3 +86,17 @@ TEST_F(UIPopup_RankingTest, AFailedFirstPageIsAskedAgainAtTheNextOpening) {
     ASSERT_TRUE(Until([&] { return popup->rows().size() == 3; }));
     EXPECT_TRUE(Run("expect UIManager/UIPopupManager/Pop_Rank/Error inactive"));
 }
+
+// A server that takes the page and never answers in time: "Loading..." lasts the one 20 s bound
+// of the request, not a second one for the client's retry.
+TEST_F(UIPopup_RankingTest, ASlowServerShowsLoadingForTwentySecondsAtMost) {
+    rankServer.http().SetSlowDelay(std::chrono::minutes(10));
+    rankServer.http().Fail("getrankpage", ServerFault::SlowReply, 2);
+    popups->OpenPopup_Ranking();
+    ASSERT_TRUE(Until([&] { return rankServer.http().RequestCount("getrankpage") == 1; }));
+    ASSERT_TRUE(Run("expect UIManager/UIPopupManager/Pop_Rank/Loading active"));
+    PastTheBound();
+    EXPECT_TRUE(Run("expect UIManager/UIPopupManager/Pop_Rank/Loading inactive\n"
+                    "expect UIManager/UIPopupManager/Pop_Rank/Error active"));
+    EXPECT_EQ(rankServer.http().RequestCount("getrankpage"), 1);
+}
