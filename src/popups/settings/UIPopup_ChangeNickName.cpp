@@ -72,6 +72,16 @@ void UIPopup_ChangeNickName::OnOK() {
     }
     if (popups) popups->ShowLoadingUI(true);
     const std::string prevUserKey = udm->GetFullUserKey();
+    // A rename still unsettled is settled first: the entry it moved may be under its name now.
+    if (const auto pending = PendingRename::Load(); pending && pending->prevUserKey == prevUserKey) {
+        const std::string pendingName = pending->newName;
+        PendingRename::Find(*rank, udm->GetFullUserKeyFor(pendingName), prevUserKey,
+                            [pendingName, prevUserKey](PendingRename::Outcome outcome) {
+                                Settled(outcome, pendingName, prevUserKey, true);
+                            });
+        OnClosePopup();
+        return;
+    }
     // Kept until the outcome is known: a lost answer is settled by asking the board.
     PendingRename::Save({name, prevUserKey});
     rank->RequestChangeNickName(prevUserKey, udm->GetFullUserKeyFor(name), [name, prevUserKey](int code) {

@@ -99,18 +99,24 @@ TEST_F(UIPopup_ChangeNickNameTest, TheNameIsStoredOnlyWhenTheRankServerMovedIt) 
 }
 
 // The server moved the entry but its answer was lost: the game takes the new name (asking the
-// board at once, or at the next start when the board cannot be asked either), never says the
-// rename failed, and the next scores add to the moved entry.
+// board at once, or, when the board cannot be asked either, at the next start or the player's
+// next try), never says the rename failed, and the next scores add to the moved entry.
 TEST_F(UIPopup_ChangeNickNameTest, ARenameWhoseAnswerWasLostIsSettledByTheBoard) {
-    for (const bool boardAnswers : {true, false}) {
-        SCOPED_TRACE(boardAnswers ? "settled at once" : "settled at the next start");
-        const std::string before = udm->GetNickName(), next = boardAnswers ? "Neo" : "Max";
+    enum class Settles { AtOnce, AtTheNextStart, AtTheNextTry };
+    const struct {
+        Settles when;
+        const char* name;
+    } cases[] = {{Settles::AtOnce, "Neo"}, {Settles::AtTheNextStart, "Max"}, {Settles::AtTheNextTry, "Ida"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = udm->GetNickName(), next = c.name;
         const std::string prevKey = udm->GetFullUserKey();
         const int had = rankServer.Score("board2", prevKey);
         ASSERT_GT(had, 0);
         // The server moves the entry, then answers too late.
         rankServer.http().SetSlowDelay(std::chrono::minutes(10));
         rankServer.http().Fail("changeNickName", ServerFault::SlowReply, 2);
+        const bool boardAnswers = c.when == Settles::AtOnce;
         if (!boardAnswers) rankServer.http().Fail("getmyrank", ServerFault::DroppedConnection, 2);
         const int lookupsBefore = rankServer.http().RequestCount("getmyrank");
         Rename(next);
@@ -123,9 +129,17 @@ TEST_F(UIPopup_ChangeNickNameTest, ARenameWhoseAnswerWasLostIsSettledByTheBoard)
         if (!boardAnswers) {
             EXPECT_EQ(udm->GetNickName(), before);  // not known yet
             rankServer.http().ClearFaults();
-            bool started = false;
-            UIPopup_ChangeNickName::SettlePendingRename([&] { started = true; });  // what the start does
-            ASSERT_TRUE(Until([&] { return started; }));
+            if (c.when == Settles::AtTheNextStart) {
+                bool started = false;
+                UIPopup_ChangeNickName::SettlePendingRename([&] { started = true; });  // what the start does
+                ASSERT_TRUE(Until([&] { return started; }));
+            } else {
+                // Another name typed meanwhile: the board is asked first and no second rename goes out.
+                const int renames = Renames();
+                Rename("Zed");
+                ASSERT_TRUE(Until([&] { return udm->GetNickName() == next; }));
+                EXPECT_EQ(Renames(), renames);
+            }
         }
         ASSERT_TRUE(Until([&] { return udm->GetNickName() == next; }));
         EXPECT_FALSE(udm->ChangeNickNameEnable());
