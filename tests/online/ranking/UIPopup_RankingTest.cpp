@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "data/config/GameConfig.h"
 #include "engine/ui/Text.h"
 #include "online/ranking/RankingFixture.h"
@@ -99,4 +101,27 @@ TEST_F(UIPopup_RankingTest, ASlowServerShowsLoadingForTwentySecondsAtMost) {
     EXPECT_TRUE(Run("expect UIManager/UIPopupManager/Pop_Rank/Loading inactive\n"
                     "expect UIManager/UIPopupManager/Pop_Rank/Error active"));
     EXPECT_EQ(rankServer.http().RequestCount("getrankpage"), 1);
+}
+
+// A player whose id carries a 200,000-character name: the board opens at once and shows the
+// name cut to what a nickname can be.
+TEST_F(UIPopup_RankingTest, AHugeNameOnTheBoardShowsCutToANicknamesLength) {
+    std::string huge;
+    while (huge.size() < 200000) huge += "Longname";
+    rankServer.SetScore(kBoard, RankKey("QQQQQQQQQZ", "US", huge), 5000);
+    Open();
+    ASSERT_FALSE(popup->rows().empty());
+    EXPECT_EQ(popup->rows()[0].UserName, "LongnameLongna");
+    t.Frames(2);
+    const eng::GameObject* cell = nullptr;
+    std::function<void(const eng::GameObject&)> visit = [&](const eng::GameObject& g) {
+        if (auto* text = g.name() == "UserNameText" ? g.GetComponent<eng::Text>() : nullptr;
+            text && text->text().rfind("Longname", 0) == 0)
+            cell = &g;
+        for (const auto& child : g.children()) visit(*child);
+    };
+    visit(popup->list()->gameObject());
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->GetComponent<eng::Text>()->text(), "LongnameLongna");
+    ASSERT_TRUE(Run("shot shots/ranking_long_name.png"));
 }
