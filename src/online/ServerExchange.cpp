@@ -1,10 +1,11 @@
 #include "online/ServerExchange.h"
 
 #include "engine/net/HttpRequest.h"
+#include "engine/net/HttpService.h"
 
 namespace {
 
-constexpr double kBoundSeconds = 20.0;
+constexpr double kBoundSeconds = eng::HttpService::kTimeoutSeconds;
 
 }  // namespace
 
