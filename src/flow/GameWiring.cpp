@@ -23,7 +23,9 @@
 #include "engine/util/Log.h"
 #include "flow/GameManager.h"
 #include "flow/boot/InitLoading.h"
+#include "flow/shell/IRankScore.h"
 #include "flow/shell/ShellPorts.h"
+#include "flow/shell/UIGoldGem.h"
 #include "flow/shell/UIManager.h"
 #include "flow/shell/UIPopupManager.h"
 #include "flow/tutorial/UITutorialManager.h"
@@ -88,6 +90,11 @@ struct NoReviveShell : IReviveShell {
 // The rate popup's pages open through the desktop's opener (http and https only, no shell).
 struct DesktopWebOpener : IWebAddressOpener {
     bool OpenWebAddress(const std::string& address) override { return eng::OpenUrl::Open(address); }
+};
+
+// The currency bar's rank points are the rank-server client's, as it last heard them.
+struct ClientRankScore : IRankScore {
+    int GetMyScore() const override { return RankDataManager::IsInstance() ? RankDataManager::instance()->GetMyScore() : 0; }
 };
 
 struct NoMainPage : ICurrentPage {
@@ -178,6 +185,8 @@ void GameWiring::UseGameScreen(UIManager& ui) {
     more.battle.currentPage = shell_.get();
     more.battle.reviveShell = shell_.get();
     Replace(more);
+    static ClientRankScore rankScore;  // holds nothing: one serves every wiring
+    if (UIGoldGem* gold = ui.GetGoldGem()) gold->SetRankScore(&rankScore);
     UIPopupManager* popups = ui.GetPopup();
     if (!popups) return;
     // Without the platform's advertising, the popups' videos are answered as a script says

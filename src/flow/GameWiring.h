@@ -46,8 +46,8 @@ public:
     // Installs the non-null ports of `more` over the current set.
     void Replace(const GamePorts& more);
     // The game screen's shell takes the battle's shell ports (result popups, current page and the
-    // revive offer's notice and currency display), and its economy popups get the reward video
-    // and the network check.
+    // revive offer's notice and currency display), its currency bar reads the rank client's
+    // points, and its economy popups get the reward video and the network check.
     void UseGameScreen(UIManager& ui);
     // The rank and league clients take the place of their stand-ins.
     void UseOnlineServices();
