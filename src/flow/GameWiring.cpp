@@ -37,6 +37,7 @@
 #include "platform/AdManager.h"
 #include "platform/GameServicesPort.h"
 #include "platform/GooglePlayGame.h"
+#include "platform/LocaleCountryLookup.h"
 #include "platform/NetworkReachability.h"
 #include "platform/ads/ScriptedRewardVideo.h"
 #include "popups/EconomyPorts.h"
@@ -227,6 +228,8 @@ void GameWiring::UsePlatformServices() {
     more.battle.rewardVideo = AdManager::instance();
     more.battle.network = NetworkReachability::instance();
     more.achievements = GooglePlayGame::instance();
+    if (!country_) country_ = std::make_unique<LocaleCountryLookup>();
+    more.countryLookup = country_.get();
     Replace(more);
     UIPopup_Rate::SetWebOpener(&standIns_->webOpener);
 }

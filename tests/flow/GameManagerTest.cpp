@@ -23,6 +23,7 @@
 #include "flow/boot/InitLoading.h"
 #include "flow/shell/UIGoldGem.h"
 #include "flow/shell/UIManager.h"
+#include "support/LocaleEnv.h"
 #include "support/LoopbackLeagueServer.h"
 #include "support/LoopbackRankServer.h"
 #include "support/TempFolder.h"
@@ -60,6 +61,7 @@ protected:
     void SetUp() override {
         RegisterGameComponents();
         eng::ScriptedAnswers::Reset();
+        UseLocale("C");  // a desktop whose locale names no territory, unless a test says otherwise
         previous_ = eng::Log::SetSink([this](eng::LogLevel, std::string_view line) { lines.emplace_back(line); });
     }
     void TearDown() override {
@@ -87,6 +89,12 @@ protected:
         return n;
     }
 
+    void UseLocale(const char* locale) {
+        locale_.reset();
+        locale_ = std::make_unique<LocaleEnv>(locale);
+    }
+
+    std::unique_ptr<LocaleEnv> locale_;
     TestWorld t;
     std::unique_ptr<GameWiring> wiring;
     GameManager* gm = nullptr;
@@ -118,6 +126,17 @@ TEST_F(GameBoot, NewPlayerStartsUpInOrderWithAFreshKeyThatIsNeverLogged) {
         ASSERT_NE(t.world.Find(half), nullptr) << half;
         EXPECT_TRUE(t.world.Find(half)->activeInHierarchy()) << half;
     }
+}
+
+// The user key's country code comes from the desktop locale's territory where it names one.
+TEST_F(GameBoot, TheNewKeysCountryIsTheLocalesTerritory) {
+    UseLocale("en_US.UTF-8");
+    Boot();
+    UserDataManager* data = UserDataManager::instance();
+    ASSERT_EQ(data->GetUserKey().size(), 12u);
+    EXPECT_EQ(data->GetUserKey().substr(10), "US");
+    EXPECT_EQ(data->GetCountryCode(), "US");
+    EXPECT_EQ(data->GetLanguageType(), static_cast<int>(LanguageType::ENG));
 }
 
 TEST_F(GameBoot, ReturningPlayerIsCreditedForTheHourAway) {

@@ -19,6 +19,7 @@
 #include "lobby/training/LobbyCharacterStage.h"
 #include "lobby/training/LobbyCharacterStageList.h"
 #include "popups/settings/UIPopup_Setting.h"
+#include "support/LocaleEnv.h"
 #include "support/SavedRecords.h"
 #include "support/TempFolder.h"
 
@@ -267,6 +268,31 @@ TEST_F(Settings, ACloudLoadRebuildsTheLobbyFromTheLoadedRecord) {
     EXPECT_TRUE(Run(std::string("expect ") + kName + "/Text text Ann"));
     EXPECT_TRUE(Run(std::string("expect ") + kCard0 + "/Equip active"));
     ASSERT_TRUE(Run(std::string("press ") + kCard0 + "/Equip/Store/Button_Harvest\nuntil UIManager/UIPopupManager/Pop_IdleReward active 1"));
+}
+
+// A reset starts the new player in the desktop's language, as a first start does.
+TEST_F(Settings, ResetTakesTheDesktopsLanguage) {
+    struct Case {
+        const char* locale;
+        LanguageType language;
+    };
+    for (const Case c : {Case{"ko_KR.UTF-8", LanguageType::KOR}, Case{"C.UTF-8", LanguageType::ENG}}) {
+        SCOPED_TRACE(c.locale);
+        LocaleEnv locale(c.locale);
+        UserDataManager* data = UserDataManager::instance();
+        data->SetLanguageState(static_cast<int>(LanguageType::FR));
+        popups->OpenPopup_Setting();
+        t.Frames(1);
+        ASSERT_TRUE(Press("ButtonReset"));
+        ASSERT_TRUE(NoticeOK());
+        t.Frames(1);
+        EXPECT_EQ(data->GetLanguageType(), static_cast<int>(c.language));
+        EXPECT_EQ(StoredEtc(t.prefs).value("languageType", -1), static_cast<int>(c.language));
+        EXPECT_EQ(LocalizeManager::instance()->currentLanguage(), c.language);
+        ASSERT_TRUE(NoticeOK());
+        ASSERT_TRUE(Run("key back\nframes 2"));
+        ASSERT_EQ(popups->openCount(), 0);
+    }
 }
 
 }  // namespace
