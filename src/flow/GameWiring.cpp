@@ -159,7 +159,10 @@ GameWiring::~GameWiring() {
     if (boot_) InitLoading::SetScreenWiring(nullptr);
     if (online_) RankingPorts::Install(nullptr, nullptr);
     if (platform_) UIPopup_Rate::SetWebOpener(nullptr);
-    if (UserDataManager* data = userData_.get()) data->SetAchievementReporter(nullptr);
+    if (UserDataManager* data = userData_.get()) {
+        data->SetAchievementReporter(nullptr);
+        if (shell_) data->SetSaveProblemReporter(nullptr);
+    }
     SetCountryLookup(nullptr);
 }
 
@@ -188,6 +191,7 @@ void GameWiring::UseGameScreen(UIManager& ui) {
     Replace(more);
     static ClientRankScore rankScore;  // holds nothing: one serves every wiring
     if (UIGoldGem* gold = ui.GetGoldGem()) gold->SetRankScore(&rankScore);
+    if (UserDataManager* data = userData_.get()) data->SetSaveProblemReporter(shell_.get());
     UIPopupManager* popups = ui.GetPopup();
     if (!popups) return;
     // Without the platform's advertising, the popups' videos are answered as a script says
