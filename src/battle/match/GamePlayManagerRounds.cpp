@@ -135,7 +135,7 @@ eng::HttpService* Requests(eng::World& world) {
 
 eng::WaitAwaiter GamePlayManager::WaitMoreForRankReply(float seconds) {
     eng::HttpService* http = Requests(world());
-    const double realEnd = (http ? http->Now() : 0) + seconds;
+    const double realEnd = (http ? http->now() : 0) + seconds;
     const double gameEnd = world().time().time() + seconds;
     eng::WeakRef<GamePlayManager> self(this);
     // Real time counts only where the answer comes over the web (a world with a request service):
@@ -145,7 +145,7 @@ eng::WaitAwaiter GamePlayManager::WaitMoreForRankReply(float seconds) {
         if (!m || !m->RankReplyPending()) return true;
         if (m->world().time().time() < gameEnd) return false;
         eng::HttpService* service = Requests(m->world());
-        return !service || service->Now() >= realEnd;
+        return !service || service->now() >= realEnd;
     });
 }
 

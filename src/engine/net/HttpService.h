@@ -1,9 +1,10 @@
 #pragma once
 // The world's web requests. A component (kept across screen loads) that polls its transport in
 // Update, once a frame, so requests advance while the game is paused too (a frame system would
-// stop with the time scale). A request still running 20 s after it was sent ends as a network
-// error; every request ends exactly once. The 20 s are real time, not frames: a run without a
-// window steps frames as fast as it can, so frames say nothing about how long a server took.
+// stop with the time scale). A request still running 20 s after it was sent (or its own shorter
+// time-out) ends as a network error; every request ends exactly once. The seconds are real time,
+// not frames: a run without a window steps frames as fast as it can, so frames say nothing about
+// how long a server took.
 #include <functional>
 #include <memory>
 #include <map>
@@ -30,9 +31,9 @@ public:
     void SetTransport(std::unique_ptr<HttpTransport> transport);
     // Requests already running keep the deadlines they were given.
     void SetClock(Clock clock);
-    // The seconds of the clock the bounds count, for waits on a server's answer elsewhere.
-    double Now() const { return clock_(); }
     HttpRequest Send(HttpCall call);
+    // The clock time-outs are counted on, in seconds (also for waits on a server's answer elsewhere).
+    double now() const { return clock_(); }
     size_t pendingCount() const { return pending_.size(); }
 
     void Update() override;

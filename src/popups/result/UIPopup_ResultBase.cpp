@@ -345,6 +345,8 @@ void UIPopup_ResultBase::OnVideoAnswer(int code) {
 
 void UIPopup_ResultBase::OpenChest() {
     if (!resultInfo) return;
+    // A chest taken out of the saved ones is stored with its picks (the pick popup's step).
+    const auto step = UserDataManager::instance()->BeginStep();
     GameResultInfo& r = *resultInfo;
     UIPopupManager* popups = Popups();
     FindChestList list;
@@ -409,7 +411,9 @@ void UIPopup_ResultBase::OpenMoreCard() {
         default:
             return;
     }
-    if (newCharacter) eng::Log::Info("UIPopup_GameResult: a new character; the league unlock check is the game flow's");
+    // A third character opens the league modes, whichever way it came.
+    if (newCharacter)
+        if (IShellFlow* flow = UIManager::instance()->flow()) flow->CheckUnlockBattleModeNew();
     UIPopupManager* popups = Popups();
     if (!popups) return;
     gameObject().SetActive(false);
