@@ -28,6 +28,7 @@ UIGoldGem* Currency() { return UIManager::instance()->GetGoldGem(); }
 void UIPopup_ChestOpen2::Load(const nlohmann::json& values) {
     openSeconds_ = values.value("openSeconds", openSeconds_);
     itemTemplate_ = values.value("item", itemTemplate_);
+    if (auto it = values.find("OpenSND"); it != values.end()) OpenSND = eng::AudioClip::FromJson(*it);
     if (auto it = values.find("slotStep"); it != values.end() && it->is_array() && it->size() == 2)
         slotStep_ = {(*it)[0].get<float>(), (*it)[1].get<float>()};
 }
@@ -111,6 +112,7 @@ void UIPopup_ChestOpen2::Open(const FindChestList& reward, std::function<void()>
     if (textOpenCount) textOpenCount->SetText("0/" + std::to_string(pickEnableCount_));
     shell::Show(bonusText, false);
 
+    if (SoundManager::IsInstance()) SoundManager::instance()->PlayEffectSound(OpenSND);
     if (createGoods) UIGoodsList::instance()->ReturnGoodsItem(createGoods);
     createGoods = reward.goods.empty() ? nullptr : UIGoodsList::instance()->SetGoodsItem(goods, reward.goods);
 
@@ -144,13 +146,14 @@ void UIPopup_ChestOpen2::SelectItem(int index) {
     if (closing_ || !s || !s->gameObject().activeSelf() || s->picked()) return;
     IEconomyFlow* flow = links_.flow();
     const bool tutorial = flow && (flow->IsTutorialState() || flow->IsTutorialGameFailState());
+    if (!tutorial && !showAdsMode_ && pickCount_ >= pickEnableCount_) return;
+    if (SoundManager::IsInstance()) SoundManager::instance()->PlayButtonClick();
     if (tutorial || showAdsMode_) {
         Pick(index);
         LockSlots();
         CloseLater(tutorial ? kTutorialCloseSeconds : kBonusCloseSeconds);
         return;
     }
-    if (pickCount_ >= pickEnableCount_) return;
     ++pickCount_;
     Pick(index);
     if (textOpenCount) textOpenCount->SetText(std::to_string(pickCount_) + "/" + std::to_string(pickEnableCount_));

@@ -15,6 +15,7 @@
 #include "core/UIMessage.h"
 #include "core/UIMessageProcess.h"
 #include "data/tables/FindChestList.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/time/Coroutine.h"
 #include "flow/shell/UIPopup.h"
 #include "popups/EconomyLinks.h"
@@ -54,6 +55,8 @@ public:
     // {"item": slot template, "slotStep": [x, y], "openSeconds": s (the chest's opening before the
     // tutorial points at a slot)}
     void Load(const nlohmann::json& values) override;
+    // Heard as the chest opens.
+    eng::AudioClip OpenSND;
     void Awake() override;
     void OnDestroy() override;
 
