@@ -241,6 +241,7 @@ eng::Task UIPopup_ResultBase::FlyCopy(eng::WeakRef<eng::GameObject> copy, eng::V
 }
 
 void UIPopup_ResultBase::OnClaimChest() {
+    if (SoundManager::IsInstance()) SoundManager::instance()->PlayButtonClick2();
     if (!resultInfo) return;
     if (resultInfo->cardType > 0) GetCard();
     else StartCoroutine(WaitClose());
@@ -297,6 +298,7 @@ void UIPopup_ResultBase::SetChestShopInfo() {
 }
 
 void UIPopup_ResultBase::OnOpenChest() {
+    if (SoundManager::IsInstance()) SoundManager::instance()->PlayButtonClick2();
     if (!resultInfo) return;
     if (resultInfo->chestNo == 0 && resultInfo->cardNo == 0) {
         OnExit();

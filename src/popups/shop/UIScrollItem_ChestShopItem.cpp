@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "battle/ports/IRewardVideo.h"
+#include "core/SoundManager.h"
 #include "core/LocalizeManager.h"
 #include "core/TimeManager.h"
 #include "core/UIMessageProcess.h"
@@ -103,11 +104,14 @@ void UIScrollItem_ChestShopItem::BindWidgets() {
 
 void UIScrollItem_ChestShopItem::Awake() {
     BindWidgets();
-    BindMessage("OnOpenFreeChest", [this] { OnOpenFreeChest(); });
-    BindMessage("OnOpenFreeChestAds", [this] { OnOpenFreeChestAds(); });
-    BindMessage("OnOpenChest", [this] { OnOpenChest(); });
-    BindMessage("OnBuyCard", [this] { OnBuyCard(); });
-    BindMessage("OnBuyChest", [this](const eng::MessageArg& arg) {
+    // Every button of a row clicks, whatever it then does.
+    auto click = [] { if (SoundManager::IsInstance()) SoundManager::instance()->PlayButtonClick2(); };
+    BindMessage("OnOpenFreeChest", [this, click] { click(); OnOpenFreeChest(); });
+    BindMessage("OnOpenFreeChestAds", [this, click] { click(); OnOpenFreeChestAds(); });
+    BindMessage("OnOpenChest", [this, click] { click(); OnOpenChest(); });
+    BindMessage("OnBuyCard", [this, click] { click(); OnBuyCard(); });
+    BindMessage("OnBuyChest", [this, click](const eng::MessageArg& arg) {
+        click();
         if (const int* type = std::get_if<int>(&arg)) OnBuyChest(*type);
     });
 }
