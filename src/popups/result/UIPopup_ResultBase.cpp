@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "battle/ports/INetworkReachability.h"
-#include "battle/ports/IRewardVideo.h"
+#include "ports/INetworkReachability.h"
+#include "ports/IRewardVideo.h"
 #include "battle/result/GameResultInfo.h"
 #include "core/SoundManager.h"
 #include "core/UIConfig.h"

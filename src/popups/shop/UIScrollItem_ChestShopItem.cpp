@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "battle/ports/IRewardVideo.h"
-#include "core/SoundManager.h"
+#include "ports/IRewardVideo.h"
 #include "core/LocalizeManager.h"
+#include "core/SoundManager.h"
 #include "core/TimeManager.h"
 #include "core/UIMessageProcess.h"
 #include "data/config/GameConfig.h"
