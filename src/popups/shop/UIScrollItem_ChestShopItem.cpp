@@ -187,7 +187,8 @@ void UIScrollItem_ChestShopItem::RefreshItem() {
     if (paid || n >= 1) {
         shell::Show(freeItem, false);
         shell::Show(inventory, true);
-        SetWord(inventoryType, kChestWord);
+        // The row's name and picture already say it is a chest: no "Chest" under them.
+        SetText(inventoryType, "");
         if (n > 0) ShowOwned(n);
         else ShowBuyTwo();
         return;
@@ -203,7 +204,7 @@ void UIScrollItem_ChestShopItem::RefreshItem() {
     const int remain = FreeChestRemain();
     if (remain < 1) {
         shell::Show(freeChest ? &freeChest->gameObject() : nullptr, true);
-        SetWord(freeChest, kChestWord);
+        SetText(freeChest, "");
         shell::Show(freebuttonEnable, true);
         shell::Show(freebuttonEnableAds, false);
         shell::Show(freebuttonDisable, false);
