@@ -257,7 +257,10 @@ void BannerManager::OnViewAgreement02() {
     eng::OpenUrl::Open(SettingText(korean ? "pages/privacyKorean" : "pages/privacy"));
 }
 
-void BannerManager::ShowLoadingBar(bool show) { shell::Show(LoadingBar, show); }
+void BannerManager::ShowLoadingBar(bool show) {
+    shell::Show(LoadingBar, show);
+    shell::Show(logoGame, show);  // the game's title stands over its bar
+}
 
 void BannerManager::HideFull() {
     shell::Show(bannerImageFull, false);
