@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include <string>
 #include <utility>
 
@@ -70,13 +72,22 @@ void UIPopup_ChestOpen2::MakeSlots() {
             return;
         }
         made->SetName("Slot" + std::to_string(i));
-        // Two rows of five, centred.
-        constexpr int kColumns = 5;
-        const float x = (i % kColumns - (kColumns - 1) / 2.0f) * slotStep_[0];
-        const float y = (i < kColumns ? 0.5f : -0.5f) * slotStep_[1];
-        made->SetLocalPosition({x, y, 0});
         made->SetActive(false);
         itemList.push_back(slot);
+    }
+}
+
+// Up to five a row, the rows and each row's slots centred: a small chest fills the middle of the
+// panel instead of its upper left corner.
+void UIPopup_ChestOpen2::ArrangeSlots(int shown) {
+    constexpr int kColumns = 5;
+    const int rows = (shown + kColumns - 1) / kColumns;
+    for (int i = 0; i < shown && i < static_cast<int>(itemList.size()); ++i) {
+        const int row = i / kColumns;
+        const int inRow = std::min(kColumns, shown - row * kColumns);
+        const float x = (i % kColumns - (inRow - 1) / 2.0f) * slotStep_[0];
+        const float y = ((rows - 1) / 2.0f - row) * slotStep_[1];
+        itemList[i]->gameObject().SetLocalPosition({x, y, 0});
     }
 }
 
@@ -103,6 +114,7 @@ void UIPopup_ChestOpen2::Open(const FindChestList& reward, std::function<void()>
         itemList[i]->SetInfo(i, reward.list[i]);
         ++shownCount_;
     }
+    ArrangeSlots(shownCount_);
     if (reward.list.size() > itemList.size())
         eng::Log::Warning("UIPopup_ChestOpen2: " + std::to_string(reward.list.size()) + " rewards, " +
                           std::to_string(itemList.size()) + " shown");

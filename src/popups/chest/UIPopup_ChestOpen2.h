@@ -63,6 +63,7 @@ public:
     void OnDestroy() override;
 
 private:
+    void ArrangeSlots(int shown);
     void BindWidgets();
     void MakeSlots();
     void ProcessMessage(const UIMessage& message);
