@@ -23,6 +23,7 @@
 #include "engine/util/Log.h"
 #include "flow/GameManager.h"
 #include "flow/boot/InitLoading.h"
+#include "flow/shell/GoodsShelf.h"
 #include "flow/shell/ShellPorts.h"
 #include "flow/shell/UIManager.h"
 #include "flow/shell/UIPopupManager.h"
@@ -177,6 +178,12 @@ void GameWiring::UseGameScreen(UIManager& ui) {
     more.battle.resultPopups = ui.GetPopup();
     more.battle.currentPage = shell_.get();
     more.battle.reviveShell = shell_.get();
+    // A screen shows the goods: the match end takes its chest and card models from the shelf
+    // (unless the goods were given).
+    if (ports_.battle.goods == &standIns_->goods) {
+        if (!goods_) goods_ = world_->CreateObject("GoodsModels")->AddComponent<GoodsShelf>();
+        more.battle.goods = goods_.get();
+    }
     Replace(more);
     UIPopupManager* popups = ui.GetPopup();
     if (!popups) return;
