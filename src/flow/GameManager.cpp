@@ -9,7 +9,7 @@
 #include "battle/effects/EffectManager.h"
 #include "battle/match/GamePlayManager.h"
 #include "battle/ports/BattlePorts.h"
-#include "battle/ports/INetworkReachability.h"
+#include "ports/INetworkReachability.h"
 #include "battle/result/GamePlayResult.h"
 #include "battle/skills/SkillManager.h"
 #include "core/LocalizeManager.h"

@@ -5,7 +5,7 @@
 #include "battle/match/GamePlayManager.h"
 #include "battle/result/GameResultInfo.h"
 #include "battle/ports/BattlePorts.h"
-#include "battle/ports/IGoodsModels.h"
+#include "ports/IGoodsModels.h"
 #include "battle/ports/IResultPopups.h"
 #include "battle/fighter/PlayCharacter.h"
 #include "core/TimeManager.h"

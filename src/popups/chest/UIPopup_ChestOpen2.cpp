@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "battle/ports/IRewardVideo.h"
+#include "ports/IRewardVideo.h"
 #include "core/SoundManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "battle/ports/INetworkReachability.h"
-#include "battle/ports/IRewardVideo.h"
+#include "ports/INetworkReachability.h"
+#include "ports/IRewardVideo.h"
 #include "core/TimeManager.h"
 #include "data/save/UserDataManager.h"
 #include "data/tables/TableManager.h"

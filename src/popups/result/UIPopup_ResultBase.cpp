@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "battle/ports/INetworkReachability.h"
-#include "battle/ports/IRewardVideo.h"
+#include "ports/INetworkReachability.h"
+#include "ports/IRewardVideo.h"
 #include "battle/result/GameResultInfo.h"
 #include "core/UIConfig.h"
 #include "core/UIMessageProcess.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "battle/ports/IRewardVideo.h"
+#include "ports/IRewardVideo.h"
 #include "core/LocalizeManager.h"
 #include "core/TimeManager.h"
 #include "core/UIMessageProcess.h"
