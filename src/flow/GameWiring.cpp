@@ -22,6 +22,7 @@
 #include "engine/scene/World.h"
 #include "engine/util/Log.h"
 #include "flow/GameManager.h"
+#include "flow/NinjaListFighters.h"
 #include "flow/boot/InitLoading.h"
 #include "flow/shell/GoodsShelf.h"
 #include "flow/shell/ShellPorts.h"
@@ -121,6 +122,7 @@ struct GameWiring::StandIns {
     NoGameServices achievements;
     NoCountryLookup countryLookup;
     DesktopWebOpener webOpener;
+    NinjaListFighters fighters;
 };
 
 GameWiring::GameWiring(eng::World& world, const GamePorts& replace)
@@ -144,11 +146,14 @@ GameWiring::GameWiring(eng::World& world, const GamePorts& replace)
     Choose<ICurrentPage>(b.currentPage, r.currentPage, &s.currentPage);
     Choose<AchievementReporter>(ports_.achievements, replace.achievements, &s.achievements);
     Choose<CountryLookup>(ports_.countryLookup, replace.countryLookup, &s.countryLookup);
+    // The pages' and popups' fighter models come from the battle's fighter registry.
+    FighterModels::Install(&s.fighters);
     Install();
 }
 
 GameWiring::~GameWiring() {
     BattlePorts::Uninstall();
+    FighterModels::Install(nullptr);
     if (boot_) InitLoading::SetScreenWiring(nullptr);
     if (online_) RankingPorts::Install(nullptr, nullptr);
     if (platform_) UIPopup_Rate::SetWebOpener(nullptr);

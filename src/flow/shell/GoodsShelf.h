@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "battle/ports/IGoodsModels.h"
+#include "ports/IGoodsModels.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 

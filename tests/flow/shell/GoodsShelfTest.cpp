@@ -7,7 +7,7 @@
 #include <string>
 
 #include "battle/ports/BattlePorts.h"
-#include "battle/ports/IGoodsModels.h"
+#include "ports/IGoodsModels.h"
 #include "data/tables/CSVReader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/util/Log.h"
