@@ -9,7 +9,10 @@
 #include "engine/scene/GameObject.h"
 #include "flow/GameManager.h"
 #include "flow/shell/ShellFixture.h"
+#include "data/save/UserDataManager.h"
 #include "lobby/fighters/LobbyCharacter.h"
+#include "pages/select/UIScrollView_Character.h"
+#include "pages/widgets/UIScrollItem_Character.h"
 
 namespace {
 
@@ -61,6 +64,50 @@ TEST_F(LobbyPreview, TheCharacterListsChangeReachesTheStage) {
     EXPECT_TRUE(preview->activeInHierarchy());
     auto* fighter = preview->GetComponent<LobbyCharacter>();
     EXPECT_EQ(fighter->PlayerModel.get(), fighter->ninjaList.size() > 1 ? fighter->ninjaList[1].get() : nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The plain character list draws each owned character as its summary card: level stars, the
+// weapon with its stars and the equipped skill; a character not owned shows its picture alone.
+TEST_F(LobbyPreview, ThePlainListShowsEachOwnedCharacterAsItsSummaryCard) {
+    UserDataManager* data = UserDataManager::instance();
+    UserCharacterInfo* owned = data->GetCharacterInfo(1);
+    ASSERT_NE(owned, nullptr);
+    owned->lv = 3;
+    owned->weaponLv = 2;
+    ASSERT_TRUE(Run(std::string("press ") + kMain + "/Main_Button_Mode2/TagMatch"));
+    t.Frames(5);
+    UIScrollView_Character* list = nullptr;
+    for (UIScrollView_Character* l : t.world.FindObjectsOfType<UIScrollView_Character>())
+        if (l->gameObject().activeInHierarchy()) list = l;
+    ASSERT_NE(list, nullptr);
+    int checked = 0;
+    for (UIScrollItem_CharacterBase* base : list->items()) {
+        auto* item = dynamic_cast<UIScrollItem_Character*>(base);
+        ASSERT_NE(item, nullptr);
+        eng::GameObject* card = item->gameObject().FindChild("CharacterInfo");
+        ASSERT_NE(card, nullptr);
+        const int no = item->GetCharacterIndex();
+        auto lit = [&](const char* holder) {
+            int n = 0;
+            for (const auto& star : card->FindChild(holder)->children()) n += star->activeSelf() ? 1 : 0;
+            return n;
+        };
+        if (no == 1) {
+            EXPECT_EQ(lit("CharacterLv"), 2);
+            EXPECT_TRUE(card->FindChild("Weapon")->activeSelf());
+            EXPECT_EQ(lit("Weapon/WeaponLv"), 1);
+            ++checked;
+        } else if (!data->GetCharacterInfo(no)) {
+            EXPECT_EQ(lit("CharacterLv"), 0) << no;
+            EXPECT_FALSE(card->FindChild("Weapon")->activeSelf()) << no;
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 2);
 }
 
 }  // namespace
