@@ -42,6 +42,7 @@
 #include "online/league/BattleModeComs.h"
 #include "online/rank/RankDataManager.h"
 #include "platform/AdManager.h"
+#include "popups/settings/UIPopup_ChangeNickName.h"
 #include "platform/BannerManager.h"
 #include "platform/GameInfoCollector.h"
 
@@ -120,9 +121,12 @@ void GameManager::StartInit() {
     if (CharacterSelectStage) CharacterSelectStage->SetActive(false);
     if (LobbyStage) LobbyStage->SetActive(true);
     if (GamePlay) GamePlay->SetActive(false);
+    // A rename whose answer was lost is settled first: the rank is asked under the right name.
     if (data->GetTutorialFinish())
-        RankDataManager::instance()->RequestGetMyRank(data->GetFullUserKey(),
-                                                      [](int) { Broadcast(UIMessageDefine::MyRankLoad); });
+        UIPopup_ChangeNickName::SettlePendingRename([] {
+            RankDataManager::instance()->RequestGetMyRank(UserDataManager::instance()->GetFullUserKey(),
+                                                          [](int) { Broadcast(UIMessageDefine::MyRankLoad); });
+        });
     LogSince("TableManager Start ");
     eng::WeakRef<GameManager> self(this);
     TableManager::instance()->LoadGameTable([self] {
@@ -148,6 +152,8 @@ void GameManager::TableFinish() {
         BannerManager::instance()->ShowLoadingBar(false);
     }
     SoundManager::instance()->PlayGamePlay();
+    // Saved-data notices of the start-up show above the lobby's first popups.
+    if (UIPopupManager* popups = UIManager::instance()->GetPopup()) popups->LobbyReady();
     ShowWait(kAdsInitSeconds, [] { AdManager::instance()->Init(UserDataManager::instance()->GetCountryCode()); });
     eng::Log::Info("GameManager: lobby ready");
 }
