@@ -22,8 +22,10 @@
 #include "engine/scene/World.h"
 #include "engine/util/Log.h"
 #include "flow/GameManager.h"
+#include "flow/NinjaListFighters.h"
 #include "flow/boot/InitLoading.h"
 #include "flow/shell/IRankScore.h"
+#include "flow/shell/GoodsShelf.h"
 #include "flow/shell/ShellPorts.h"
 #include "flow/shell/UIGoldGem.h"
 #include "flow/shell/UIManager.h"
@@ -128,6 +130,7 @@ struct GameWiring::StandIns {
     NoGameServices achievements;
     NoCountryLookup countryLookup;
     DesktopWebOpener webOpener;
+    NinjaListFighters fighters;
 };
 
 GameWiring::GameWiring(eng::World& world, const GamePorts& replace)
@@ -151,11 +154,14 @@ GameWiring::GameWiring(eng::World& world, const GamePorts& replace)
     Choose<ICurrentPage>(b.currentPage, r.currentPage, &s.currentPage);
     Choose<AchievementReporter>(ports_.achievements, replace.achievements, &s.achievements);
     Choose<CountryLookup>(ports_.countryLookup, replace.countryLookup, &s.countryLookup);
+    // The pages' and popups' fighter models come from the battle's fighter registry.
+    FighterModels::Install(&s.fighters);
     Install();
 }
 
 GameWiring::~GameWiring() {
     BattlePorts::Uninstall();
+    FighterModels::Install(nullptr);
     if (boot_) InitLoading::SetScreenWiring(nullptr);
     if (online_) RankingPorts::Install(nullptr, nullptr);
     if (platform_) UIPopup_Rate::SetWebOpener(nullptr);
@@ -188,6 +194,12 @@ void GameWiring::UseGameScreen(UIManager& ui) {
     more.battle.resultPopups = ui.GetPopup();
     more.battle.currentPage = shell_.get();
     more.battle.reviveShell = shell_.get();
+    // A screen shows the goods: the match end takes its chest and card models from the shelf
+    // (unless the goods were given).
+    if (ports_.battle.goods == &standIns_->goods) {
+        if (!goods_) goods_ = world_->CreateObject("GoodsModels")->AddComponent<GoodsShelf>();
+        more.battle.goods = goods_.get();
+    }
     Replace(more);
     static ClientRankScore rankScore;  // holds nothing: one serves every wiring
     if (UIGoldGem* gold = ui.GetGoldGem()) gold->SetRankScore(&rankScore);

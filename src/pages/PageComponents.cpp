@@ -17,10 +17,12 @@
 #include "pages/worldtour/UIScrollItem_WorldTourRound.h"
 #include "pages/worldtour/UIScrollView_WorldTourRound.h"
 #include "pages/worldtour/WorldTourPageHost.h"
+#include "widgets/UICharacter.h"
 
 void RegisterPageComponents() {
     using eng::ComponentRegistry;
     ComponentRegistry::Register<UILocation>("UILocation");
+    ComponentRegistry::Register<UICharacter>("UICharacter");
     ComponentRegistry::Register<UILeftWorldTour>("UILeftWorldTour");
     ComponentRegistry::Register<UIScrollItem_WorldTourRound>("UIScrollItem_WorldTourRound");
     ComponentRegistry::Register<UIScrollView_WorldTourRound>("UIScrollView_WorldTourRound");

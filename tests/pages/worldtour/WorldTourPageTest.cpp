@@ -6,6 +6,7 @@
 #include "data/save/UserDataManager.h"
 #include "data/tables/TableManager.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
 #include "flow/shell/ShellFixture.h"
@@ -72,6 +73,28 @@ TEST_F(WorldTourPageTest, RoundStatesAroundTheSavedRound) {
     EXPECT_TRUE(Shown(5, "select"));
     EXPECT_EQ(Text("LeftWorldTour/Info/RewardAmount"), "8");
     EXPECT_EQ(Text("LeftWorldTour/Info/RewardChest/Amount"), "x5");
+}
+
+// The reward box shows the round's own card: round 5 offers character 3's cards, round 3 the
+// cards of skill 2; the card model names them with their pictures.
+TEST_F(WorldTourPageTest, TheRewardBoxShowsTheRoundsOwnCard) {
+    struct Case {
+        int round;
+        const char* model;
+        std::string icon;
+    };
+    TableManager* tables = TableManager::instance();
+    const Case cases[] = {{5, "Goods_Card_Character", tables->GetCharacterUI(3)},
+                          {3, "Goods_Card_Skill", tables->GetSkillUI(2)}};
+    for (const Case& c : cases) {
+        Open(c.round);
+        const std::string goods = std::string(kPage) + "/LeftWorldTour/Info/RewardChest/Goods/" + c.model;
+        eng::GameObject* icon = At(t.world, goods + "/Icon");
+        ASSERT_NE(icon, nullptr) << c.round;
+        ASSERT_FALSE(c.icon.empty());
+        EXPECT_EQ(icon->GetComponent<eng::Image>()->sprite(), c.icon) << c.round;
+        EXPECT_EQ(Text("LeftWorldTour/Info/RewardChest/Goods/" + std::string(c.model) + "/NameText").empty(), false);
+    }
 }
 
 TEST_F(WorldTourPageTest, OnlyTheCurrentRoundOrAClearedBossRoundStarts) {
