@@ -151,7 +151,10 @@ GameWiring::~GameWiring() {
     if (boot_) InitLoading::SetScreenWiring(nullptr);
     if (online_) RankingPorts::Install(nullptr, nullptr);
     if (platform_) UIPopup_Rate::SetWebOpener(nullptr);
-    if (UserDataManager* data = userData_.get()) data->SetAchievementReporter(nullptr);
+    if (UserDataManager* data = userData_.get()) {
+        data->SetAchievementReporter(nullptr);
+        if (shell_) data->SetSaveProblemReporter(nullptr);
+    }
     SetCountryLookup(nullptr);
 }
 
@@ -178,6 +181,7 @@ void GameWiring::UseGameScreen(UIManager& ui) {
     more.battle.currentPage = shell_.get();
     more.battle.reviveShell = shell_.get();
     Replace(more);
+    if (UserDataManager* data = userData_.get()) data->SetSaveProblemReporter(shell_.get());
     UIPopupManager* popups = ui.GetPopup();
     if (!popups) return;
     // Without the platform's advertising, the popups' videos are answered as a script says

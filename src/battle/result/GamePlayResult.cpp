@@ -47,6 +47,8 @@ void GamePlayResult::SetGameResult(GamePlayManager& match) {
     match.sendRank2 = false;
     ResetResult();
     result_->blueCharacterList.push_back(CurrentBlueCharacter(match));
+    // The match's rewards and progress are stored in one save.
+    const auto step = UserDataManager::instance()->BeginStep();
 
     const bool won = match.defeatSide() != kBlue;
     switch (Mode()) {

@@ -345,6 +345,8 @@ void UIPopup_ResultBase::OnVideoAnswer(int code) {
 
 void UIPopup_ResultBase::OpenChest() {
     if (!resultInfo) return;
+    // A chest taken out of the saved ones is stored with its picks (the pick popup's step).
+    const auto step = UserDataManager::instance()->BeginStep();
     GameResultInfo& r = *resultInfo;
     UIPopupManager* popups = Popups();
     FindChestList list;
