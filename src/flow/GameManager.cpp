@@ -41,6 +41,7 @@
 #include "online/league/BattleModeComs.h"
 #include "online/rank/RankDataManager.h"
 #include "platform/AdManager.h"
+#include "popups/settings/UIPopup_ChangeNickName.h"
 #include "platform/BannerManager.h"
 #include "platform/GameInfoCollector.h"
 
@@ -119,9 +120,12 @@ void GameManager::StartInit() {
     if (CharacterSelectStage) CharacterSelectStage->SetActive(false);
     if (LobbyStage) LobbyStage->SetActive(true);
     if (GamePlay) GamePlay->SetActive(false);
+    // A rename whose answer was lost is settled first: the rank is asked under the right name.
     if (data->GetTutorialFinish())
-        RankDataManager::instance()->RequestGetMyRank(data->GetFullUserKey(),
-                                                      [](int) { Broadcast(UIMessageDefine::MyRankLoad); });
+        UIPopup_ChangeNickName::SettlePendingRename([] {
+            RankDataManager::instance()->RequestGetMyRank(UserDataManager::instance()->GetFullUserKey(),
+                                                          [](int) { Broadcast(UIMessageDefine::MyRankLoad); });
+        });
     LogSince("TableManager Start ");
     eng::WeakRef<GameManager> self(this);
     TableManager::instance()->LoadGameTable([self] {
