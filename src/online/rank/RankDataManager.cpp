@@ -92,6 +92,11 @@ void RankDataManager::RequestSendScore(const std::string& userID, int score, Res
           });
 }
 
+void RankDataManager::ForgetMyStanding() {
+    myRankPrev = myRank = myScore = 0;
+    order_.Accept(kRankKind, order_.Issue());
+}
+
 void RankDataManager::RequestGetMyRank(const std::string& userID, ResultCallback sendResult) {
     auto answer = [sendResult](int result) {
         if (sendResult) sendResult(result);

@@ -35,6 +35,9 @@ public:
     int GetMyRankPrev() const { return myRankPrev; }
     int GetMyRank() const { return myRank; }
     int GetMyScore() const { return myScore; }
+    // Another record took the player's place (a reset, a cloud load): the old one's rank and
+    // score are forgotten, also those of replies still on the way.
+    void ForgetMyStanding();
     // The kept board page, refilled by every page answer; none before the first.
     const std::optional<HighscoreRankInfo>& GetRankList() const { return rankList; }
 

@@ -537,6 +537,11 @@ TEST_F(LeaguePages, TheUpgradeButtonLeadsToTheUpgradeViewAndBackToThePage) {
     Enter(kRelayMode);
     ASSERT_TRUE(Run(std::string("press ") + In(kRelay, "Slots/Slot1/UpgradeButton") + "\nframes 2"));
     EXPECT_EQ(ui->GetCurrentPage(), UIPage::page_CharacterUpgradeFromBattleNew);
+    // The view shows the slot's own fighter (the team's second, 2), whatever the select list
+    // centred last.
+    const LanguageInfo* name = TableManager::instance()->GetCharacterName(2);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(TextAt("UIManager/UIMain/Page_CharacterUpgrade/Left/CharacterInfo/CharacterName"), name->Text);
     ASSERT_TRUE(Run("key back\nframes 2"));
     EXPECT_EQ(ui->GetCurrentPage(), UIPage::page_BattleNew);
     EXPECT_TRUE(Shown(In(kRelay, "StartGame/Enable")));
