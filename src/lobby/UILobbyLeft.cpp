@@ -149,12 +149,8 @@ void UILobbyLeft::ChangePage(UIPage page) {
             shell::Show(Side4, true);
             if (CharacterReadyList) CharacterReadyList->ResetList();
             game->SetLobbyStage(2);
-            const bool cityClear = game->IsCheckClearWorldTour();
-            if (cityClear) game->SetPlayWin(false);
-            UIMessage m;
-            m.messageID = UIMessageDefine::WorldTourRoundInfo;
-            m.param1 = cityClear ? 1 : 0;
-            UIMessageProcess::instance()->ProcessMessage(m);
+            // The world-tour page itself tests for a cleared city (a first clear of an ordinary
+            // round is none), takes the win's rate offer back only then and tells the round list.
             if (!game->IsTutorialState() && !UserDataManager::instance()->GetUserData().tutorialFinish) game->StartTutorial();
             break;
         }
