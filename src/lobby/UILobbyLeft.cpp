@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "battle/ports/BattlePorts.h"
+#include "battle/ports/INetworkReachability.h"
 #include "core/SoundManager.h"
 #include "core/TimeManager.h"
 #include "core/UIMessageProcess.h"
@@ -21,6 +23,8 @@
 #include "popups/missions/UIRotationAd.h"
 
 namespace {
+
+constexpr int kNoNetworkWord = 430;
 
 GameMode Mode() { return GameManager::instance()->GetGameMode(); }
 UIPopupManager* Popups() { return UIManager::instance()->GetPopup(); }
@@ -296,7 +300,12 @@ void UILobbyLeft::OnBack() {
 }
 
 void UILobbyLeft::OpenRanking() {
-    if (UIPopupManager* p = Popups()) p->OpenPopup_Ranking();
+    UIPopupManager* p = Popups();
+    if (!p) return;
+    // Offline the board could only keep loading: say why instead, and ask nothing.
+    const INetworkReachability* network = BattlePorts::Network();
+    if (network && network->IsReachable()) p->OpenPopup_Ranking();
+    else p->OpenPopup_Notice(UIPopupOKStype::OKOnly, kNoNetworkWord);
 }
 
 void UILobbyLeft::OpenChangeNickName() {

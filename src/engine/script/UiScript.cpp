@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/host/Network.h"
 #include "engine/host/ScriptedAnswers.h"
 #include "engine/host/YesNoDialog.h"
 #include "engine/input/Input.h"
@@ -137,6 +138,10 @@ std::optional<UiScript::Line> UiScript::ParseLine(std::string_view text, int num
         if (!need(rest == "yes" || rest == "no", "dialog yes|no")) return std::nullopt;
         line.op = Op::Dialog;
         line.flag = rest == "yes";
+    } else if (command == "network") {
+        if (!need(rest == "on" || rest == "off", "network on|off")) return std::nullopt;
+        line.op = Op::Network;
+        line.flag = rest == "on";
     } else if (command == "autoplay") {
         if (!need(rest == "on" || rest == "off", "autoplay on|off")) return std::nullopt;
         line.op = Op::Autoplay;
@@ -273,6 +278,9 @@ UiScript::Result UiScript::Run(World& world, const FrameStep& frame) const {
                 break;
             case Op::Autoplay:
                 ScriptedAnswers::SetAutoplay(line.flag);
+                break;
+            case Op::Network:
+                Network::SetReachable(line.flag);
                 break;
         }
     }

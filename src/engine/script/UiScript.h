@@ -13,6 +13,7 @@
 //   video watched|skipped|failed          the answer of the next rewarded video
 //   dialog yes|no                         answers the open yes/no question
 //   autoplay on|off                       the AI plays the player's fighter in matches started later
+//   network on|off                        the network counts as reachable (or not) from now on
 //
 // Blank lines and lines starting with '#' are skipped. Object paths are names joined by '/',
 // from a root object, like "UIRoot_Popup/UIPopupManager/Pop_Notice/OKOnly/OK". A press, key
@@ -56,7 +57,7 @@ public:
     int lineCount() const { return static_cast<int>(lines_.size()); }
 
 private:
-    enum class Op { Press, Key, Frames, Wait, Until, ExpectText, ExpectActive, Shot, Video, Dialog, Autoplay };
+    enum class Op { Press, Key, Frames, Wait, Until, ExpectText, ExpectActive, Shot, Video, Dialog, Autoplay, Network };
     struct Line {
         Op op;
         int number;

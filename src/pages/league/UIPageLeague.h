@@ -103,6 +103,10 @@ protected:
     eng::WidgetRef<eng::Text> BonusRemainTime{"Bonus/Active/RemainTime"};
     eng::WidgetRef<eng::GameObject> BonusShowAds{"Bonus/ShowAds"};
 
+protected:
+    // The mode a page has when its layout names none.
+    void SetDefaultMode(GameMode mode) { mode_ = mode; }
+
 private:
     eng::Task StartBonusTime(int waitTime);
     eng::Task Wait(float time, std::function<void()> callback);
