@@ -176,6 +176,30 @@ TEST_F(LobbyPanels, TheShopButtonStandsClearOfEachPagesControls) {
     EXPECT_FLOAT_EQ(rectOf(shop).y, home.y);
 }
 
+// The upgrade button of the select leads to the upgrade view, except in the local duel.
+TEST_F(LobbyPanels, TheLocalDuelsSelectHasNoUpgradeButton) {
+    const std::string upgrade = Path(kSelect, "SelectInfo/ButtonUpgrade");
+    const std::string greyed = Path(kSelect, "SelectInfo/ButtonUpgradeDisable");
+    struct Case {
+        const char* button;
+        bool upgrade;
+    } cases[] = {{"Main_Button_Mode2/Duel", false}, {"Main_Button_Mode2/TagMatch", true}, {"Main_Button_Mode2/Duel", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        while (popups->ClosePopup(false)) {}  // the starter goals the main page offers again
+        t.Frames(1);
+        ASSERT_TRUE(Run("press " + Path(kMain, c.button) + "\nframes 2"));
+        EXPECT_TRUE(Run("expect " + upgrade + (c.upgrade ? " active" : " inactive") + "\nexpect " + greyed + " inactive"));
+        // The next fighter on the list (owned or not) changes nothing in the duel.
+        ASSERT_TRUE(Run("press " + Path(kSelect, c.upgrade ? "CharacterScrollView/Right" : "CharacterScrollViewVS/Right") +
+                        "\nwait 1"));
+        if (!c.upgrade) {
+            EXPECT_TRUE(Run("expect " + upgrade + " inactive\nexpect " + greyed + " inactive"));
+        }
+        ASSERT_TRUE(Run("key back\nframes 1\nexpect " + std::string(kMain) + " active"));
+    }
+}
+
 TEST_F(LobbyPanels, ASeasonReplyChangesPageOnlyForAPlayerStillWaitingOnTheMainPage) {
     fakes::Seasons seasons;
     right->SetSeasonSource(&seasons);

@@ -187,9 +187,12 @@ void UICharacterSelect::SetSelectCharacterInfo(int characterIndex, int /*slot*/)
         else if (static_cast<int>(selectCharacterList.size()) >= kMaxTagPicks) shell::Show(ButtonSelect, false);
         else ChangeSelectState(true);
     }
-    shell::Show(ButtonUpgrade, isCharacterUpgradeEnable);
-    shell::Show(ButtonUpgradeDisable, !isCharacterUpgradeEnable);
-    if (UpgradeEnableNotify) UpgradeEnableNotify->SetActive(isCharacterUpgradeEnable && data->IsEnableUpgrade(characterIndex));
+    // The local duel is played with the fighters as they are: no way to the upgrade view there.
+    const bool upgradeSide = mode != GameMode::Mode_1on1;
+    shell::Show(ButtonUpgrade, upgradeSide && isCharacterUpgradeEnable);
+    shell::Show(ButtonUpgradeDisable, upgradeSide && !isCharacterUpgradeEnable);
+    if (UpgradeEnableNotify)
+        UpgradeEnableNotify->SetActive(upgradeSide && isCharacterUpgradeEnable && data->IsEnableUpgrade(characterIndex));
 }
 
 void UICharacterSelect::OnSelectCharacter() {
