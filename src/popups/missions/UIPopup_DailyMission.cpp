@@ -1,9 +1,5 @@
 #include "popups/missions/UIPopup_DailyMission.h"
 
-#include "flow/shell/UIManager.h"
-
-#include "flow/shell/UIGoldGem.h"
-
 #include <cstdio>
 #include <string>
 #include <utility>
