@@ -3,6 +3,7 @@
 #include "battle/display/UIPlay.h"
 #include "core/LocalizeManager.h"
 #include "data/save/UserDataManager.h"
+#include "engine/host/LocalGameServices.h"
 #include "engine/host/YesNoDialog.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
@@ -133,6 +134,8 @@ void UIManager::Update() {
 }
 
 void UIManager::OnBackKey() {
+    // The desktop's achievements screen lies over everything: the key closes it first.
+    if (eng::LocalGameServices::CloseAchievements(world())) return;
     if (currentPage == UIPage::page_Play) {
         // The battle handles its own pause; a popup over it (the match result) hears the key,
         // unless a tutorial step holds it.

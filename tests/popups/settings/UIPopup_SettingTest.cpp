@@ -7,6 +7,7 @@
 
 #include "core/LocalizeManager.h"
 #include "engine/host/LocalGameServices.h"
+#include "engine/host/YesNoDialog.h"
 #include "engine/scene/GameObject.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
@@ -160,6 +161,23 @@ TEST_F(Settings, CloudSaveAndLoadRoundTrip) {
     EXPECT_EQ(Text("ButtonGooglePlay/Label"), "Game Services OFF");
     EXPECT_EQ(t.prefs.GetInt(UIPopup_Setting::kLoginStateKey, -1), 1);
     ASSERT_TRUE(Run(std::string("expect ") + kSetting + "/GameSaveLoad inactive"));
+}
+
+// The back key takes the achievements screen away first, then the settings under it; nobody is
+// asked to quit meanwhile.
+TEST_F(Settings, TheBackKeyClosesTheAchievementsScreenBeforeTheSettings) {
+    popups->OpenPopup_Setting();
+    t.Frames(1);
+    ASSERT_TRUE(SignInHere());
+    ASSERT_TRUE(Press("ButtonAchievement"));
+    const std::string screen = eng::LocalGameServices::kAchievementsScreen;
+    ASSERT_TRUE(Run("until " + screen + " active 1"));
+    ASSERT_TRUE(Run("key back\nframes 1"));
+    EXPECT_TRUE(Run("expect " + screen + " inactive\nexpect " + kSetting + " active"));
+    EXPECT_FALSE(eng::YesNoDialog::AnswerOpen(false));
+    ASSERT_TRUE(Run("key back\nframes 1"));
+    EXPECT_TRUE(Run(std::string("expect ") + kSetting + " inactive"));
+    EXPECT_FALSE(eng::YesNoDialog::AnswerOpen(false));
 }
 
 // Reset asks first, then makes a new player for real and says so.
