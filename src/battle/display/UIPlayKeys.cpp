@@ -12,12 +12,13 @@ void UIPlayKeys::OnEnable() {
 void UIPlayKeys::OnKey(std::string_view key) {
     UIPlay* play = gameObject().GetComponent<UIPlay>();
     if (!play) return;
-    if (key == "Space" || key == kAttack)
-        play->OnAttack_PlayerRed();
-    else if (key == kSkill)
-        play->OnSkill01_PlayerBlue();
-    else if (key == kLeftAttack)
-        play->OnAttack_PlayerBlue();
-    else if (key == kRedSkill)
-        play->OnSkill01_PlayerRed();
+    if (play->IsLocalDuel()) {
+        if (key == kDuelBlueAttack) play->OnAttack_PlayerBlue();
+        else if (key == kDuelBlueSkill) play->OnSkill01_PlayerBlue();
+        else if (key == kDuelRedAttack) play->OnAttack_PlayerRed();
+        else if (key == kDuelRedSkill) play->OnSkill01_PlayerRed();
+        return;
+    }
+    if (key == "Space" || key == kAttack) play->OnAttack_PlayerRed();
+    else if (key == kSkill) play->OnSkill01_PlayerBlue();
 }
