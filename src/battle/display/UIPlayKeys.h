@@ -8,6 +8,10 @@
 #include "engine/input/Subscription.h"
 #include "engine/scene/Component.h"
 
+namespace eng {
+class GameObject;
+}
+
 class UIPlayKeys : public eng::Component {
 public:
     // The keys, as the buttons' key caps name them.
@@ -23,6 +27,7 @@ public:
 
 private:
     void OnKey(std::string_view key);
+    void Tap(eng::GameObject* button);
 
     eng::Subscription keys;
 };
