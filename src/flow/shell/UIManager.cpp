@@ -4,6 +4,7 @@
 #include "core/LocalizeManager.h"
 #include "data/save/UserDataManager.h"
 #include "engine/host/LocalGameServices.h"
+#include "engine/host/OpenUrl.h"
 #include "engine/host/YesNoDialog.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
@@ -128,6 +129,8 @@ void UIManager::OnMessage(const UIMessage& message) {
 }
 
 void UIManager::Update() {
+    // A page the player asked for (terms, rate, another game) that no browser opened.
+    if (eng::OpenUrl::TakeFailures() > 0 && UI_Popup) UI_Popup->OpenPopup_Notice(UIPopupOKStype::OKOnly, kNoBrowserWord);
     if (!backPressed_) return;
     backPressed_ = false;
     OnBackKey();
