@@ -1,19 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "data/tables/TableManager.h"
+#include "data/types/AchieveType.h"
+#include "engine/host/OpenUrl.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/util/Log.h"
 #include "flow/GameManager.h"
 #include "flow/shell/ShellFixture.h"
+#include "flow/shell/UIPopup_Notice.h"
 #include "lobby/UILobbyLeft.h"
 #include "lobby/UILobbyRight.h"
 #include "pages/select/UICharacterSelect.h"
 #include "pages/select/UIScrollView_Character.h"
 #include "pages/widgets/UIScrollItem_Character.h"
+#include "support/TempFolder.h"
 
 namespace fakes {
 
@@ -198,6 +203,53 @@ TEST_F(LobbyPanels, TheLocalDuelsSelectHasNoUpgradeButton) {
         }
         ASSERT_TRUE(Run("key back\nframes 1\nexpect " + std::string(kMain) + " active"));
     }
+}
+
+// The main page's reward tags go as the player earns what they promise; the other game's tag
+// goes once the player has tried it. Its button opens its page, named after this game.
+TEST_F(LobbyPanels, TheRewardTagsFollowTheRecordAndTheOtherGameButtonOpensItsPage) {
+    UserDataManager* data = UserDataManager::instance();
+    const char* tags[] = {"CharacterRewardToolTip01", "CharacterRewardToolTip02", "CharacterRewardToolTip03",
+                          "KelvaroRewardToopTip"};
+    struct Case {
+        std::function<void()> earn;
+        bool shown[4];
+    } cases[] = {
+        {[] {}, {true, true, true, true}},
+        {[&] { data->SetCurrentWorldTourRoundNo(4); }, {false, true, true, true}},
+        {[&] { data->UpdateAchievementRecord(AchieveType::doBattle3VS3Mode, 1); }, {false, false, true, true}},
+        {[&] { data->UpdateAchievementRecord(AchieveType::doBattleSurvivalMode, 1); }, {false, false, false, true}},
+        {[&] { data->SetRewardTobrelClick(true); }, {false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        c.earn();
+        ui->ChangeLobbyPage(UIPage::page_CharacterSelect);
+        ui->ChangeLobbyPage(UIPage::page_Main);
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(tags[i]);
+            EXPECT_TRUE(Run("expect " + Path(kMain, tags[i]) + (c.shown[i] ? " active" : " inactive")));
+        }
+    }
+    while (popups->ClosePopup(false)) {}
+    t.Frames(1);
+    eng::OpenUrl::Reset();
+    ASSERT_TRUE(Run("press " + Path(kMain, "Main_Button_Kelvaro/Kelvaro")));
+    EXPECT_EQ(eng::OpenUrl::Opened(), std::vector<std::string>{"https://www.tobrel.net/kelvaro/?from=net.tobrel.game"});
+}
+
+// A page that no browser can open says so on the screen.
+TEST_F(LobbyPanels, ALinkNoBrowserOpensSaysSoInANotice) {
+    TempFolder emptyPath;  // no opener to be found
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", emptyPath.path().c_str(), 1);
+    eng::OpenUrl::UseDesktopOpener(true);
+    eng::LogCapture quiet;
+    const bool pressed = Run("press " + Path(kMain, "Main_Button_Kelvaro/Kelvaro") + "\nframes 1");
+    eng::OpenUrl::UseDesktopOpener(false);
+    setenv("PATH", path.c_str(), 1);
+    ASSERT_TRUE(pressed);
+    EXPECT_TRUE(Run(std::string("until ") + kNotice + " active 1"));
+    EXPECT_EQ(popups->notice()->stringCode(), UIManager::kNoBrowserWord);
 }
 
 TEST_F(LobbyPanels, ASeasonReplyChangesPageOnlyForAPlayerStillWaitingOnTheMainPage) {
