@@ -18,6 +18,7 @@
 #include "flow/shell/UIPopupManager.h"
 #include "flow/shell/WidgetBind.h"
 #include "online/rank/RankDataManager.h"
+#include "platform/BannerManager.h"
 #include "pages/select/UIScrollView_CharacterReady.h"
 #include "pages/widgets/UICharacterInfo.h"
 #include "popups/missions/UIRotationAd.h"
@@ -96,6 +97,13 @@ void UILobbyLeft::ChangePage(UIPage page) {
     BindWidgets();
     const int n = static_cast<int>(page);
     if (n > 10) return;
+    // The house video banner belongs to the main page: every other page (selects, world tour,
+    // leagues, the battle) goes without it, and so does a main page under a popup (the popups
+    // show it again when the last one closes).
+    if (BannerManager::IsInstance()) {
+        const UIPopupManager* p = Popups();
+        BannerManager::instance()->ShowVideoBanner(page == UIPage::page_Main && (!p || p->openCount() == 0));
+    }
     GameManager* game = GameManager::instance();
     eng::GameObject& self = gameObject();
     const auto ready = [this](bool show) {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "flow/shell/UIPopup_Notice.h"
 #include "lobby/UILobbyLeft.h"
 #include "lobby/UILobbyRight.h"
+#include "platform/BannerInfo.h"
+#include "platform/BannerManager.h"
 #include "pages/select/UICharacterSelect.h"
 #include "pages/select/UIScrollView_Character.h"
 #include "pages/widgets/UIScrollItem_Character.h"
@@ -250,6 +253,44 @@ TEST_F(LobbyPanels, ALinkNoBrowserOpensSaysSoInANotice) {
     ASSERT_TRUE(pressed);
     EXPECT_TRUE(Run(std::string("until ") + kNotice + " active 1"));
     EXPECT_EQ(popups->notice()->stringCode(), UIManager::kNoBrowserWord);
+}
+
+// The lobby's house video banner (one downloaded with the banner set) shows on the main page
+// alone, and goes while a popup is over it.
+TEST_F(LobbyPanels, TheLobbyVideoBannerShowsOnTheMainPageOnly) {
+    BannerManager* banners = BannerManager::Open(t.world);
+    ASSERT_NE(banners, nullptr);
+    auto banner = std::make_shared<BannerInfo>();
+    banner->bannerType = 2;
+    banner->url = "https://cdn.tobrel.net/banner/lobby.mp4";
+    banner->productID = "net.tobrel.lobby";  // its media still on the way: an empty strip
+    banners->bannerListCustom.push_back(banner);
+    const std::string strip = "BannerManager/BannerVideoCustom";
+    struct Step {
+        std::function<void()> go;
+        bool shown;
+    } steps[] = {
+        {[&] { ui->ChangeLobbyPage(UIPage::page_Main); }, true},
+        {[&] { OpenSelect(GameMode::Mode_Battle); }, false},
+        {[&] { ui->ChangeLobbyPage(UIPage::page_Main); }, true},
+        {[&] { ui->ChangeLobbyPage(UIPage::page_WorldTour); }, false},
+        {[&] { ui->ChangeLobbyPage(UIPage::page_Main); }, true},
+        {[&] { popups->OpenPopup_Setting(); }, false},
+        {[&] { popups->ClosePopup(false); }, true},
+        {[&] { ui->ChangeLobbyPage(UIPage::page_BattleSurvival); }, false},
+        {[&] { ui->ChangeLobbyPage(UIPage::page_Main); }, true},
+    };
+    int n = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(n++);
+        s.go();
+        t.Frames(1);
+        while (popups->openCount() > 0 && s.shown) {  // the starter goals the main page offers
+            popups->ClosePopup(false);
+            t.Frames(1);
+        }
+        EXPECT_TRUE(Run("expect " + strip + (s.shown ? " active" : " inactive")));
+    }
 }
 
 TEST_F(LobbyPanels, ASeasonReplyChangesPageOnlyForAPlayerStillWaitingOnTheMainPage) {
