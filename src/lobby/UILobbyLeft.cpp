@@ -19,6 +19,7 @@
 #include "flow/shell/WidgetBind.h"
 #include "online/rank/RankDataManager.h"
 #include "platform/BannerManager.h"
+#include "pages/select/UICharacterSelect.h"
 #include "pages/select/UIScrollView_CharacterReady.h"
 #include "pages/widgets/UICharacterInfo.h"
 #include "popups/missions/UIRotationAd.h"
@@ -203,7 +204,10 @@ void UILobbyLeft::ChangePage(UIPage page) {
     }
 }
 
-bool UILobbyLeft::TagMatchBlocked() const { return Mode() == GameMode::Mode_TagMatch && !tagMatchPlayEnable_; }
+// The select refuses picks by the same clock, so both sides agree on a pick at the countdown's end.
+bool UILobbyLeft::TagMatchBlocked() const {
+    return Mode() == GameMode::Mode_TagMatch && !tagMatchPlayEnable_ && UICharacterSelect::TagMatchCoolDownLeft() > 0;
+}
 
 void UILobbyLeft::OnMessage(const UIMessage& message) {
     const bool shown = gameObject().activeInHierarchy();
@@ -355,8 +359,7 @@ void UILobbyLeft::SetTagMatchRewardInfo(int playerNum) {
 
 void UILobbyLeft::CheckTagMatchCoolTime() {
     coolTimeCo.Stop();
-    const int remaining = UserDataManager::instance()->TagMatchRefreshTime() +
-                          GameConfig::instance()->GetTagMatchRefreshTime() - TimeManager::instance()->GetCurrentTime();
+    const int remaining = UICharacterSelect::TagMatchCoolDownLeft();
     const bool over = remaining <= 0;
     shell::Show(TagMatchRewardInfo, over);
     shell::Show(TagMatchCoolTimeInfo, !over);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/TimeManager.h"
+#include "core/UIMessageProcess.h"
 #include "data/tables/TableManager.h"
 #include "data/types/AchieveType.h"
 #include "engine/host/OpenUrl.h"
@@ -20,6 +22,7 @@
 #include "platform/BannerManager.h"
 #include "pages/select/UICharacterSelect.h"
 #include "pages/select/UIScrollView_Character.h"
+#include "pages/select/UIScrollView_CharacterReady.h"
 #include "pages/widgets/UIScrollItem_Character.h"
 #include "support/TempFolder.h"
 
@@ -291,6 +294,41 @@ TEST_F(LobbyPanels, TheLobbyVideoBannerShowsOnTheMainPageOnly) {
         }
         EXPECT_TRUE(Run("expect " + strip + (s.shown ? " active" : " inactive")));
     }
+}
+
+// Picks tried while the tag match cools down count for nothing on either side, so the start
+// button is lit only by a team of two that the start side holds too, and then it starts.
+TEST_F(LobbyPanels, PicksDuringTheTagMatchCoolDownNeverLightTheStartForAShortTeam) {
+    UserDataManager::instance()->SetTagMatchRefreshTime(TimeManager::instance()->GetCurrentTime());
+    OpenSelect(GameMode::Mode_TagMatch);
+    ASSERT_FALSE(left->tagMatchPlayEnable());
+    auto agree = [&] {
+        const int ready = left->readyList()->GetSelectItemCount();
+        EXPECT_EQ(left->playReady(), ready >= 2);
+        UIMessage m;
+        m.messageID = UIMessageDefine::SetCharacterList;
+        UIMessageProcess::instance()->ProcessMessage(m);
+        EXPECT_EQ(static_cast<int>(GameManager::instance()->GameCharacterInfo().size()), ready);
+    };
+    for (int no : {1, 2}) {
+        Centre(no);
+        select->OnSelectCharacter();
+        agree();
+    }
+    // The cool-down runs out; then one fighter is tapped off (or on) and on again.
+    t.clock->Advance(301);
+    ASSERT_TRUE(Run(std::string("until UIManager/UIMain/UILobbyLeft/Side3/TagMatchRewardInfo active 301")));
+    ASSERT_TRUE(left->tagMatchPlayEnable());
+    for (int no : {2, 2, 1, 2}) {
+        SCOPED_TRACE(no);
+        Centre(no);
+        select->OnSelectCharacter();
+        agree();
+    }
+    EXPECT_EQ(left->readyList()->GetSelectItemCount(), 2);
+    EXPECT_TRUE(left->playReady());
+    left->OnStartPlay();
+    EXPECT_EQ(ui->GetCurrentPage(), UIPage::page_Play);
 }
 
 TEST_F(LobbyPanels, ASeasonReplyChangesPageOnlyForAPlayerStillWaitingOnTheMainPage) {

@@ -5,8 +5,10 @@
 
 #include "core/LocalizeManager.h"
 #include "core/SoundManager.h"
+#include "core/TimeManager.h"
 #include "core/UIConfig.h"
 #include "core/UIMessageProcess.h"
+#include "data/config/GameConfig.h"
 #include "data/save/UserDataManager.h"
 #include "data/tables/TableManager.h"
 #include "engine/scene/GameObject.h"
@@ -195,6 +197,11 @@ void UICharacterSelect::SetSelectCharacterInfo(int characterIndex, int /*slot*/)
         UpgradeEnableNotify->SetActive(upgradeSide && isCharacterUpgradeEnable && data->IsEnableUpgrade(characterIndex));
 }
 
+int UICharacterSelect::TagMatchCoolDownLeft() {
+    return UserDataManager::instance()->TagMatchRefreshTime() + GameConfig::instance()->GetTagMatchRefreshTime() -
+           TimeManager::instance()->GetCurrentTime();
+}
+
 void UICharacterSelect::OnSelectCharacter() {
     SoundManager::instance()->PlayButtonClick2();
     const GameMode mode = Mode();
@@ -214,6 +221,9 @@ void UICharacterSelect::OnSelectCharacter() {
         Send(UIMessageDefine::StartPlayEnable);
     } else if (mode == GameMode::Mode_TagMatch) {
         if (!isCharacterSelectEnable) return;
+        // While the tag match cools down the team is not picked at all: the start side would not
+        // hear these picks, and a team it never heard of could not start.
+        if (TagMatchCoolDownLeft() > 0) return;
         if (isSelectState_) {
             if (static_cast<int>(selectCharacterList.size()) >= kMaxTagPicks || IsSelectCharacterAlready(no)) return;
             selectCharacterList.push_back(no);
