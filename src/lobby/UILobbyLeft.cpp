@@ -17,6 +17,7 @@
 #include "flow/shell/UIManager.h"
 #include "flow/shell/UIPopupManager.h"
 #include "flow/shell/WidgetBind.h"
+#include "lobby/UILobbyTrainingDouble.h"
 #include "online/rank/RankDataManager.h"
 #include "platform/BannerManager.h"
 #include "pages/select/UICharacterSelect.h"
@@ -42,6 +43,7 @@ void UILobbyLeft::BindWidgets() {
     Main_DailyMission = shell::BindObject(s, "Main/Main_DailyMission");
     Main_RotationADS = shell::BindObject(s, "Main/RotationAd", false);
     Main_TrainingDouble = shell::BindObject(s, "Main/Main_TrainingDouble");
+    TrainingDouble = shell::Bind<UILobbyTrainingDouble>(s, "Main/Main_TrainingDouble");
     DailyMissionEnable = shell::BindObject(s, "Main/Main_DailyMission/Enable");
     MyRankText = shell::Bind<eng::Text>(s, "Main/MyRank");
     NoRank = shell::BindObject(s, "Main/NoRank");

@@ -18,6 +18,7 @@
 #include "flow/shell/UIPopup_Notice.h"
 #include "lobby/UILobbyLeft.h"
 #include "lobby/UILobbyRight.h"
+#include "lobby/UILobbyTrainingDouble.h"
 #include "platform/BannerInfo.h"
 #include "platform/BannerManager.h"
 #include "pages/select/UICharacterSelect.h"
@@ -329,6 +330,22 @@ TEST_F(LobbyPanels, PicksDuringTheTagMatchCoolDownNeverLightTheStartForAShortTea
     EXPECT_TRUE(left->playReady());
     left->OnStartPlay();
     EXPECT_EQ(ui->GetCurrentPage(), UIPage::page_Play);
+}
+
+// The training-double widget stands on the main page's own object, hidden there; its countdown
+// shows hours, minutes and seconds.
+TEST_F(LobbyPanels, TheTrainingDoubleWidgetIsTheMainPagesOwnAndCountsDown) {
+    UILobbyTrainingDouble* widget = left->trainingDouble();
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->gameObject().name(), "Main_TrainingDouble");
+    ui->ChangeLobbyPage(UIPage::page_Main);
+    EXPECT_FALSE(widget->gameObject().activeSelf());
+    widget->gameObject().SetActive(true);
+    widget->StartWait(3661.5f);
+    EXPECT_TRUE(Run(Path("expect UIManager/UIMain/UILobbyLeft/Main", "Main_TrainingDouble/RemainTime text 01:01:01")));
+    ui->ChangeLobbyPage(UIPage::page_CharacterSelect);
+    ui->ChangeLobbyPage(UIPage::page_Main);
+    EXPECT_FALSE(widget->gameObject().activeSelf());
 }
 
 TEST_F(LobbyPanels, ASeasonReplyChangesPageOnlyForAPlayerStillWaitingOnTheMainPage) {
