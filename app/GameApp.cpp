@@ -35,9 +35,15 @@ bool HasDisplay() {
     return (x && *x) || (w && *w);
 }
 
-// The file-backed store; null, with a log line, when the data folder cannot hold one.
+// The file-backed store; a file that cannot be written (a read-only folder) is still read, so the
+// player's record shows (its saves fail and the player is told). Null, with a log line, when
+// the data folder holds no usable store.
 std::unique_ptr<eng::PrefsStore> OpenPrefs() {
     if (auto store = eng::SqlitePrefsStore::Open(eng::PrefsFile())) return store;
+    if (auto store = eng::SqlitePrefsStore::OpenReadOnly(eng::PrefsFile())) {
+        eng::Log::Error("The saved data can be read but not written: this run's progress is not kept");
+        return store;
+    }
     eng::Log::Error("The saved data cannot be kept: this run plays from memory only");
     return nullptr;
 }
@@ -89,6 +95,7 @@ int RunGame(const AppOptions& options) {
     if (options.clockOffsetHours != 0)
         world.SetClock(std::make_unique<eng::ShiftedWallClock>(options.clockOffsetHours * 3600.0));
     GameWiring wiring(world);
+    if (!keepsData) UserDataManager::instance()->UseUnkeptStore();
     // The boot screen loads the game screen, which the wiring then wires before its start-up
     // loads the saved data and builds the lobby. Nobody answers the terms in a run without a
     // window: they count as accepted for that run only, unless asked for (a script answers them).
@@ -101,8 +108,9 @@ int RunGame(const AppOptions& options) {
     }
     int status = Play(world, options);
     UserDataManager* data = UserDataManager::instance();
-    // A run whose progress was not kept must not look like one that was.
-    if (!data->Save()) {
+    // A run whose progress was not kept must not look like one that was. One that ended before
+    // the record was read saves nothing, so the stored player stays as it was.
+    if (!data->SaveAtExit()) {
         eng::Log::Error("The player record could not be saved at exit");
         status = EXIT_FAILURE;
     }

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "battle/testscene/TestMatchRun.h"
+#include "flow/TestMatchRun.h"
 #include "engine/util/Log.h"
 
 int RunTestMatch(const std::string& mode, uint64_t seed, bool verbose) {

@@ -9,7 +9,7 @@
 #include "battle/effects/EffectManager.h"
 #include "battle/match/GamePlayManager.h"
 #include "battle/ports/BattlePorts.h"
-#include "battle/ports/INetworkReachability.h"
+#include "ports/INetworkReachability.h"
 #include "battle/result/GamePlayResult.h"
 #include "battle/skills/SkillManager.h"
 #include "core/LocalizeManager.h"
@@ -147,6 +147,8 @@ void GameManager::TableFinish() {
         BannerManager::instance()->ShowLoadingBar(false);
     }
     SoundManager::instance()->PlayGamePlay();
+    // Saved-data notices of the start-up show above the lobby's first popups.
+    if (UIPopupManager* popups = UIManager::instance()->GetPopup()) popups->LobbyReady();
     ShowWait(kAdsInitSeconds, [] { AdManager::instance()->Init(UserDataManager::instance()->GetCountryCode()); });
     eng::Log::Info("GameManager: lobby ready");
 }

@@ -4,7 +4,7 @@
 
 #include "battle/match/GamePlayManager.h"
 #include "battle/ports/BattlePorts.h"
-#include "battle/ports/INetworkReachability.h"
+#include "ports/INetworkReachability.h"
 #include "core/SoundManager.h"
 #include "core/TimeManager.h"
 #include "core/UIMessageProcess.h"

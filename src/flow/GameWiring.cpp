@@ -4,12 +4,12 @@
 
 #include "battle/display/UIPlayResultReplay.h"
 #include "battle/ports/ICurrentPage.h"
-#include "battle/ports/IGoodsModels.h"
-#include "battle/ports/ILeagueServer.h"
-#include "battle/ports/INetworkReachability.h"
-#include "battle/ports/IRankServer.h"
+#include "ports/IGoodsModels.h"
+#include "ports/ILeagueServer.h"
+#include "ports/INetworkReachability.h"
+#include "ports/IRankServer.h"
 #include "battle/ports/IReviveShell.h"
-#include "battle/ports/IRewardVideo.h"
+#include "ports/IRewardVideo.h"
 #include "core/InstancePool.h"
 #include "core/SoundManager.h"
 #include "core/TimeManager.h"
@@ -159,7 +159,10 @@ GameWiring::~GameWiring() {
     if (boot_) InitLoading::SetScreenWiring(nullptr);
     if (online_) RankingPorts::Install(nullptr, nullptr);
     if (platform_) UIPopup_Rate::SetWebOpener(nullptr);
-    if (UserDataManager* data = userData_.get()) data->SetAchievementReporter(nullptr);
+    if (UserDataManager* data = userData_.get()) {
+        data->SetAchievementReporter(nullptr);
+        if (shell_) data->SetSaveProblemReporter(nullptr);
+    }
     SetCountryLookup(nullptr);
 }
 
@@ -186,6 +189,7 @@ void GameWiring::UseGameScreen(UIManager& ui) {
     more.battle.currentPage = shell_.get();
     more.battle.reviveShell = shell_.get();
     Replace(more);
+    if (UserDataManager* data = userData_.get()) data->SetSaveProblemReporter(shell_.get());
     UIPopupManager* popups = ui.GetPopup();
     if (!popups) return;
     // Without the platform's advertising, the popups' videos are answered as a script says

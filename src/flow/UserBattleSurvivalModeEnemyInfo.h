@@ -3,7 +3,7 @@
 // flow: one entry per opponent, in slot order.
 #include <vector>
 
-#include "battle/fighter/SurvivalModeCharacterInfo.h"
+#include "data/types/SurvivalModeCharacterInfo.h"
 
 struct UserBattleSurvivalModeEnemyInfo {
     std::vector<SurvivalModeCharacterInfo> characterInfo;

@@ -7,6 +7,7 @@
 #include "flow/GameComponents.h"
 #include "flow/GameManager.h"
 #include "flow/shell/UIManager.h"
+#include "flow/shell/UIPopupManager.h"
 
 void LobbyScreen::RegisterComponents() { RegisterGameComponents(); }
 
@@ -32,5 +33,6 @@ UIManager* LobbyScreen::Open(eng::World& world) {
     if (flow) flow->OpenByHand();
     ui->InitUI();
     if (flow) flow->InitTrainingRooms();
+    if (ui->GetPopup()) ui->GetPopup()->LobbyReady();
     return ui;
 }

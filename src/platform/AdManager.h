@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/ports/IRewardVideo.h"
+#include "ports/IRewardVideo.h"
 #include "core/SceneSingleton.h"
 #include "data/types/AdsType.h"
 

@@ -1,6 +1,6 @@
 #include "popups/EconomyLinks.h"
 
-#include "battle/ports/INetworkReachability.h"
+#include "ports/INetworkReachability.h"
 #include "engine/util/Log.h"
 
 void EconomyLinks::Missing(bool& logged, std::string_view port) {

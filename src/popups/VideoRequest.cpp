@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "battle/ports/IRewardVideo.h"
+#include "ports/IRewardVideo.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Coroutine.h"
 

@@ -6,8 +6,8 @@
 
 #include "battle/display/UIPlayResultReplay.h"
 #include "battle/ports/ICurrentPage.h"
-#include "battle/ports/INetworkReachability.h"
-#include "battle/ports/IRankServer.h"
+#include "ports/INetworkReachability.h"
+#include "ports/IRankServer.h"
 #include "battle/ports/IResultPopups.h"
 #include "battle/result/GameResultInfo.h"
 #include "battle/testscene/PlayTestScene.h"

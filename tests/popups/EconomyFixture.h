@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/ports/INetworkReachability.h"
-#include "battle/ports/IRewardVideo.h"
+#include "ports/INetworkReachability.h"
+#include "ports/IRewardVideo.h"
 #include "flow/shell/ShellFixture.h"
 #include "popups/EconomyPorts.h"
 #include "support/SavedRecords.h"

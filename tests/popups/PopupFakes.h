@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "battle/ports/INetworkReachability.h"
-#include "battle/ports/IRewardVideo.h"
+#include "ports/INetworkReachability.h"
+#include "ports/IRewardVideo.h"
 #include "flow/shell/IShellFlow.h"
 #include "flow/tutorial/ITutorialHooks.h"
 #include "popups/result/IResultStandings.h"

@@ -9,7 +9,7 @@
 #include "battle/display/UIPlayKeys.h"
 #include "battle/display/UIPlayResultReplay.h"
 #include "battle/display/UIPlay_PopupBattleReady.h"
-#include "battle/display/UIWorldTourCharacter.h"
+#include "widgets/UIWorldTourCharacter.h"
 #include "engine/scene/Templates.h"
 
 void RegisterBattleDisplayComponents() {

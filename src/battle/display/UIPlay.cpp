@@ -1,10 +1,9 @@
 #include "battle/display/UIPlay.h"
 
-#include "battle/display/UIPopup_Revive.h"
-#include "battle/display/UIFind.h"
 #include "battle/display/UIPlayBattleSkillInfo.h"
 #include "battle/display/UIPlayKeys.h"
 #include "battle/display/UIPlay_PopupBattleReady.h"
+#include "battle/display/UIPopup_Revive.h"
 #include "core/LocalizeManager.h"
 #include "core/UIButtonEvent.h"
 #include "data/tables/TableManager.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetRef.h"
 #include "engine/util/Log.h"
+#include "widgets/UIFind.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <system_error>
 
-#include "battle/display/UIFind.h"
 #include "battle/display/UIPlay.h"
 #include "battle/display/UIPlayBattleSkillInfo.h"
 #include "battle/display/UIPlayHPUI.h"
@@ -18,8 +17,9 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Slider.h"
-#include "engine/util/Log.h"
 #include "engine/ui/Text.h"
+#include "engine/util/Log.h"
+#include "widgets/UIFind.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "battle/display/UIPlayBattleSkillInfo.h"
 
-#include "battle/display/UIFind.h"
 #include "data/tables/TableManager.h"
 #include "engine/anim/Animation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
+#include "widgets/UIFind.h"
 
 void UIPlayBattleSkillInfo::Awake() {
     eng::BindWidgets(gameObject(), CharacterIcon, skillLv, SkillIcon, SkillCover, Skill_CoolTime);

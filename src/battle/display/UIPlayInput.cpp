@@ -2,11 +2,11 @@
 // going to the background), leaving the match and the survival early exit.
 #include <utility>
 
-#include "battle/display/UIFind.h"
 #include "battle/display/UIPlay.h"
 #include "engine/anim/Animation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "widgets/UIFind.h"
 
 namespace {
 

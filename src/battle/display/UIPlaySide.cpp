@@ -1,12 +1,12 @@
 #include "battle/display/UIPlaySide.h"
 
-#include "battle/display/UIFind.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetFinder.h"
 #include "engine/ui/WidgetRef.h"
+#include "widgets/UIFind.h"
 
 namespace {
 

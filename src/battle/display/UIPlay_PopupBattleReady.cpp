@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "battle/display/UIFind.h"
-#include "battle/display/UIWorldTourCharacter.h"
 #include "core/LocalizeManager.h"
 #include "data/save/UserDataManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "widgets/UIFind.h"
+#include "widgets/UIWorldTourCharacter.h"
 
 namespace {
 

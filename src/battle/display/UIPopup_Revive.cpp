@@ -4,9 +4,9 @@
 
 #include "battle/match/GamePlayManager.h"
 #include "battle/ports/BattlePorts.h"
-#include "battle/ports/INetworkReachability.h"
+#include "ports/INetworkReachability.h"
 #include "battle/ports/IReviveShell.h"
-#include "battle/ports/IRewardVideo.h"
+#include "ports/IRewardVideo.h"
 #include "core/TimeManager.h"
 #include "core/TweenCurve.h"
 #include "data/config/GameConfig.h"

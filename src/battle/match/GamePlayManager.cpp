@@ -8,7 +8,7 @@
 #include "battle/fighter/PlayCharacter.h"
 #include "battle/match/SC_StageManager.h"
 #include "battle/ports/BattlePorts.h"
-#include "battle/ports/INetworkReachability.h"
+#include "ports/INetworkReachability.h"
 #include "data/config/GameConfig.h"
 #include "data/tables/LanguageInfo.h"
 #include "data/tables/TableManager.h"

@@ -5,7 +5,7 @@
 #include "battle/match/GamePlayManager.h"
 #include "battle/result/GameResultInfo.h"
 #include "battle/ports/BattlePorts.h"
-#include "battle/ports/IGoodsModels.h"
+#include "ports/IGoodsModels.h"
 #include "battle/ports/IResultPopups.h"
 #include "battle/fighter/PlayCharacter.h"
 #include "core/TimeManager.h"
@@ -47,6 +47,8 @@ void GamePlayResult::SetGameResult(GamePlayManager& match) {
     match.sendRank2 = false;
     ResetResult();
     result_->blueCharacterList.push_back(CurrentBlueCharacter(match));
+    // The match's rewards and progress are stored in one save.
+    const auto step = UserDataManager::instance()->BeginStep();
 
     const bool won = match.defeatSide() != kBlue;
     switch (Mode()) {

@@ -4,8 +4,8 @@
 #include "battle/result/GameResultInfo.h"
 #include "battle/result/GamePlayResult.h"
 #include "battle/ports/BattlePorts.h"
-#include "battle/ports/ILeagueServer.h"
-#include "battle/ports/IRankServer.h"
+#include "ports/ILeagueServer.h"
+#include "ports/IRankServer.h"
 #include "data/save/UserDataManager.h"
 #include "engine/util/Log.h"
 

@@ -4,8 +4,9 @@
 // object in that order (the same text a JSON library writes), reading fills a record from an
 // object.
 //
-// Reading is strict, since stored text is outside input: a value of the wrong kind, or a number
-// that is not a 32-bit integer, fails the whole record. Missing keys keep the values of the
+// Reading is strict, since the text is outside input: a value of the wrong kind, or a number
+// that is not a 32-bit integer, fails the whole record. Stored records are read field by field
+// instead (RecordFromStoredJson), so one bad field does not lose the player. Missing keys keep the values of the
 // record as constructed and unknown keys are ignored. A sub-record that is none is written as
 // one with every field zero or empty.
 #include <nlohmann/json.hpp>
@@ -151,6 +152,87 @@ bool Read(const nlohmann::json& j, R& record) {
     return ok;
 }
 
+// Reading a stored record field by field: a field that cannot be read keeps its constructed
+// value and its path (never its value) is added to `unread`; the rest is kept. A list that is not
+// an array stays as constructed; in a list, an entry record that cannot be read is left out and
+// a plain value that cannot be read takes its type's default (its place counts). A record with
+// `static constexpr bool kReadWhole = true` (a masked amount) is read whole or not at all.
+struct Unread {
+    std::vector<std::string>& paths;
+    void Add(const std::string& path) { paths.push_back(path); }
+};
+
+template <class T>
+bool ReadStored(const nlohmann::json& j, T& out, const std::string& path, Unread& unread);
+
+template <class R>
+concept WholeRecord = Record<R> && requires { requires R::kReadWhole; };
+
+template <class T>
+bool ReadStoredValue(const nlohmann::json& j, T& out, const std::string& path, Unread& unread) {
+    if (Read(j, out)) return true;
+    unread.Add(path);
+    return false;
+}
+
+template <class T>
+bool ReadStored(const nlohmann::json& j, std::vector<T>& out, const std::string& path, Unread& unread) {
+    if (!j.is_array()) {
+        unread.Add(path);
+        return false;
+    }
+    std::vector<T> list;
+    list.reserve(j.size());
+    for (size_t i = 0; i < j.size(); ++i) {
+        const std::string at = path + "[" + std::to_string(i) + "]";
+        T entry{};
+        if constexpr (Record<T>) {
+            if (!j[i].is_object() || (WholeRecord<T> && !Read(j[i], entry))) {
+                unread.Add(at);
+                continue;
+            }
+            if constexpr (!WholeRecord<T>) ReadStored(j[i], entry, at, unread);
+        } else if (!Read(j[i], entry)) {
+            unread.Add(at);
+            entry = T{};
+        }
+        list.push_back(std::move(entry));
+    }
+    out = std::move(list);
+    return true;
+}
+
+template <class T>
+bool ReadStored(const nlohmann::json& j, std::optional<T>& out, const std::string& path, Unread& unread) {
+    if (!j.is_object() && Record<T>) {
+        unread.Add(path);
+        return false;
+    }
+    T value{};
+    if (!ReadStored(j, value, path, unread)) return false;
+    out = std::move(value);
+    return true;
+}
+
+template <class T>
+bool ReadStored(const nlohmann::json& j, T& out, const std::string& path, Unread& unread) {
+    if constexpr (WholeRecord<T>) {
+        return ReadStoredValue(j, out, path, unread);
+    } else if constexpr (Record<T>) {
+        if (!j.is_object()) {
+            unread.Add(path);
+            return false;
+        }
+        T::Fields(out, [&](const char* name, auto& field) {
+            auto it = j.find(name);
+            if (it != j.end()) ReadStored(*it, field, path.empty() ? std::string(name) : path + "." + name, unread);
+        });
+        return true;
+    } else {
+        return ReadStoredValue(j, out, path, unread);
+    }
+}
+
 }  // namespace record_json
 
 // The compact JSON text of a record.
@@ -176,4 +258,16 @@ std::optional<R> RecordFromJson(std::string_view text) {
     const auto j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded()) return std::nullopt;
     return RecordFromJsonValue<R>(j);
+}
+
+// A stored record's JSON text read field by field (record_json::ReadStored): none only when the
+// text is not one JSON object; the paths of fields that took their defaults go to `unread`.
+template <record_json::Record R>
+std::optional<R> RecordFromStoredJson(std::string_view text, std::vector<std::string>& unread) {
+    const auto j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return std::nullopt;
+    R record{};
+    record_json::Unread into{unread};
+    record_json::ReadStored(j, record, std::string(), into);
+    return record;
 }

@@ -6,6 +6,8 @@
 struct UserDataInt {
     int value = 0;
     int randValue = 0;
+    // The two fields mean something only together: a stored entry is read whole or not at all.
+    static constexpr bool kReadWhole = true;
 
     // A new entry holding 0: randValue drawn from 100 to 9999, value its negative.
     static UserDataInt NewZero(eng::Random& random) {

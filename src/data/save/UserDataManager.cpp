@@ -23,6 +23,12 @@ constexpr const char* kNewPlayerContent = "new_player.json";
 
 eng::PrefsStore& Store() { return eng::Prefs::Current(); }
 
+// Names (never values) the fields that took their defaults.
+void LogUnreadFields(std::string_view record, const std::vector<std::string>& fields) {
+    for (const std::string& field : fields)
+        eng::Log::Warning(fmt::format("The {}'s field {} cannot be read: it takes its default", record, field));
+}
+
 // The stored player text as a record; on failure `problem` says why (never what the text was).
 std::optional<UserData> ReadPlayerText(std::string_view text, std::string_view key, std::string& problem) {
     AES256Cipher::Failure failure = AES256Cipher::Failure::None;
@@ -31,8 +37,10 @@ std::optional<UserData> ReadPlayerText(std::string_view text, std::string_view k
         problem = AES256Cipher::Describe(failure);
         return std::nullopt;
     }
-    auto record = RecordFromJson<UserData>(*plain);
+    std::vector<std::string> unreadFields;
+    auto record = RecordFromStoredJson<UserData>(*plain, unreadFields);
     if (!record) problem = "not JSON of the player record";
+    else LogUnreadFields("player record", unreadFields);
     return record;
 }
 
@@ -59,6 +67,8 @@ R NewPlayerPart(const char* part) {
 }  // namespace
 
 void UserDataManager::Load() {
+    loaded_ = true;  // the saves below come after the stored records were read
+    closed_ = false;
     LoadUserData();
     RepairRecord();
     RecomputeMaxLevels();
@@ -101,9 +111,12 @@ void UserDataManager::LoadUserData() {
 void UserDataManager::GoOnFromUnreadableRecord(const eng::StringRead& stored, const std::string& problem) {
     const bool bytesRead = stored.status != eng::StringRead::Status::Unreadable;
     // No bytes at all (a null value) leave nothing to lose.
-    const bool keptAside = bytesRead && (stored.value.empty() || KeepAside(kUserDataBackupKey, stored.value));
+    Tell(SaveProblem::RecordUnreadable);
+    std::optional<std::string> keptAs;
+    if (bytesRead) keptAs = stored.value.empty() ? std::string(kUserDataBackupKey) : KeepAside(kUserDataBackupKey, stored.value);
+    const bool keptAside = keptAs.has_value();
     if (keptAside) {
-        eng::Log::Error(fmt::format("{} is unreadable ({}): kept aside as {}", kUserDataKey, problem, kUserDataBackupKey));
+        eng::Log::Error(fmt::format("{} is unreadable ({}): kept aside as {}", kUserDataKey, problem, *keptAs));
     } else {
         eng::Log::Error(fmt::format("{} is unreadable ({}) and could not be kept aside: it is not saved over this run",
                                     kUserDataKey, problem));
@@ -141,13 +154,15 @@ void UserDataManager::StartNewPlayer() {
 void UserDataManager::LoadEtcInfo() {
     const std::string text = Store().GetString(kEtcInfoKey);
     if (!text.empty()) {
-        if (auto record = RecordFromJson<UserEtcInfo>(text)) {
+        std::vector<std::string> unreadFields;
+        if (auto record = RecordFromStoredJson<UserEtcInfo>(text, unreadFields)) {
+            LogUnreadFields("settings record", unreadFields);
             userEtcInfo = *record;
             return;
         }
-        KeepAside(kEtcInfoBackupKey, text);
+        const auto keptAs = KeepAside(kEtcInfoBackupKey, text);
         eng::Log::Error(fmt::format("{} is not JSON of the settings record: kept aside as {}; new settings",
-                                    kEtcInfoKey, kEtcInfoBackupKey));
+                                    kEtcInfoKey, keptAs.value_or("nothing (no free key)")));
     }
     userEtcInfo = NewPlayerPart<UserEtcInfo>("etcInfo");
     // New settings show the desktop's language when the game has it.
@@ -157,8 +172,18 @@ void UserDataManager::LoadEtcInfo() {
 }
 
 bool UserDataManager::Save() {
+    if (!loaded_ || closed_) {
+        eng::Log::Warning(closed_ ? "Save: the run's last save is done; not saved"
+                                  : "Save: the stored player record was not read yet; not saved");
+        return false;
+    }
+    if (stepDepth_ > 0) {
+        stepSaveDue_ = true;
+        return true;
+    }
     if (hold_ == Hold::Record) {
         eng::Log::Error("Save: the stored player record was unreadable at start and is not saved over");
+        Tell(SaveProblem::CannotSave);
         return false;
     }
     auto text = EncipheredRecord(AES256Cipher::LocalSaveKey());
@@ -166,10 +191,13 @@ bool UserDataManager::Save() {
         eng::Log::Error("Save: the player record could not be enciphered; the stored one is kept");
         return false;
     }
+    // The previous copy is the last save; with none yet (a new player) it is left as it is.
     const std::array<eng::PrefsStore::StringEntry, 2> entries{{{kUserDataKey, *text}, {kUserDataPreviousKey, lastSavedText}}};
-    const bool stored = hold_ == Hold::Previous ? Store().SetString(kUserDataKey, *text) : Store().SetStrings(entries);
+    const bool alone = hold_ == Hold::Previous || lastSavedText.empty();
+    const bool stored = alone ? Store().SetString(kUserDataKey, *text) : Store().SetStrings(entries);
     if (!stored) {
         eng::Log::Error("Save: the player record could not be stored; the stored one is kept");
+        Tell(SaveProblem::CannotSave);
         return false;
     }
     lastSavedText = std::move(*text);
@@ -177,9 +205,78 @@ bool UserDataManager::Save() {
 }
 
 bool UserDataManager::SaveEtcInfo() {
+    if (!loaded_ || closed_) {
+        eng::Log::Warning("SaveEtcInfo: not saved before the stored records were read or after the last save");
+        return false;
+    }
     if (Store().SetString(kEtcInfoKey, RecordToJson(userEtcInfo))) return true;
     eng::Log::Error("SaveEtcInfo: the settings record could not be stored");
+    Tell(SaveProblem::CannotSave);
     return false;
+}
+
+UserDataManager::SaveStep UserDataManager::BeginStep() {
+    ++stepDepth_;
+    return SaveStep(this, stepGeneration_);
+}
+
+void UserDataManager::EndStep(unsigned generation) {
+    if (generation != stepGeneration_ || stepDepth_ == 0) return;
+    if (--stepDepth_ > 0 || !std::exchange(stepSaveDue_, false)) return;
+    Save();
+}
+
+void UserDataManager::SaveStep::End() {
+    if (UserDataManager* owner = std::exchange(owner_, nullptr)) owner->EndStep(generation_);
+}
+
+UserDataManager::SaveStep& UserDataManager::SaveStep::operator=(SaveStep&& other) noexcept {
+    if (this != &other) {
+        End();
+        owner_ = std::exchange(other.owner_, nullptr);
+        generation_ = other.generation_;
+    }
+    return *this;
+}
+
+bool UserDataManager::SaveAtExit() {
+    if (!loaded_) {
+        eng::Log::Info("The run ended before the saved data was read: the store is left as it was");
+        return true;
+    }
+    bool saved = true;
+    if (stepDepth_ > 0) {
+        eng::Log::Warning("The run ended inside a step: the store keeps the record from before it");
+        ++stepGeneration_;
+        stepDepth_ = 0;
+        stepSaveDue_ = false;
+    } else {
+        saved = Save();
+    }
+    closed_ = true;
+    return saved;
+}
+
+void UserDataManager::UseUnkeptStore() { Tell(SaveProblem::NotKept); }
+
+void UserDataManager::SetSaveProblemReporter(SaveProblemReporter* reporter) {
+    problemReporter_ = reporter;
+    if (!reporter) return;
+    const unsigned untold = std::exchange(untoldProblems_, 0u);
+    for (SaveProblem p : {SaveProblem::NotKept, SaveProblem::RecordUnreadable, SaveProblem::CannotSave})
+        if (untold & (1u << static_cast<unsigned>(p))) Tell(p);
+}
+
+// Each problem is told once a run: the player need not hear it at every save.
+void UserDataManager::Tell(SaveProblem problem) {
+    const unsigned bit = 1u << static_cast<unsigned>(problem);
+    if (toldProblems_ & bit) return;
+    if (!problemReporter_) {
+        untoldProblems_ |= bit;
+        return;
+    }
+    toldProblems_ |= bit;
+    problemReporter_->TellSaveProblem(problem);
 }
 
 void UserDataManager::ResetData() {
@@ -272,8 +369,20 @@ void UserDataManager::RecomputeMaxLevels() {
     for (const auto& s : userData.skillList) maxSkillLv = std::max(maxSkillLv, s.lv);
 }
 
-bool UserDataManager::KeepAside(std::string_view backupKey, std::string_view text) {
-    if (Store().SetString(backupKey, text)) return true;
+// A record kept aside earlier stays: a later one takes the next free key (the key, then the key
+// with 2, 3, ...), and one that is there already is not kept twice.
+std::optional<std::string> UserDataManager::KeepAside(std::string_view backupKey, std::string_view text) {
+    constexpr int kSlots = 10;
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        const std::string key = slot == 1 ? std::string(backupKey) : fmt::format("{}{}", backupKey, slot);
+        const eng::StringRead there = Store().ReadString(key);
+        if (there.status == eng::StringRead::Status::Found && there.value == text) return key;
+        const bool free = there.status == eng::StringRead::Status::Missing ||
+                          (there.status == eng::StringRead::Status::Found && there.value.empty());
+        if (!free) continue;
+        if (Store().SetString(key, text)) return key;
+        break;
+    }
     eng::Log::Error(fmt::format("Could not keep a record aside as {}", backupKey));
-    return false;
+    return std::nullopt;
 }

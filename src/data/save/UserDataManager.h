@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/Immortal.h"
@@ -27,6 +28,7 @@
 #include "data/save/UserEtcInfo.h"
 #include "data/types/AchieveType.h"
 #include "data/save/AchievementReporter.h"
+#include "data/save/SaveProblemReporter.h"
 #include "data/types/DailyMissionType.h"
 #include "data/types/GameMode.h"
 #include "data/types/RewardType.h"
@@ -44,12 +46,46 @@ public:
     static constexpr std::string_view kEtcInfoKey = "EtcUserInfo";
     static constexpr std::string_view kEtcInfoBackupKey = "EtcUserInfoBackup";
 
+    // Several operations stored as one: what the player pays and what they get for it. While a
+    // step is open, saves wait; the last step to end stores the record once. A run that ends
+    // (or is killed) inside a step leaves the record stored before it. Ends when destroyed.
+    class SaveStep {
+    public:
+        SaveStep(SaveStep&& other) noexcept : owner_(std::exchange(other.owner_, nullptr)), generation_(other.generation_) {}
+        SaveStep& operator=(SaveStep&& other) noexcept;
+        SaveStep(const SaveStep&) = delete;
+        SaveStep& operator=(const SaveStep&) = delete;
+        ~SaveStep() { End(); }
+        // Ends the step now (once); the record is stored when no other step is open.
+        void End();
+
+    private:
+        friend class UserDataManager;
+        SaveStep(UserDataManager* owner, unsigned generation) : owner_(owner), generation_(generation) {}
+        UserDataManager* owner_;
+        unsigned generation_;
+    };
+
     // Storage.
     // Reads both records (a new player's when none is stored). First in the start-up.
     void Load();
-    // Stores the whole player record; false, keeping the stored one, when it could not.
+    // Whether Load has read the stored records this run (before that nothing is saved).
+    bool HasReadRecord() const { return loaded_; }
+    // Stores the whole player record; false, keeping the stored one, when it could not (or
+    // before the stored record was read). Inside a step: true, stored when the step ends.
     bool Save();
     bool SaveEtcInfo();
+    [[nodiscard]] SaveStep BeginStep();
+    bool InStep() const { return stepDepth_ > 0; }
+    // The save as the run ends: none before the record was read; a step still open is dropped
+    // (the store keeps the record from before it), as a kill would leave it. Nothing is saved
+    // after it. False when the record could not be stored.
+    bool SaveAtExit();
+    // The store lasts only this run (the data folder could not hold one): the player is told.
+    void UseUnkeptStore();
+    // Where the player is told that progress cannot be saved or read (null: uninstalled). A
+    // problem found while none is installed is told when one is.
+    void SetSaveProblemReporter(SaveProblemReporter* reporter);
     // Makes the player a new player, stored and in memory.
     void ResetData();
     // The cloud-save text: the player record enciphered under the cloud-save key ("" on failure).
@@ -237,7 +273,10 @@ private:
     void RepairRecord();
     void RecomputeMaxLevels();
     void CountryCodeFromUserKey();
-    bool KeepAside(std::string_view backupKey, std::string_view text);
+    // The key the text is kept under; none when it could not be kept.
+    std::optional<std::string> KeepAside(std::string_view backupKey, std::string_view text);
+    void EndStep(unsigned generation);
+    void Tell(SaveProblem problem);
 
     // The saved state and changed flag of a league mode; null outside modes 4 to 6.
     UserBattleModeInfo* BattleModeInfo(GameMode mode);
@@ -258,4 +297,12 @@ private:
     // (none readable, but something is there), or the whole record (it could not be kept aside).
     enum class Hold { None, Previous, Record };
     Hold hold_ = Hold::None;
+    bool loaded_ = false;
+    bool closed_ = false;  // the run's last save is done
+    int stepDepth_ = 0;
+    bool stepSaveDue_ = false;
+    unsigned stepGeneration_ = 0;  // a step begun before the exit's drop ends nothing
+    SaveProblemReporter* problemReporter_ = nullptr;
+    unsigned toldProblems_ = 0;   // bits of SaveProblem
+    unsigned untoldProblems_ = 0;
 };

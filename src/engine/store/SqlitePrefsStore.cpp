@@ -58,6 +58,32 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::filesystem::
     return store;
 }
 
+std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::OpenReadOnly(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
+    // Immutable: no lock or journal files are made beside it (the folder may not take them).
+    // The game's last connection folds its journal into the file as it closes.
+    std::string uri = "file:";
+    for (char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') uri += fmt::format("%{:02x}", static_cast<unsigned char>(c));
+        else uri += c;
+    }
+    uri += "?immutable=1";
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_FULLMUTEX;
+    if (sqlite3_open_v2(uri.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+        Log::Error(fmt::format("prefs: cannot read {}: {}", file.string(), db ? sqlite3_errmsg(db) : "out of memory"));
+        sqlite3_close(db);
+        return nullptr;
+    }
+    std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(db));
+    if (!store->Exec("SELECT count(*) FROM prefs") || !store->Prepare()) {
+        Log::Error(fmt::format("prefs: {} is not a readable store", file.string()));
+        return nullptr;
+    }
+    return store;
+}
+
 SqlitePrefsStore::SqlitePrefsStore(sqlite3* db) : db_(db) {}
 
 SqlitePrefsStore::~SqlitePrefsStore() {

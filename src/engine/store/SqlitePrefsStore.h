@@ -16,6 +16,9 @@ class SqlitePrefsStore final : public PrefsStore {
 public:
     // Opens the file, making it and its folder when needed; none, with a log line, on failure.
     static std::unique_ptr<SqlitePrefsStore> Open(const std::filesystem::path& file);
+    // Opens an existing file for reading only (a read-only folder or file); every write then
+    // fails. None when the file is missing or is not a store.
+    static std::unique_ptr<SqlitePrefsStore> OpenReadOnly(const std::filesystem::path& file);
     ~SqlitePrefsStore() override;
     SqlitePrefsStore(const SqlitePrefsStore&) = delete;
     SqlitePrefsStore& operator=(const SqlitePrefsStore&) = delete;

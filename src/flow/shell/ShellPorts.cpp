@@ -3,6 +3,7 @@
 #include "flow/shell/UIGoldGem.h"
 #include "flow/shell/UIManager.h"
 #include "flow/shell/UIPopupManager.h"
+#include "engine/util/Log.h"
 
 namespace {
 
@@ -28,4 +29,19 @@ void ShellPorts::ShowGoldGem(bool show) {
 
 void ShellPorts::RefreshGem(int delta) {
     if (UIManager* ui = Shell(); ui && ui->GetGoldGem()) ui->GetGoldGem()->RefreshGem(delta);
+}
+
+void ShellPorts::TellSaveProblem(SaveProblem problem) {
+    int word = kCannotSaveWord;
+    switch (problem) {
+        case SaveProblem::CannotSave: word = kCannotSaveWord; break;
+        case SaveProblem::RecordUnreadable: word = kRecordUnreadableWord; break;
+        case SaveProblem::NotKept: word = kNotKeptWord; break;
+    }
+    UIManager* ui = Shell();
+    if (!ui || !ui->GetPopup()) {
+        eng::Log::Error("ShellPorts: no screen to tell the saved-data problem, word " + std::to_string(word));
+        return;
+    }
+    ui->GetPopup()->OpenNoticeWhenReady(word);
 }

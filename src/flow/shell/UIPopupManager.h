@@ -73,6 +73,11 @@ public:
     void OpenPopup_CardOpen(const FindChestInfo& info, Action finish);
     void OpenPopup_Upgrade(int upgradeType, int upgradeItem);
     void OpenPopup_Notice(UIPopupOKStype type, int stringCode, Result callback = {});
+    // An OK notice that waits for the lobby to be up (LobbyReady) when asked for during start-up,
+    // so it shows above the lobby's own first popups.
+    void OpenNoticeWhenReady(int stringCode);
+    // The lobby's start-up is done: the notices that waited for it open.
+    void LobbyReady();
     void OpenPopup_Probabilities();
     void OpenPopup_Ranking();
     void OpenPopup_ChangeNickName();
@@ -165,6 +170,8 @@ private:
     std::vector<eng::WeakRef<eng::GameObject>> logical_;  // the stack with the requests applied
     std::deque<Request> requests_;
     std::deque<WaitingNotice> waitingNotices_;
+    std::vector<int> startUpNotices_;
+    bool lobbyReady_ = false;
     bool scheduled_ = false;
     bool applying_ = false;
     bool bound_ = false;

@@ -148,6 +148,16 @@ void UIPopupManager::OpenPopup_Notice(UIPopupOKStype type, int stringCode, Resul
     popup->Open(static_cast<int>(type), stringCode, std::move(callback));
 }
 
+void UIPopupManager::OpenNoticeWhenReady(int stringCode) {
+    if (lobbyReady_) OpenPopup_Notice(UIPopupOKStype::OKOnly, stringCode);
+    else startUpNotices_.push_back(stringCode);
+}
+
+void UIPopupManager::LobbyReady() {
+    lobbyReady_ = true;
+    for (int code : std::exchange(startUpNotices_, {})) OpenPopup_Notice(UIPopupOKStype::OKOnly, code);
+}
+
 void UIPopupManager::OpenNextNotice() {
     if (waitingNotices_.empty() || IsOpen(Pop_Notice)) return;
     WaitingNotice next = std::move(waitingNotices_.front());

@@ -151,6 +151,7 @@ void LobbyCharacterStage::HarvestReward(int isDouble) {
     const int gemAmount = gem > 0 ? (doubled ? gem * config->GetTrainingAdsRewardGem() : gem) : 0;
     // The store is emptied and the currency credited in the same save: whatever happens to the
     // game afterwards, the harvest is in the saved data exactly once.
+    const auto step = data->BeginStep();
     slot->saveGoldAmount = 0;
     slot->saveGemAmount = 0;
     if (goldAmount > 0) data->AddGold(goldAmount);

@@ -1,7 +1,7 @@
 #pragma once
-// The league servers as the match end reports to them (battle/ports/ILeagueServer.h), carried
+// The league servers as the match end reports to them (ports/ILeagueServer.h), carried
 // by the league front.
-#include "battle/ports/ILeagueServer.h"
+#include "ports/ILeagueServer.h"
 
 class LeagueServerPort final : public ILeagueServer {
 public:

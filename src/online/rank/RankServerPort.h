@@ -1,7 +1,7 @@
 #pragma once
-// The rank server as the match end reports to it (battle/ports/IRankServer.h), carried by the
+// The rank server as the match end reports to it (ports/IRankServer.h), carried by the
 // screen's rank-server client.
-#include "battle/ports/IRankServer.h"
+#include "ports/IRankServer.h"
 
 class RankServerPort final : public IRankServer {
 public:

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "battle/fighter/NinjaList.h"
 #include "data/save/AES256Cipher.h"
 #include "data/save/RecordJson.h"
 #include "data/save/UserBattleModeData.h"
 #include "data/save/UserBattleModeDataNPC.h"
 #include "data/tables/TableManager.h"
 #include "engine/util/Log.h"
+#include "flow/FighterModels.h"
 #include "online/ServerNames.h"
 
 namespace league_record {
@@ -49,10 +49,7 @@ std::optional<UserBattleModeCharacterInfo> SplitMemberCode(std::string_view code
 
 bool KnownFighter(int characterNo) {
     if (characterNo < 1 || !TableManager::instance()->GetCharacterInfo(characterNo)) return false;
-    // The lobby may run before the battle screen has registered its fighters; the match set-up
-    // checks again then.
-    if (!NinjaList::IsInstance()) return true;
-    return characterNo <= NinjaList::instance()->TotalNinjaCount();
+    return FighterModelKnown(characterNo);
 }
 
 UserBattleModeCharacterInfo CheckMember(const UserBattleModeCharacterInfo& member) {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/fighter/SurvivalModeCharacterInfo.h"
+#include "data/types/SurvivalModeCharacterInfo.h"
 #include "data/save/UserBattleModeCharacterInfo.h"
 #include "data/save/UserBattleModeEnemyInfo.h"
 

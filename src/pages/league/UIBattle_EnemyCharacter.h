@@ -4,7 +4,7 @@
 // tables do not know stays hidden.
 #include <vector>
 
-#include "battle/fighter/SurvivalModeCharacterInfo.h"
+#include "data/types/SurvivalModeCharacterInfo.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"

@@ -6,8 +6,8 @@
 #include <climits>
 #include <cmath>
 
-#include "battle/ports/INetworkReachability.h"
-#include "battle/ports/IRewardVideo.h"
+#include "ports/INetworkReachability.h"
+#include "ports/IRewardVideo.h"
 #include "core/SoundManager.h"
 #include "core/TimeManager.h"
 #include "data/config/GameConfig.h"

@@ -288,6 +288,7 @@ void UICharacterSelect::OnBuy() {
     UserDataManager* data = UserDataManager::instance();
     UIManager* ui = UIManager::instance();
     UIGoldGem* gold = ui->GetGoldGem();
+    const auto step = data->BeginStep();  // the price and the fighter in one save
     if (row->PriceType == ItemPriceType::gold) {
         if (data->GetGold() < row->Price) {
             if (UIPopupManager* p = ui->GetPopup()) p->OpenPopup_Notice(UIPopupOKStype::OKOnly, 10087);

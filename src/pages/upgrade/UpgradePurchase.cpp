@@ -18,6 +18,7 @@ bool Buy(int price, bool free, const std::function<bool()>& canRaise, const std:
     UserDataManager* data = UserDataManager::instance();
     UIManager* ui = UIManager::IsInstance() ? UIManager::instance() : nullptr;
     const bool pay = !free && price > 0;
+    const auto step = data->BeginStep();  // the gold and the level in one save
     if (pay) {
         if (data->GetGold() < price || !data->UseGold(price)) {
             if (UIPopupManager* popups = ui ? ui->GetPopup() : nullptr)

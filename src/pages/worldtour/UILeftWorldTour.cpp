@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/display/UIWorldTourCharacter.h"
+#include "widgets/UIWorldTourCharacter.h"
 #include "core/TweenCurvePosition.h"
 #include "core/UIConfig.h"
 #include "data/save/UserDataManager.h"

@@ -6,8 +6,8 @@
 // It also answers reachability: the network counts as reachable unless set otherwise.
 #include <functional>
 
-#include "battle/ports/INetworkReachability.h"
-#include "battle/ports/IRewardVideo.h"
+#include "ports/INetworkReachability.h"
+#include "ports/IRewardVideo.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Coroutine.h"
 

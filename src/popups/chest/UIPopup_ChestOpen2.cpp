@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "battle/ports/IRewardVideo.h"
+#include "ports/IRewardVideo.h"
 #include "core/SoundManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
@@ -54,6 +54,7 @@ void UIPopup_ChestOpen2::Awake() {
 }
 
 void UIPopup_ChestOpen2::OnDestroy() {
+    step_.reset();
     if (listener_ && UIMessageProcess::CheckInstance()) UIMessageProcess::instance()->RemoveListener(listener_);
     listener_ = 0;
 }
@@ -92,6 +93,8 @@ void UIPopup_ChestOpen2::Open(const FindChestList& reward, std::function<void()>
     closeCo_.Stop();
     video_.Cancel();
     closing_ = false;
+    step_.reset();
+    step_.emplace(UserDataManager::instance()->BeginStep());
     shownCount_ = 0;
     for (UIItem_ChestReward* s : itemList) s->gameObject().SetActive(false);
     for (int i = 0; i < static_cast<int>(itemList.size()) && i < static_cast<int>(reward.list.size()); ++i) {
@@ -146,6 +149,7 @@ void UIPopup_ChestOpen2::SelectItem(int index) {
     const bool tutorial = flow && (flow->IsTutorialState() || flow->IsTutorialGameFailState());
     if (tutorial || showAdsMode_) {
         Pick(index);
+        step_.reset();  // the one pick of a tutorial (or the bonus) ends the picks
         LockSlots();
         CloseLater(tutorial ? kTutorialCloseSeconds : kBonusCloseSeconds);
         return;
@@ -175,6 +179,7 @@ void UIPopup_ChestOpen2::LockSlots() {
 }
 
 void UIPopup_ChestOpen2::EndCountedPicks() {
+    step_.reset();
     shell::Show(buttonAds, adsPickCount_ >= 1 && SlotLeftToPick());
     shell::Show(buttonSkip, true);
     LockSlots();
@@ -225,6 +230,7 @@ void UIPopup_ChestOpen2::OnClose() {
 }
 
 void UIPopup_ChestOpen2::ClosePopup() {
+    step_.reset();
     closeCo_.Stop();
     video_.Cancel();
     if (createGoods) UIGoodsList::instance()->ReturnGoodsItem(createGoods);

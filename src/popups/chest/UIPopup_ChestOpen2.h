@@ -9,11 +9,13 @@
 // offered while a slot is left to pick. The back key never closes this popup.
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/UIMessage.h"
 #include "core/UIMessageProcess.h"
+#include "data/save/UserDataManager.h"
 #include "data/tables/FindChestList.h"
 #include "engine/time/Coroutine.h"
 #include "flow/shell/UIPopup.h"
@@ -84,6 +86,9 @@ private:
     int shownCount_ = 0;
     bool showAdsMode_ = false;
     bool closing_ = false;  // a last pick was made: the close is on its way
+    // The chest's counted picks are stored with what opened it (the chest taken, the claim) in
+    // one save, when they end or the popup closes.
+    std::optional<UserDataManager::SaveStep> step_;
     std::function<void()> closePopup;
     std::function<void()> finished_;  // taken at the close, run once the popup is off the stack
     std::string itemTemplate_ = "ui/popups/chest/ChestRewardSlot";

@@ -98,6 +98,7 @@ void UIPopup_BattleModeSelectCharacter::OnBuy() {
     UIPopupManager* popups = ui->GetPopup();
     UIGoldGem* display = ui->GetGoldGem();
     const int price = row->Price;
+    const auto step = data->BeginStep();  // the price and the fighter in one save
     if (row->PriceType == ItemPriceType::gold) {
         if (data->GetGold() < price) {
             if (popups) popups->OpenPopup_Notice(UIPopupOKStype::OKOnly, kTooLittleGoldWord);

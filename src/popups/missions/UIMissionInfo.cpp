@@ -82,7 +82,8 @@ void UIMissionInfo::OnClaim() {
     const TableDailyMissionInfo* row = StepRow(missionNo_);
     if (!row) return;
     SoundManager::instance()->PlayButtonClick2();
-    // Claimed first, then paid: a game stopped in between never pays twice.
+    // The claim and its reward are stored in one save (a chest's with its picks).
+    const auto step = data->BeginStep();
     data->finishStepMission(missionIndex_);
     if (row->ItemType == GameItemType::gem || row->ItemType == GameItemType::gold)
         missions::PayReward(row->ItemType, row->Item, row->Amount);

@@ -97,6 +97,7 @@ void UIPopup_DailyMission::OnClaim() {
     if (!bonus) return;
     SoundManager::instance()->PlayButtonClick2();
     completeAllStep_ = false;
+    const auto step = data->BeginStep();  // the claim and its reward in one save
     data->finishCompletMission();
     ButtonClaim->SetActive(false);
     Progress->SetActive(true);

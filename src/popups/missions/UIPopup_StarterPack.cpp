@@ -69,7 +69,8 @@ void UIPopup_StarterPack::Claim(GameMode mode, eng::GameObject* button, eng::Gam
     if (complete->activeSelf() || !button->activeSelf()) return;
     SoundManager::instance()->PlayButtonClick2();
     UserDataManager* data = UserDataManager::instance();
-    // The goal is marked claimed (and saved) before its reward: it can never be paid twice.
+    // The goal's claim and its reward are stored in one save: never paid twice, never lost.
+    const auto step = data->BeginStep();
     data->SetGameModePlayComplete(mode);
     complete->SetActive(true);
     button->SetActive(false);
@@ -118,9 +119,11 @@ void UIPopup_StarterPack::OnClaimAll() {
     if (!ButtonClaimAll->activeSelf()) return;
     ButtonClaimAll->SetActive(false);
     SoundManager::instance()->PlayButtonClick2();
+    auto step = UserDataManager::instance()->BeginStep();  // the rewards and the claim in one save
     if (const auto& all = GameConfig::instance()->starterRewardClearAll)
         for (const GameConfig::RewardItemInfo& r : all->reward) RecvReward(r.type, r.itemNo, r.amount);
     UserDataManager::instance()->ClearAllStarterPack();
+    step.End();
     OnClosePopup();
     if (UIPopupManager* popups = UIManager::instance()->GetPopup()) popups->OpenPopup_StarterPackComplete();
     links_.Event("OnStarterPack_Finish", "");

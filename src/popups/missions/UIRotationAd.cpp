@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "battle/ports/INetworkReachability.h"
-#include "battle/ports/IRewardVideo.h"
+#include "ports/INetworkReachability.h"
+#include "ports/IRewardVideo.h"
 #include "core/TimeManager.h"
 #include "data/save/UserDataManager.h"
 #include "data/tables/TableManager.h"
@@ -124,6 +124,7 @@ void UIRotationAd::GetReward() {
     const TableRotationAdRewardInfo* row = rows.Find(no);
     if (!row) return;
     const int next = no + 1 > static_cast<int>(rows.size()) ? 1 : no + 1;
+    const auto step = data->BeginStep();  // the reward and the next countdown in one save
     // A chest the table lacks pays nothing; the rotation still moves on.
     if (row->ItemType == GameItemType::gem || row->ItemType == GameItemType::gold ||
         row->ItemType == GameItemType::chest)

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "battle/ports/INetworkReachability.h"
-#include "battle/ports/IRewardVideo.h"
+#include "ports/INetworkReachability.h"
+#include "ports/IRewardVideo.h"
 #include "battle/result/GameResultInfo.h"
 #include "core/UIConfig.h"
 #include "core/UIMessageProcess.h"
@@ -345,6 +345,8 @@ void UIPopup_ResultBase::OnVideoAnswer(int code) {
 
 void UIPopup_ResultBase::OpenChest() {
     if (!resultInfo) return;
+    // A chest taken out of the saved ones is stored with its picks (the pick popup's step).
+    const auto step = UserDataManager::instance()->BeginStep();
     GameResultInfo& r = *resultInfo;
     UIPopupManager* popups = Popups();
     FindChestList list;

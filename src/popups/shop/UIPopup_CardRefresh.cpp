@@ -40,7 +40,11 @@ void UIPopup_CardRefresh::OnRefreshNow() {
         if (UIPopupManager* p = UIManager::instance()->GetPopup()) p->OpenPopup_Notice(UIPopupOKStype::OKOnly, kTooFewGemsWord);
         return;
     }
-    if (!data->UseGem(cost)) return;
+    step_.emplace(data->BeginStep());
+    if (!data->UseGem(cost)) {
+        step_.reset();
+        return;
+    }
     if (UIGoldGem* g = UIManager::instance()->GetGoldGem()) g->RefreshGem(-cost);
     paid_ = true;
     result_ = 1;
@@ -56,4 +60,5 @@ void UIPopup_CardRefresh::ClosePopup() {
 void UIPopup_CardRefresh::OnClosed() {
     auto answer = std::exchange(answering_, nullptr);
     if (answer) answer(answer_);
+    step_.reset();
 }

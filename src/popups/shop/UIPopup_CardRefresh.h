@@ -4,7 +4,9 @@
 // opening is answered exactly once: closed any other way (its close button, the back key) it
 // answers 0.
 #include <functional>
+#include <optional>
 
+#include "data/save/UserDataManager.h"
 #include "flow/shell/UIPopup.h"
 
 namespace eng {
@@ -29,4 +31,6 @@ private:
     int result_ = 0;
     int answer_ = 0;
     bool paid_ = false;
+    // The gems paid and the offers rolled by the answer are stored in one save.
+    std::optional<UserDataManager::SaveStep> step_;
 };

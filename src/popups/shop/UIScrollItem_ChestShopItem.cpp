@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "battle/ports/IRewardVideo.h"
+#include "ports/IRewardVideo.h"
 #include "core/LocalizeManager.h"
 #include "core/TimeManager.h"
 #include "core/UIMessageProcess.h"
@@ -269,6 +269,7 @@ eng::Task UIScrollItem_ChestShopItem::Countdown(float seconds) {
     co_await eng::WaitRealtime(kDueDelay);
     // The period ended with the shop open: one chest is added, and the next period starts.
     UserDataManager* data = UserDataManager::instance();
+    const auto step = data->BeginStep();
     data->SetShopChestRefreshTime(Now());
     data->ResetOpenFreeChest();
     data->AddChestAmount(info.Item, 1);
@@ -303,12 +304,15 @@ void UIScrollItem_ChestShopItem::OnBuyChest(int type) {
     const ItemPriceType kind = type == 1 ? info.PriceType1 : info.PriceType2;
     const int price = type == 1 ? info.Price1 : info.Price2;
     const int amount = type == 1 ? info.Amount1 : info.Amount2;
+    const auto step = UserDataManager::instance()->BeginStep();  // paid and got in one save
     if (!Pay(kind, price)) return;
     RefreshChestInfo(UserDataManager::instance()->AddChestAmount(info.Item, amount));
 }
 
 void UIScrollItem_ChestShopItem::OnOpenChest() {
     if (!enableOpenChest) return;
+    // The chest taken, its picks (the popup's own step) and its counts are stored together.
+    const auto step = UserDataManager::instance()->BeginStep();
     const int r = UserDataManager::instance()->OpenChest(info.Item);
     if (r < 0) return;
     OpenChest();
@@ -339,13 +343,15 @@ void UIScrollItem_ChestShopItem::OpenChest() {
 void UIScrollItem_ChestShopItem::OnOpenFreeChest() {
     if (info.Category != 1 || info.PriceType1 != ItemPriceType::showAds || FreeChestRemain() > 0) return;
     UserDataManager* data = UserDataManager::instance();
-    // The next period starts now, stored by the free-state save before the chest opens.
+    const auto step = data->BeginStep();  // the period taken and the chest's picks in one save
+    // The next period starts now, stored with the chest's picks.
     data->SetShopChestRefreshTime(Now());
     data->ResetOpenFreeChest();
     TakeRow();
 }
 
 void UIScrollItem_ChestShopItem::GetItem() {
+    const auto step = UserDataManager::instance()->BeginStep();  // paid and got in one save
     if (info.Category == 1) {
         UserDataManager::instance()->SetShopChestRefreshTime(Now());
         UserDataManager::instance()->Save();
@@ -400,6 +406,7 @@ void UIScrollItem_ChestShopItem::OnVideoAnswer(int result, bool chestRow) {
         return;
     }
     links_.Event("AdsSuccess", label);
+    const auto step = UserDataManager::instance()->BeginStep();  // paid and got in one save
     if (chestRow) {
         // The period's time and the used video are stored together, before the chest opens.
         UserDataManager::instance()->SetShopChestRefreshTime(Now());
@@ -412,6 +419,7 @@ void UIScrollItem_ChestShopItem::OnVideoAnswer(int result, bool chestRow) {
 
 void UIScrollItem_ChestShopItem::OnBuyCard() {
     if (info.Category != 2 || UserDataManager::instance()->GetShopCardState(info.ProductNo) == 1) return;
+    const auto step = UserDataManager::instance()->BeginStep();  // paid and got in one save
     if (!Pay(info.PriceType1, info.Price1)) return;
     OpenCard();
     UserDataManager::instance()->SetShopCardState(info.ProductNo, 1);

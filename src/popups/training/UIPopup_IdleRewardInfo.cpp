@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/ports/IRewardVideo.h"
+#include "ports/IRewardVideo.h"
 #include "core/SoundManager.h"
 #include "core/UIMessageProcess.h"
 #include "data/config/GameConfig.h"

@@ -111,6 +111,7 @@ void UIPopup_TrainingCharacterSelect::OnBuy() {
     UIManager* ui = UIManager::instance();
     UIPopupManager* popups = ui->GetPopup();
     UIGoldGem* currency = ui->GetGoldGem();
+    const auto step = data->BeginStep();  // the price and the fighter in one save
     if (row->PriceType == ItemPriceType::gold) {
         if (data->GetGold() < row->Price) {
             if (popups) popups->OpenPopup_Notice(UIPopupOKStype::OKOnly, kTooLittleGoldWord);

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "battle/result/GameResultInfo.h"
-#include "battle/ports/IGoodsModels.h"
-#include "battle/ports/ILeagueServer.h"
+#include "ports/IGoodsModels.h"
+#include "ports/ILeagueServer.h"
 #include "battle/ports/IMatchEndFlow.h"
-#include "battle/ports/IRankServer.h"
+#include "ports/IRankServer.h"
 #include "battle/ports/IResultPopups.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"

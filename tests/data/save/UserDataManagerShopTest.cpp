@@ -51,15 +51,25 @@ TEST_F(ShopTest, RefreshTimeSettersWaitForTheNextSave) {
 TEST(ShopCountdownTest, ARecordWithoutCountdownMakesOneThatTheNextSaveStores) {
     TestWorld t;
     eng::MemoryPrefsStore& store = t.prefs;
-    UserDataManager* udm = UserDataManager::instance();  // not loaded: a record without countdown
+    // A stored record without the countdown's key.
+    nlohmann::json record = nlohmann::json::parse(PlayerJson(SeasonedPlayer()));
+    record.erase("rotateAdInfo");
+    store.SetString(UserDataManager::kUserDataKey,
+                    *AES256Cipher::AES_encrypt(record.dump(), AES256Cipher::LocalSaveKey()));
+    UserDataManager* udm = UserDataManager::instance();
+    udm->Load();
+    ASSERT_FALSE(udm->GetUserData().rotateAdInfo);
+    const std::string before = store.GetString(UserDataManager::kUserDataKey);
     const int start = TimeManager::instance()->GetCurrentTime();
     const UserRotateAdInfo& made = udm->GetRotateAdInfo();
     EXPECT_EQ(made.rewardNo, 1);
     EXPECT_EQ(made.startTime, start);
-    EXPECT_FALSE(store.HasKey(UserDataManager::kUserDataKey));
+    EXPECT_EQ(store.GetString(UserDataManager::kUserDataKey), before) << "nothing stored yet";
     t.clock->Advance(10);
     udm->SetLogoutTime(5);
-    EXPECT_TRUE(store.HasKey(UserDataManager::kUserDataKey));
+    ASSERT_TRUE(StoredPlayerRecord(store));
+    ASSERT_TRUE(StoredPlayerRecord(store)->rotateAdInfo);
+    EXPECT_EQ(StoredPlayerRecord(store)->rotateAdInfo->startTime, start);
     EXPECT_EQ(udm->GetUserData().rotateAdInfo->startTime, start);
 }
 

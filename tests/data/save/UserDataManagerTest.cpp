@@ -11,6 +11,7 @@
 #include "core/TimeManager.h"
 #include "data/save/AES256Cipher.h"
 #include "data/save/RecordJson.h"
+#include "data/save/SaveProblemReporter.h"
 #include "data/save/UserDataManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/NullAudio.h"
@@ -227,7 +228,7 @@ std::vector<BadText> BadTexts() {
         {"other key", *AES256Cipher::AES_encrypt(RecordToJson(SeasonedPlayer()), AES256Cipher::CloudSaveKey()),
          "does not decipher"},
         {"not JSON", *AES256Cipher::AES_encrypt("secret plain text", key), "not JSON of the player record"},
-        {"wrong JSON", *AES256Cipher::AES_encrypt(R"({"lv":"secret"})", key), "not JSON of the player record"},
+        {"JSON but no object", *AES256Cipher::AES_encrypt(R"(["secret"])", key), "not JSON of the player record"},
     };
 }
 
@@ -422,11 +423,11 @@ TEST(UserDataManagerTest, RecordLackingPartsIsRepairedOnLoadAndOnCloudRestore) {
 
 TEST(UserDataManagerTest, UnreadableSettingsAreKeptAsideAndMadeNew) {
     eng::MemoryPrefsStore disk;
-    disk.SetString(Manager::kEtcInfoKey, R"({"soundState":"loud"})");
+    disk.SetString(Manager::kEtcInfoKey, R"(["loud"])");
     eng::LogCapture log;
     GameRun run(disk);
     EXPECT_EQ(run.m->GetUserEtcInfo().languageType, 5);
-    EXPECT_EQ(disk.GetString(Manager::kEtcInfoBackupKey), R"({"soundState":"loud"})");
+    EXPECT_EQ(disk.GetString(Manager::kEtcInfoBackupKey), R"(["loud"])");
     EXPECT_TRUE(log.Contains("EtcUserInfo is not JSON of the settings record"));
     EXPECT_TRUE(RecordFromJson<UserEtcInfo>(disk.GetString(Manager::kEtcInfoKey)));
 }
@@ -599,6 +600,187 @@ TEST(UserDataManagerTest, KeysNeverReachTheLog) {
         EXPECT_EQ(line.find("ZZZZZZZZZZ"), std::string::npos) << line;
         EXPECT_EQ(line.find(d.UserKey), std::string::npos) << line;
     }
+}
+
+// A run that ends before the stored record was read (on the boot screen, the terms, a banner)
+// leaves the store as it was: the record, its previous copy and the settings.
+TEST(UserDataManagerTest, NothingIsSavedBeforeTheStoredRecordWasRead) {
+    eng::MemoryPrefsStore disk;
+    StorePlayerRecord(disk, SeasonedPlayer());
+    const std::string text = disk.GetString(Manager::kUserDataKey);
+    disk.SetString(Manager::kUserDataPreviousKey, text);
+    disk.SetString(Manager::kEtcInfoKey, R"({"languageType":1})");
+    {
+        GameRun run(disk, false);
+        EXPECT_FALSE(run.m->HasReadRecord());
+        EXPECT_FALSE(run.m->Save());
+        EXPECT_FALSE(run.m->SaveEtcInfo());
+        run.m->AddGold(5);
+        EXPECT_TRUE(run.m->SaveAtExit()) << "nothing to save is no failure";
+    }
+    EXPECT_EQ(disk.GetString(Manager::kUserDataKey), text);
+    EXPECT_EQ(disk.GetString(Manager::kUserDataPreviousKey), text) << "the previous copy is never emptied";
+    EXPECT_EQ(disk.GetString(Manager::kEtcInfoKey), R"({"languageType":1})");
+}
+
+// A new player's first saves have no earlier save to keep: the previous copy stays as it was.
+TEST(UserDataManagerTest, ANewPlayersSavesLeaveThePreviousCopyAlone) {
+    eng::MemoryPrefsStore disk;
+    StorePlayerRecord(disk, SeasonedPlayer());
+    const std::string seasoned = disk.GetString(Manager::kUserDataKey);
+    disk.SetString(Manager::kUserDataPreviousKey, seasoned);
+    disk.DeleteKey(Manager::kUserDataKey);
+    GameRun run(disk);
+    EXPECT_TRUE(IsNewPlayer(run.m->GetUserData()));
+    EXPECT_EQ(disk.GetString(Manager::kUserDataPreviousKey), seasoned);
+    run.m->SetNickName("Second");
+    EXPECT_NE(disk.GetString(Manager::kUserDataPreviousKey), seasoned) << "from the second save on it is the last one";
+    EXPECT_FALSE(disk.GetString(Manager::kUserDataPreviousKey).empty());
+}
+
+// A field of the wrong kind takes its default with a log line naming it; the rest of the
+// player stays, nothing is kept aside and the record is not taken for unreadable.
+TEST(UserDataManagerTest, AFieldOfTheWrongKindTakesItsDefaultAndThePlayerStays) {
+    struct Case {
+        const char* what;
+        std::function<void(nlohmann::json&)> spoil;
+        const char* field;  // as the log names it
+        std::function<void(const UserData&)> check;
+    };
+    const UserData seasoned = SeasonedPlayer();
+    const Case cases[] = {
+        {"tutorial flag as text", [](nlohmann::json& j) { j["tutorialFinish"] = "yes"; }, "tutorialFinish",
+         [](const UserData& d) { EXPECT_FALSE(d.tutorialFinish); }},
+        {"round number as text", [](nlohmann::json& j) { j["currentWorldTourRoundNo"] = "27"; }, "currentWorldTourRoundNo",
+         [](const UserData& d) { EXPECT_EQ(d.currentWorldTourRoundNo, 1); }},
+        {"gold as text", [](nlohmann::json& j) { j["goldList"][0]["value"] = "119135"; }, "goldList[0]",
+         [](const UserData& d) { EXPECT_EQ(d.goldList.at(0).Amount(), 0); }},
+        {"gold as 1e20", [](nlohmann::json& j) { j["goldList"][0]["value"] = 1e20; }, "goldList[0]",
+         [](const UserData& d) { EXPECT_EQ(d.goldList.at(0).Amount(), 0); }},
+        {"fighters as an object", [](nlohmann::json& j) { j["characterList"] = nlohmann::json::object(); }, "characterList",
+         [](const UserData& d) { EXPECT_TRUE(d.characterList.size() == 2 && d.characterList[0].characterNo == 1); }},
+        {"one fighter's level as text", [](nlohmann::json& j) { j["characterList"][3]["lv"] = "5"; }, "characterList[3].lv",
+         [&seasoned](const UserData& d) {
+             ASSERT_EQ(d.characterList.size(), seasoned.characterList.size());
+             EXPECT_EQ(d.characterList[3].lv, 0);
+             EXPECT_EQ(d.characterList[3].amount, seasoned.characterList[3].amount);
+         }},
+        {"a team slot as text", [](nlohmann::json& j) { j["modeBattleNewData"]["battleModeCharacterList"][1] = "5"; },
+         "modeBattleNewData.battleModeCharacterList[1]",
+         [](const UserData& d) { EXPECT_EQ(d.modeBattleNewData.battleModeCharacterList, (std::vector<int>{1, 0, 7})); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        nlohmann::json j = nlohmann::json::parse(PlayerJson(seasoned));
+        c.spoil(j);
+        eng::MemoryPrefsStore disk;
+        disk.SetString(Manager::kUserDataKey, *AES256Cipher::AES_encrypt(j.dump(), AES256Cipher::LocalSaveKey()));
+        eng::LogCapture log;
+        GameRun run(disk);
+        const UserData& d = run.m->GetUserData();
+        c.check(d);
+        EXPECT_EQ(d.UserKey, seasoned.UserKey) << "the same player";
+        EXPECT_EQ(d.nickName, seasoned.nickName);
+        EXPECT_EQ(d.gemList.at(0).Amount(), seasoned.gemList.at(0).Amount());
+        EXPECT_EQ(d.chestList.size(), seasoned.chestList.size());
+        EXPECT_TRUE(log.Contains(std::string("field ") + c.field + " cannot be read: it takes its default"));
+        EXPECT_FALSE(log.Contains("unreadable"));
+        EXPECT_FALSE(disk.HasKey(Manager::kUserDataBackupKey));
+        ASSERT_TRUE(run.m->Save());
+        auto stored = StoredPlayerRecord(disk);
+        ASSERT_TRUE(stored) << "the next save stores the field's default";
+        EXPECT_EQ(stored->UserKey, seasoned.UserKey);
+    }
+}
+
+TEST(UserDataManagerTest, ASettingOfTheWrongKindTakesItsDefaultAndTheOthersStay) {
+    eng::MemoryPrefsStore disk;
+    disk.SetString(Manager::kEtcInfoKey, R"({"soundState":"loud","languageType":1,"reviewState":1})");
+    eng::LogCapture log;
+    GameRun run(disk);
+    EXPECT_EQ(run.m->GetUserEtcInfo().soundState, 0);
+    EXPECT_EQ(run.m->GetUserEtcInfo().languageType, 1);
+    EXPECT_EQ(run.m->GetUserEtcInfo().reviewState, 1);
+    EXPECT_TRUE(log.Contains("field soundState cannot be read"));
+    EXPECT_FALSE(disk.HasKey(Manager::kEtcInfoBackupKey));
+}
+
+// A record kept aside stays: a later unreadable one goes to the next free key, and one kept
+// already is not kept twice.
+TEST(UserDataManagerTest, AKeptAsideRecordIsNeverReplacedByALaterOne) {
+    eng::MemoryPrefsStore disk;
+    const std::string first = "%%first%%", second = "%%second%%";
+    disk.SetString(Manager::kUserDataKey, first);
+    { GameRun run(disk); }
+    disk.SetString(Manager::kUserDataKey, second);
+    {
+        eng::LogCapture log;
+        GameRun run(disk);
+        EXPECT_TRUE(log.Contains("kept aside as TobrelUserDataBackup2"));
+    }
+    disk.SetString(Manager::kUserDataKey, first);
+    { GameRun run(disk); }
+    EXPECT_EQ(disk.GetString(Manager::kUserDataBackupKey), first);
+    EXPECT_EQ(disk.GetString(std::string(Manager::kUserDataBackupKey) + "2"), second);
+    EXPECT_FALSE(disk.HasKey(std::string(Manager::kUserDataBackupKey) + "3"));
+}
+
+// What the player pays and what they get are stored in one save; a run that ends (or a kill)
+// inside the step leaves the record from before it.
+TEST(UserDataManagerTest, AStepIsStoredWholeOrNotAtAll) {
+    eng::MemoryPrefsStore disk;
+    StorePlayerRecord(disk, SeasonedPlayer());
+    GameRun run(disk);
+    const int gold = run.m->GetGold();
+    std::vector<std::string> writes;
+    {
+        auto step = run.m->BeginStep();
+        EXPECT_TRUE(run.m->UseGold(300));
+        const std::string before = disk.GetString(Manager::kUserDataKey);
+        {
+            auto inner = run.m->BeginStep();
+            run.m->AddChestAmount(2, 1);
+        }
+        EXPECT_EQ(disk.GetString(Manager::kUserDataKey), before) << "an inner step waits for the outer one";
+        EXPECT_EQ(StoredPlayerRecord(disk)->goldList[0].Amount(), gold) << "nothing paid yet in the store";
+    }
+    const UserData stored = *StoredPlayerRecord(disk);
+    EXPECT_EQ(stored.goldList[0].Amount(), gold - 300);
+    EXPECT_EQ(stored.chestList[1].amount, SeasonedPlayer().chestList[1].amount + 1);
+
+    const std::string kept = disk.GetString(Manager::kUserDataKey);
+    auto open = run.m->BeginStep();
+    run.m->UseGold(100);
+    EXPECT_TRUE(run.m->SaveAtExit());
+    open.End();
+    run.m->AddGold(1);
+    EXPECT_EQ(disk.GetString(Manager::kUserDataKey), kept) << "the half step is never stored";
+}
+
+namespace fakes {
+struct RecordingProblems : SaveProblemReporter {
+    std::vector<SaveProblem> told;
+    void TellSaveProblem(SaveProblem p) override { told.push_back(p); }
+};
+}  // namespace fakes
+
+// The player is told once a run what cannot be saved or read, also when it happened before the
+// screen could tell them.
+TEST(UserDataManagerTest, SaveProblemsAreToldOnceAndWaitForTheScreen) {
+    FaultyStore disk;
+    disk.inner.SetString(Manager::kUserDataKey, "%%unreadable%%");
+    GameRun run(disk);
+    disk.refuse = true;
+    run.m->SetNickName("Lost");
+    run.m->SetNickName("Lost again");
+    fakes::RecordingProblems screen;
+    run.m->SetSaveProblemReporter(&screen);
+    EXPECT_EQ(screen.told, (std::vector<SaveProblem>{SaveProblem::RecordUnreadable, SaveProblem::CannotSave}));
+    run.m->AddGold(5);
+    EXPECT_EQ(screen.told.size(), 2u);
+    run.m->UseUnkeptStore();
+    EXPECT_EQ(screen.told.back(), SaveProblem::NotKept);
+    run.m->SetSaveProblemReporter(nullptr);
 }
 
 }  // namespace

@@ -59,9 +59,10 @@ protected:
     int finished = 0;
 };
 
-// Twelve rewards, three picks and a bonus pick: each pick is in the stored record as soon as it
-// is tapped, the counter follows, a locked slot grants nothing and the bonus pick closes 1.5 s on.
-TEST_F(ChestPick, TenSlotsThreePicksAndABonusPickEachStoredAtOnce) {
+// Twelve rewards, three picks and a bonus pick: the picks are granted as they are tapped and
+// stored together when the last counted one is made (with whatever opened the chest), the
+// counter follows, a locked slot grants nothing and the bonus pick closes 1.5 s on.
+TEST_F(ChestPick, TenSlotsThreePicksAndABonusPickStoredWhenThePicksEnd) {
     std::vector<FindChestInfo> list = {Reward(GameItemType::gold, 0, 60, "Goods_Gold"), Reward(GameItemType::gem, 0, 2, "Goods_Gem"),
                                        Reward(GameItemType::character, 1, 2), Reward(GameItemType::weapon, 1, 3),
                                        Reward(GameItemType::skill, 1, 3)};
@@ -75,14 +76,18 @@ TEST_F(ChestPick, TenSlotsThreePicksAndABonusPickEachStoredAtOnce) {
     EXPECT_FALSE(Shown("ButtonSkip"));
 
     ASSERT_TRUE(Press("Slots/Slot0"));
-    EXPECT_EQ(Gold(Stored()), Gold(start) + 60);
+    EXPECT_EQ(UserDataManager::instance()->GetGold(), Gold(start) + 60);
+    EXPECT_EQ(Gold(Stored()), Gold(start)) << "stored with the other picks";
     EXPECT_EQ(Counter(), "1/3");
     EXPECT_EQ(Text(std::string(kPick) + "/Slots/Slot0/SelectComplete/Held"), "+60");
     ASSERT_TRUE(Press("Slots/Slot1"));
-    EXPECT_EQ(Gems(Stored()), Gems(start) + 2);
+    EXPECT_EQ(UserDataManager::instance()->GetGem(), Gems(start) + 2);
+    EXPECT_EQ(Gems(Stored()), Gems(start));
     ASSERT_TRUE(Run("shot shots/chest_pick.png"));
     ASSERT_TRUE(Press("Slots/Slot2"));
     EXPECT_EQ(CharacterCards(Stored(), 1), CharacterCards(start, 1) + 2);
+    EXPECT_EQ(Gold(Stored()), Gold(start) + 60);
+    EXPECT_EQ(Gems(Stored()), Gems(start) + 2);
     EXPECT_EQ(Counter(), "3/3");
     EXPECT_TRUE(Shown("ButtonSkip"));
     EXPECT_TRUE(Shown("ButtonAds"));

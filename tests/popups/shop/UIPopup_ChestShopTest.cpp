@@ -64,12 +64,14 @@ TEST_F(Shop, ChestsAreBoughtWithGoldOrGemsAndTooLittleBuysNothing) {
     EXPECT_EQ(Gems(Stored()), 0);
     EXPECT_EQ(Chests(Stored(), 3), 1);
 
-    // Opening one closes the shop for the pick; skipping out of it brings the shop back.
+    // Opening one closes the shop for the pick; skipping out of it brings the shop back. The
+    // chest taken is stored with its picks, in one save.
     ASSERT_TRUE(Run(Line("press", Row(1, "Inventory/Item/ButtonOpen"))));
-    EXPECT_EQ(Chests(Stored(), 2), 0);
+    EXPECT_EQ(Chests(Stored(), 2), 1);
     EXPECT_TRUE(popups->IsOpen(Pick()));
     EXPECT_FALSE(popups->IsOpen(&Popup()->gameObject()));
     for (int i = 0; i < 2; ++i) ASSERT_TRUE(Run(Line("press", "Popup_ChestOpen2/Slots/Slot" + std::to_string(i))));
+    EXPECT_EQ(Chests(Stored(), 2), 0);
     ASSERT_TRUE(Run(Line("press", "Popup_ChestOpen2/ButtonSkip")));
     EXPECT_TRUE(popups->IsOpen(&Popup()->gameObject()));
     EXPECT_TRUE(popups->gameObject().FindChild("Popup_ChestShop/ChestList")->activeSelf());
@@ -98,9 +100,10 @@ TEST_F(Shop, APriceKindTheBuyDoesNotKnowBuysNothing) {
     EXPECT_EQ(popups->openCount(), 1);  // no card reveal, no notice
 }
 
-// The free chest for a video: the next period's time is stored with the opening, so a game
-// killed before the picks does not find the free chest due again; the video is once a period.
-TEST_F(Shop, AVideoFreeChestStoresItsPeriodBeforeThePicks) {
+// The free chest for a video: the next period's time and the used video are stored with the
+// chest's picks, in one save (a game killed before the picks finds the chest due, unpaid and
+// ungot); the video is once a period.
+TEST_F(Shop, AVideoFreeChestStoresItsPeriodWithThePicks) {
     UserDataManager::instance()->SetShopChestRefreshTime(Now() - 60);
     UserDataManager::instance()->Save();
     ASSERT_TRUE(OpenShop());
@@ -110,27 +113,32 @@ TEST_F(Shop, AVideoFreeChestStoresItsPeriodBeforeThePicks) {
     ASSERT_TRUE(Run(Line("press", Row(0, "Free/ButtonAds"))));
     ASSERT_TRUE(Run(Line("press", Row(0, "Free/ButtonAds"))));
     EXPECT_EQ(video.placements.size(), 1u);
+    const UserData before = Stored();
     std::exchange(video.pending, nullptr)(1);
-    const UserData stored = Stored();
-    EXPECT_EQ(stored.openFreeChestState, 1);
-    EXPECT_EQ(stored.shopChestRefreshTime, Now());
+    EXPECT_EQ(PlayerJson(Stored()), PlayerJson(before)) << "nothing stored before the picks";
     EXPECT_EQ(analytics.events, (std::vector<std::string>{"AdsClick:shopbox", "AdsSuccess:shopbox"}));
     t.Frames(1);
     EXPECT_TRUE(popups->IsOpen(Pick()));
     ASSERT_TRUE(Run(Line("press", "Popup_ChestOpen2/Slots/Slot0")));
+    const UserData stored = Stored();
+    EXPECT_EQ(stored.openFreeChestState, 1);
+    EXPECT_EQ(stored.shopChestRefreshTime, Now());
     ASSERT_TRUE(Run(Line("press", "Popup_ChestOpen2/ButtonSkip")));
     ASSERT_TRUE(Run(Line("expect", Row(0, "Free/ButtonDisable"), "active")));
     ASSERT_TRUE(Run(Line("expect", Row(0, "Free/ButtonAds"), "inactive")));
 }
 
-// The due free chest by its button; the period time is stored before the pick popup opens.
+// The due free chest by its button; the period time is stored with the chest's pick.
 TEST_F(Shop, TheDueFreeChestIsTakenByItsButton) {
     ASSERT_TRUE(OpenShop());  // a new player: due at once
     ASSERT_TRUE(Run(Line("expect", Row(0, "Free/ButtonFree"), "active")));
+    const int due = Stored().shopChestRefreshTime;
     ASSERT_TRUE(Run(Line("press", Row(0, "Free/ButtonFree"))));
+    EXPECT_EQ(Stored().shopChestRefreshTime, due) << "stored with the pick";
+    EXPECT_TRUE(popups->IsOpen(Pick()));
+    ASSERT_TRUE(Run(Line("press", "Popup_ChestOpen2/Slots/Slot0")));
     EXPECT_EQ(Stored().shopChestRefreshTime, Now());
     EXPECT_EQ(Stored().openFreeChestState, 0);
-    EXPECT_TRUE(popups->IsOpen(Pick()));
 }
 
 // The card tab: the first offer for a video, the others for gold; a bought card is granted,

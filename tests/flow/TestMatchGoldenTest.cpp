@@ -3,7 +3,7 @@
 // the new lines with the reason.
 #include <gtest/gtest.h>
 
-#include "battle/testscene/TestMatchRun.h"
+#include "flow/TestMatchRun.h"
 
 namespace {
 

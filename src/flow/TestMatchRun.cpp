@@ -1,10 +1,10 @@
-#include "battle/testscene/TestMatchRun.h"
+#include "flow/TestMatchRun.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "battle/match/GamePlayManager.h"
 #include "battle/display/UIPlayResultReplay.h"
+#include "battle/match/GamePlayManager.h"
 #include "battle/result/GameResultInfo.h"
 #include "battle/testscene/PlayTestScene.h"
 #include "engine/audio/Audio.h"

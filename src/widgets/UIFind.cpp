@@ -1,4 +1,4 @@
-#include "battle/display/UIFind.h"
+#include "widgets/UIFind.h"
 
 #include <string>
 

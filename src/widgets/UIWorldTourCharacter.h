@@ -1,6 +1,7 @@
 #pragma once
 // A character summary card: the character icon with its stars, the weapon group (icon and
-// stars) and the skill group (icon and stars, hidden without a skill).
+// stars) and the skill group (icon and stars, hidden without a skill). The battle's ready popup
+// and the pages both show it, so it sits below both.
 #include <vector>
 
 #include "engine/scene/Component.h"

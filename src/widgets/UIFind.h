@@ -1,6 +1,6 @@
 #pragma once
-// The battle display's small show/hide and value writes, all harmless on a missing widget, and
-// the by-name lookup its tests and pools use. Widgets the display keeps are bound by path with
+// The battle display's (and the summary card's) small show/hide and value writes, all harmless
+// on a missing widget, and the by-name lookup its tests and pools use. Widgets the display keeps are bound by path with
 // the engine's WidgetRef (engine/ui/WidgetRef.h).
 #include <string_view>
 #include <vector>

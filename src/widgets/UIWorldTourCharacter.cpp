@@ -1,9 +1,9 @@
-#include "battle/display/UIWorldTourCharacter.h"
+#include "widgets/UIWorldTourCharacter.h"
 
-#include "battle/display/UIFind.h"
 #include "data/tables/TableManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "widgets/UIFind.h"
 
 void UIWorldTourCharacter::Awake() {
     eng::BindWidgets(gameObject(), characterIcon, characterLv, weaponGroup, weaponIcon, weaponLv, skillGroup, skillIcon,
