@@ -3,7 +3,7 @@
 #include <string>
 
 #include "battle/ports/BattlePorts.h"
-#include "battle/ports/INetworkReachability.h"
+#include "ports/INetworkReachability.h"
 #include "core/SoundManager.h"
 #include "core/TimeManager.h"
 #include "core/UIMessageProcess.h"
