@@ -37,10 +37,12 @@
 #include "flow/tutorial/TutorialProgress.h"
 #include "flow/tutorial/UITutorialManager.h"
 #include "lobby/UIMain.h"
+#include "lobby/training/LobbyCharacterStage.h"
 #include "lobby/training/LobbyCharacterStageList.h"
 #include "online/league/BattleModeComs.h"
 #include "online/rank/RankDataManager.h"
 #include "platform/AdManager.h"
+#include "popups/settings/UIPopup_ChangeNickName.h"
 #include "platform/BannerManager.h"
 #include "platform/GameInfoCollector.h"
 
@@ -119,9 +121,12 @@ void GameManager::StartInit() {
     if (CharacterSelectStage) CharacterSelectStage->SetActive(false);
     if (LobbyStage) LobbyStage->SetActive(true);
     if (GamePlay) GamePlay->SetActive(false);
+    // A rename whose answer was lost is settled first: the rank is asked under the right name.
     if (data->GetTutorialFinish())
-        RankDataManager::instance()->RequestGetMyRank(data->GetFullUserKey(),
-                                                      [](int) { Broadcast(UIMessageDefine::MyRankLoad); });
+        UIPopup_ChangeNickName::SettlePendingRename([] {
+            RankDataManager::instance()->RequestGetMyRank(UserDataManager::instance()->GetFullUserKey(),
+                                                          [](int) { Broadcast(UIMessageDefine::MyRankLoad); });
+        });
     LogSince("TableManager Start ");
     eng::WeakRef<GameManager> self(this);
     TableManager::instance()->LoadGameTable([self] {
@@ -300,13 +305,32 @@ void GameManager::EndGameFailTutorial() {
 
 void GameManager::EndBattleModeNewTutorial() { UserDataManager::instance()->SetTutorialBattleModeNewGameFailFinish(); }
 
+// The saved record was replaced (a reset, a cloud load): everything the lobby drew from the old
+// one is drawn again from the new, also while the popup that replaced it is still open.
 void GameManager::ReLoadGame() {
     UserDataManager* data = UserDataManager::instance();
     data->CheckNewDailyMission();
-    UIManager::instance()->ChangeLobbyPage(UIPage::page_Main);
-    if (UIGoldGem* gold = UIManager::instance()->GetGoldGem()) {
+    // A new player gets a key as on a first start; a loaded record keeps its own.
+    CreateUserKey(0);
+    lastPlayWorldRound = data->GetCurrentWorldTourRoundNo();
+    RankDataManager* rank = RankDataManager::instance();
+    rank->ForgetMyStanding();
+    if (data->GetTutorialFinish())
+        rank->RequestGetMyRank(data->GetFullUserKey(), [](int) { Broadcast(UIMessageDefine::MyRankLoad); });
+    UIManager* ui = UIManager::instance();
+    ui->ChangeLobbyPage(UIPage::page_Main);
+    if (rooms_)
+        for (int slot = 0; slot < rooms_->roomCount(); ++slot) rooms_->room(slot)->SetInfo();
+    // The page change showed the rooms; the popups still open keep them hidden until they close.
+    UIPopupManager* popups = ui->GetPopup();
+    if (popups && popups->openCount() > 0) {
+        SetLobbyStage(0);
+        if (UIMain* main = ui->GetMainUI()) main->ShowStageList(false);
+    }
+    if (UIGoldGem* gold = ui->GetGoldGem()) {
         gold->SetGem(data->GetGem());
         gold->SetGold(data->GetGold());
+        gold->SetRankPoint(rank->GetMyScore());
     }
 }
 

@@ -92,7 +92,7 @@ public:
     // The chest popup's tutorial steps, handed to the director.
     void SelectChestReward() override;
     void SelectChestReward2() override;
-    void ReLoadGame();
+    void ReLoadGame() override;
 
     // ---- user key ----
     void CreateUserKey() override { CreateUserKey(0); }

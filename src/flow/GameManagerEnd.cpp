@@ -112,8 +112,11 @@ void GameManager::ShowLobbyPopup() {
         popups->OpenPopup_DailyMission(close);
     }
     eng::Log::Info("ShowLobbyPopup " + std::to_string(data->GetUserCharacterCount()));
+    // The league key is built on the user key: on a first start that key is made before the
+    // season queries, or they would go out with a stand-in key that the user key then replaces.
+    CreateUserKey(0);
     BattleModeComs* league = BattleModeComs::instance();
-    const std::string& key = data->GetUserKeyVer2();
+    const std::string key = data->GetUserKeyVer2();
     auto ask = [&](GameMode mode, int popupMode) {
         league->RequestBattleModeSeasonInfo(mode, key, data->GetBattleModeSeasonNo(mode), [popupMode](int result) {
             if (result != 1) return;

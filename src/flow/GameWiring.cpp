@@ -23,7 +23,9 @@
 #include "engine/util/Log.h"
 #include "flow/GameManager.h"
 #include "flow/boot/InitLoading.h"
+#include "flow/shell/IRankScore.h"
 #include "flow/shell/ShellPorts.h"
+#include "flow/shell/UIGoldGem.h"
 #include "flow/shell/UIManager.h"
 #include "flow/shell/UIPopupManager.h"
 #include "flow/tutorial/UITutorialManager.h"
@@ -35,6 +37,7 @@
 #include "platform/AdManager.h"
 #include "platform/GameServicesPort.h"
 #include "platform/GooglePlayGame.h"
+#include "platform/LocaleCountryLookup.h"
 #include "platform/NetworkReachability.h"
 #include "platform/ads/ScriptedRewardVideo.h"
 #include "popups/EconomyPorts.h"
@@ -96,6 +99,11 @@ struct NoReviveShell : IReviveShell {
 // The rate popup's pages open through the desktop's opener (http and https only, no shell).
 struct DesktopWebOpener : IWebAddressOpener {
     bool OpenWebAddress(const std::string& address) override { return eng::OpenUrl::Open(address); }
+};
+
+// The currency bar's rank points are the rank-server client's, as it last heard them.
+struct ClientRankScore : IRankScore {
+    int GetMyScore() const override { return RankDataManager::IsInstance() ? RankDataManager::instance()->GetMyScore() : 0; }
 };
 
 struct NoMainPage : ICurrentPage {
@@ -189,6 +197,8 @@ void GameWiring::UseGameScreen(UIManager& ui) {
     more.battle.currentPage = shell_.get();
     more.battle.reviveShell = shell_.get();
     Replace(more);
+    static ClientRankScore rankScore;  // holds nothing: one serves every wiring
+    if (UIGoldGem* gold = ui.GetGoldGem()) gold->SetRankScore(&rankScore);
     if (UserDataManager* data = userData_.get()) data->SetSaveProblemReporter(shell_.get());
     UIPopupManager* popups = ui.GetPopup();
     if (!popups) return;
@@ -232,6 +242,8 @@ void GameWiring::UsePlatformServices() {
     more.battle.rewardVideo = AdManager::instance();
     more.battle.network = NetworkReachability::instance();
     more.achievements = GooglePlayGame::instance();
+    if (!country_) country_ = std::make_unique<LocaleCountryLookup>();
+    more.countryLookup = country_.get();
     Replace(more);
     UIPopup_Rate::SetWebOpener(&standIns_->webOpener);
 }

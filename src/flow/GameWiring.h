@@ -24,6 +24,7 @@
 
 class GameServicesPort;
 class LeagueServerPort;
+class LocaleCountryLookup;
 class OnlineResultStandings;
 class RankServerPort;
 class ScriptedRewardVideo;
@@ -46,13 +47,14 @@ public:
     // Installs the non-null ports of `more` over the current set.
     void Replace(const GamePorts& more);
     // The game screen's shell takes the battle's shell ports (result popups, current page and the
-    // revive offer's notice and currency display), and its economy popups get the reward video
-    // and the network check.
+    // revive offer's notice and currency display), its currency bar reads the rank client's
+    // points, and its economy popups get the reward video and the network check.
     void UseGameScreen(UIManager& ui);
     // The rank and league clients take the place of their stand-ins.
     void UseOnlineServices();
-    // The platform's advertising, network check and game services take the place of their
-    // stand-ins (call before UseGameScreen, whose popups then use them too).
+    // The platform's advertising, network check, game services and country lookup (the
+    // desktop locale's territory) take the place of their stand-ins (call before UseGameScreen,
+    // whose popups then use them too).
     void UsePlatformServices();
 
     // The boot screen hands the game screen back here once loaded: the platform's, the shell's
@@ -79,6 +81,7 @@ private:
     eng::WeakRef<ScriptedRewardVideo> popupVideo_;
     std::unique_ptr<OnlineResultStandings> standings_;
     std::unique_ptr<GameServicesPort> gameServices_;
+    std::unique_ptr<LocaleCountryLookup> country_;
     std::unique_ptr<ShellPorts> shell_;
     std::unique_ptr<RankServerPort> rank_;
     std::unique_ptr<LeagueServerPort> league_;

@@ -30,6 +30,8 @@ bool SplitSign(std::string_view& s, bool& negative) {
 }  // namespace
 
 ReplyFields::ReplyFields(std::string_view text) {
+    // A line break that ends the reply is not part of its last field (a player record or a name).
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
     size_t start = 0;
     while (true) {
         const size_t amp = text.find('&', start);

@@ -1,7 +1,8 @@
 #pragma once
 // A server reply as the rank and league servers write it: fields separated by every "&" (empty
 // fields included), read by position. Numbers are decimal with an optional sign and surrounding
-// white space, so a line break after the last field is harmless. Reading never trusts the text:
+// white space. Line breaks that end the reply are dropped first, so one after the last field
+// (even a text field) is harmless. Reading never trusts the text:
 // a field that is missing, not a number or outside the int range reads as none.
 #include <initializer_list>
 #include <optional>

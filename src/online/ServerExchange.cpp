@@ -1,6 +1,13 @@
 #include "online/ServerExchange.h"
 
 #include "engine/net/HttpRequest.h"
+#include "engine/net/HttpService.h"
+
+namespace {
+
+constexpr double kBoundSeconds = eng::HttpService::kTimeoutSeconds;
+
+}  // namespace
 
 eng::Task PostExchange(std::string url, eng::HttpForm form, int attempts,
                        std::function<void(const std::string& error)> onNetworkError,
@@ -13,8 +20,13 @@ eng::Task PostExchange(std::string url, eng::HttpForm form, int attempts,
         if (done) done(outcome);
         co_return;
     }
+    // One bound for the whole exchange: a retry gets only what the first attempt left of it.
+    const std::optional<double> start = eng::HttpRequest::ServiceTime();
     for (int attempt = 1;; ++attempt) {
-        eng::HttpRequest request = eng::HttpRequest::Post(url, form);
+        double left = kBoundSeconds;
+        if (const auto now = eng::HttpRequest::ServiceTime(); start && now) left = kBoundSeconds - (*now - *start);
+        if (attempt > 1 && left <= 0) break;
+        eng::HttpRequest request = eng::HttpRequest::Post(url, form, left);
         co_await request;
         outcome.networkError = request.isNetworkError();
         outcome.error = outcome.networkError ? request.error() : std::string();

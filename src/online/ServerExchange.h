@@ -1,7 +1,7 @@
 #pragma once
-// One exchange with a rank or league server: a form POST over the engine's HTTP layer (which
-// ends every request within its 20 s bound), tried again after a network error while attempts
-// remain. Only a network-level error is a failure of the transport: the reply is read whatever
+// One exchange with a rank or league server: a form POST over the engine's HTTP layer, tried
+// again after a network error while attempts and time remain. The 20 s bound holds for the
+// exchange as a whole: a retry only gets the time the attempts before it left. Only a network-level error is a failure of the transport: the reply is read whatever
 // its HTTP status.
 #include <functional>
 #include <string>

@@ -1,14 +1,23 @@
 #include "online/ServerNames.h"
 
+#include <vector>
+
 #include "engine/util/Utf8.h"
 
 std::string ShownPlayerName(std::string_view name) {
-    std::string clean = eng::EncodeUtf8(eng::DecodeUtf8(name));
-    std::string lower = clean;
+    const std::vector<char32_t> chars = eng::DecodeUtf8(name);
+    std::string lower = eng::EncodeUtf8(chars);
     for (char& c : lower)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     if (lower.find("fuck") != std::string::npos) return "Player";
-    return clean;
+    std::string shown;
+    int units = 0;
+    for (char32_t c : chars) {
+        units += c >= 0x10000 ? 2 : 1;
+        if (units > kShownNameUnits) break;
+        eng::AppendUtf8(shown, c);
+    }
+    return shown;
 }
 
 std::string ShownCountryCode(std::string_view code) {

@@ -244,7 +244,7 @@ void BannerManager::ShowAgreement(std::function<void()> callback) {
     TableManager* tables = TableManager::instance();
     if (tables && tables->LanguageList.empty()) tables->LoadGameTable([] {});
     if (LocalizeManager* words = LocalizeManager::instance())
-        words->ChangeLanguage(FirstStartLanguage(eng::SystemInfo::Locale()).value_or(LanguageType::ENG));
+        words->ChangeLanguage(FirstStartLanguage(eng::SystemInfo::Locale()));
     shell::Show(Agreement, true);
 }
 

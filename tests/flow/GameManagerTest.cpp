@@ -2,30 +2,66 @@
 // every mode's match set up from the lobby's selections and played to its result.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "battle/match/GamePlayManager.h"
+#include "core/Settings.h"
 #include "core/TimeManager.h"
 #include "data/save/UserDataManager.h"
 #include "data/tables/TableManager.h"
 #include "engine/host/ScriptedAnswers.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "engine/util/Log.h"
 #include "flow/GameComponents.h"
 #include "flow/GameManager.h"
 #include "flow/GameWiring.h"
 #include "flow/boot/InitLoading.h"
+#include "flow/shell/UIGoldGem.h"
 #include "flow/shell/UIManager.h"
+#include "support/LocaleEnv.h"
+#include "support/LoopbackLeagueServer.h"
+#include "support/LoopbackRankServer.h"
+#include "support/TempFolder.h"
+#include "support/NetworkSteps.h"
 #include "support/TestWorld.h"
 
 namespace {
+
+// The game's "servers" settings point at the given loopback servers while it lives (the boot's
+// clients read them when the game screen makes them); the shipped ones come back afterwards.
+class ServersOverlay {
+public:
+    explicit ServersOverlay(const nlohmann::json& servers) : shipped_(GameSettings().at("servers")) { Lay(servers); }
+    ~ServersOverlay() { Lay(shipped_); }
+
+private:
+    void Lay(const nlohmann::json& servers) {
+        const auto file = dir_.path() / "servers.json";
+        std::ofstream(file) << nlohmann::json{{"servers", servers}}.dump();
+        EXPECT_TRUE(UseSettingsOverlay(file.string()));
+    }
+    TempFolder dir_;
+    nlohmann::json shipped_;
+};
+
+// The rank client from one loopback server, the league clients from another.
+nlohmann::json LoopbackServers(const LoopbackRankServer& rank, const LoopbackLeagueServer& league) {
+    nlohmann::json servers = league.Settings();
+    servers["rank"] = rank.Settings()["rank"];
+    return servers;
+}
 
 class GameBoot : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterGameComponents();
         eng::ScriptedAnswers::Reset();
+        UseLocale("C");  // a desktop whose locale names no territory, unless a test says otherwise
         previous_ = eng::Log::SetSink([this](eng::LogLevel, std::string_view line) { lines.emplace_back(line); });
     }
     void TearDown() override {
@@ -53,6 +89,12 @@ protected:
         return n;
     }
 
+    void UseLocale(const char* locale) {
+        locale_.reset();
+        locale_ = std::make_unique<LocaleEnv>(locale);
+    }
+
+    std::unique_ptr<LocaleEnv> locale_;
     TestWorld t;
     std::unique_ptr<GameWiring> wiring;
     GameManager* gm = nullptr;
@@ -84,6 +126,17 @@ TEST_F(GameBoot, NewPlayerStartsUpInOrderWithAFreshKeyThatIsNeverLogged) {
         ASSERT_NE(t.world.Find(half), nullptr) << half;
         EXPECT_TRUE(t.world.Find(half)->activeInHierarchy()) << half;
     }
+}
+
+// The user key's country code comes from the desktop locale's territory where it names one.
+TEST_F(GameBoot, TheNewKeysCountryIsTheLocalesTerritory) {
+    UseLocale("en_US.UTF-8");
+    Boot();
+    UserDataManager* data = UserDataManager::instance();
+    ASSERT_EQ(data->GetUserKey().size(), 12u);
+    EXPECT_EQ(data->GetUserKey().substr(10), "US");
+    EXPECT_EQ(data->GetCountryCode(), "US");
+    EXPECT_EQ(data->GetLanguageType(), static_cast<int>(LanguageType::ENG));
 }
 
 TEST_F(GameBoot, ReturningPlayerIsCreditedForTheHourAway) {
@@ -179,6 +232,50 @@ TEST_F(GameBoot, EveryModeStartsFromTheLobbySelectionsAndPlaysToItsResult) {
         EXPECT_EQ(gm->IsGameEndResult(), c.back != UIPage::page_Main);
         UIManager::instance()->ChangeLobbyPage(UIPage::page_Main);
     }
+}
+
+// A returning player's rank points, as the rank server holds them, are what the currency bar
+// shows once the start-up's rank reply came.
+TEST_F(GameBoot, TheCurrencyBarShowsTheRankPointsOfTheRankServer) {
+    LoopbackRankServer rank;
+    LoopbackLeagueServer league;
+    ServersOverlay servers(LoopbackServers(rank, league));
+    UserDataManager* data = UserDataManager::instance();
+    data->Load();
+    data->SetUserKey("ABCDEFGHIJKR");
+    data->SetNickName("Ann");
+    data->SetTutorialFinish();
+    rank.SetScore("board2", data->GetFullUserKey(), 345);
+    Boot();
+    UIGoldGem* gold = UIManager::instance()->GetGoldGem();
+    ASSERT_NE(gold, nullptr);
+    EXPECT_TRUE(StepUntilAnswered(t, [&] { return gold->counterText(UIGoldGem::kRank)->text() == "345"; }, 1500))
+        << gold->counterText(UIGoldGem::kRank)->text();
+    EXPECT_EQ(Count("UIGoldGem: no rank score source is installed"), 0);
+}
+
+// A first start's survival season query goes out with the league key the player keeps, the one
+// built on the user key made at that start.
+TEST_F(GameBoot, TheFirstStartsSeasonQueryCarriesTheKeptKey) {
+    LoopbackRankServer rank;
+    LoopbackLeagueServer league;
+    ServersOverlay servers(LoopbackServers(rank, league));
+    Boot();
+    ProtocolServer& survival = league.http(GameMode::Mode_BattleSurvival);
+    ASSERT_TRUE(StepUntilAnswered(t, [&] { return survival.RequestCount("getcurrentseasoninfo") > 0; }, 1500));
+    UserDataManager* data = UserDataManager::instance();
+    const std::string kept = data->GetUserKeyVer2();
+    ASSERT_EQ(kept.size(), 16u);
+    EXPECT_EQ(kept.substr(0, 12), data->GetUserKey());
+    for (const auto& r : survival.Requests()) {
+        if (r.path != "getcurrentseasoninfo") continue;
+        EXPECT_EQ(r.params.at("userID"), kept);
+    }
+    // The next start keeps both keys: nothing is made again.
+    const std::string user = data->GetUserKey();
+    data->Load();
+    EXPECT_EQ(data->GetUserKey(), user);
+    EXPECT_EQ(data->GetUserKeyVer2(), kept);
 }
 
 TEST_F(GameBoot, SurvivalWithoutOpponentsIsRefusedOnTheLobbyPage) {

@@ -55,6 +55,8 @@ struct Flow : IShellFlow {
     bool IsTutorialState() const override { return false; }
     void SetLobbyStage(int) override {}
     void CheckStartBattleModeTutorial() override {}
+    void CheckUnlockBattleModeNew() override {}
+    void ReLoadGame() override {}
     void StartPlay() override {}
     void EndPlay(bool) override { ++endPlays; }
     void ApplicationExit() override {}

@@ -41,8 +41,7 @@ LanguageType LanguageTypeOfSystem(std::string_view systemLanguage) {
     return LanguageType::ENG;
 }
 
-std::optional<LanguageType> FirstStartLanguage(std::string_view locale) {
+LanguageType FirstStartLanguage(std::string_view locale) {
     const std::string name = SystemLanguageName(locale);
-    if (name.empty()) return std::nullopt;
-    return LanguageTypeOfSystem(name);
+    return name.empty() ? LanguageType::ENG : LanguageTypeOfSystem(name);
 }

@@ -2,7 +2,6 @@
 // The display language of a first start, from the desktop's locale: the locale names a system
 // language ("Korean", "ChineseSimplified", ...) and that maps to a LanguageType; a system
 // language the game has no mapping for shows English.
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,5 +10,6 @@
 // "" for no locale, "C" or "POSIX"; "Unknown" for a language without a name here.
 std::string SystemLanguageName(std::string_view locale);
 LanguageType LanguageTypeOfSystem(std::string_view systemLanguage);
-// None when the locale names no language at all (the new player's default stays).
-std::optional<LanguageType> FirstStartLanguage(std::string_view locale);
+// A locale that names no language at all ("", "C", "POSIX": the default of many servers and
+// containers) shows English too.
+LanguageType FirstStartLanguage(std::string_view locale);

@@ -64,6 +64,13 @@ R NewPlayerPart(const char* part) {
     return R{};
 }
 
+// A new player's settings (a first start, a reset) show the desktop's language.
+UserEtcInfo NewSettings() {
+    UserEtcInfo settings = NewPlayerPart<UserEtcInfo>("etcInfo");
+    settings.languageType = static_cast<int>(FirstStartLanguage(eng::SystemInfo::Locale()));
+    return settings;
+}
+
 }  // namespace
 
 void UserDataManager::Load() {
@@ -164,10 +171,7 @@ void UserDataManager::LoadEtcInfo() {
         eng::Log::Error(fmt::format("{} is not JSON of the settings record: kept aside as {}; new settings",
                                     kEtcInfoKey, keptAs.value_or("nothing (no free key)")));
     }
-    userEtcInfo = NewPlayerPart<UserEtcInfo>("etcInfo");
-    // New settings show the desktop's language when the game has it.
-    if (auto language = FirstStartLanguage(eng::SystemInfo::Locale()))
-        userEtcInfo.languageType = static_cast<int>(*language);
+    userEtcInfo = NewSettings();
     SaveEtcInfo();
 }
 
@@ -293,7 +297,7 @@ void UserDataManager::ResetData() {
     hold_ = Hold::None;  // the player asked for a new start: nothing stored is kept
     StartNewPlayer();
     RecomputeMaxLevels();
-    userEtcInfo = NewPlayerPart<UserEtcInfo>("etcInfo");
+    userEtcInfo = NewSettings();
     SaveEtcInfo();
     if (wasMuted) eng::Audio::SetPaused(false);
 }

@@ -31,4 +31,14 @@ std::string SystemInfo::Locale() {
     return {};
 }
 
+std::string SystemInfo::Territory() { return TerritoryOf(Locale()); }
+
+// language[_territory][.codeset][@modifier]
+std::string SystemInfo::TerritoryOf(std::string_view locale) {
+    const size_t end = locale.find_first_of(".@");
+    const std::string_view name = locale.substr(0, end);
+    const size_t cut = name.find('_');
+    return cut == std::string_view::npos ? std::string() : std::string(name.substr(cut + 1));
+}
+
 }  // namespace eng

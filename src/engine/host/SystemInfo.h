@@ -1,6 +1,7 @@
 #pragma once
 // What the desktop tells of its system: the operating-system description and the language.
 #include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -13,6 +14,10 @@ public:
     // The locale the user's messages are in ("ko_KR.UTF-8", "zh_TW"): the first of LC_ALL,
     // LC_MESSAGES and LANG that is set; "" when none is.
     static std::string Locale();
+    // The territory the locale names ("US" of "en_US.UTF-8"), as written there; "" when it
+    // names none ("C.UTF-8", "de", no locale at all).
+    static std::string Territory();
+    static std::string TerritoryOf(std::string_view locale);
 };
 
 }  // namespace eng

@@ -55,6 +55,11 @@ void Configure(CURL* easy, const HttpCall& call, CurlTransport::Transfer* t, Htt
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     if (call.method == HttpCall::Method::Post) {
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        // A POST goes out on a connection of its own that is closed after it: curl sends a
+        // request again on another connection when a reused one turns out closed, and a POST
+        // the server had already read would be taken twice.
+        curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+        curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(call.body.size()));
         curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, call.body.c_str());
     } else {

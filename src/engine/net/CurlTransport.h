@@ -1,6 +1,7 @@
 #pragma once
 // HTTP and HTTPS over libcurl's multi interface: Poll never waits on the network.
 // Redirects are followed (http and https only); a reply body over 16 MiB fails the transfer.
+// A POST never shares a connection, so nothing below the caller sends it twice.
 #include <map>
 #include <memory>
 #include <vector>

@@ -13,9 +13,10 @@ const std::string kEmpty;
 // or too many) or any other status is an error, though its body stays readable.
 bool IsSuccessStatus(long status) { return status >= 200 && status < 300; }
 
+HttpService* CurrentService() { return World::HasCurrent() ? HttpService::Of(World::Current()) : nullptr; }
+
 HttpRequest SendThroughCurrentWorld(HttpCall call) {
-    if (!World::HasCurrent()) return HttpRequest::Failed("No network service");
-    HttpService* service = HttpService::Of(World::Current());
+    HttpService* service = CurrentService();
     if (!service) return HttpRequest::Failed("No network service");
     return service->Send(std::move(call));
 }
@@ -28,6 +29,18 @@ HttpRequest HttpRequest::Get(std::string url) {
 
 HttpRequest HttpRequest::Post(std::string url, const HttpForm& form) {
     return SendThroughCurrentWorld({HttpCall::Method::Post, std::move(url), form.Encode()});
+}
+
+HttpRequest HttpRequest::Post(std::string url, const HttpForm& form, double timeoutSeconds) {
+    HttpCall call{HttpCall::Method::Post, std::move(url), form.Encode()};
+    call.timeoutSeconds = timeoutSeconds;
+    return SendThroughCurrentWorld(std::move(call));
+}
+
+std::optional<double> HttpRequest::ServiceTime() {
+    HttpService* service = CurrentService();
+    if (!service) return std::nullopt;
+    return service->now();
 }
 
 HttpRequest HttpRequest::Failed(std::string error) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -27,6 +28,10 @@ public:
     // Sent through the current world's HTTP service.
     static HttpRequest Get(std::string url);
     static HttpRequest Post(std::string url, const HttpForm& form);
+    // A POST that ends as a network error after timeoutSeconds, when that is under the usual 20 s.
+    static HttpRequest Post(std::string url, const HttpForm& form, double timeoutSeconds);
+    // Seconds on the clock the current world's requests time out by; none without a service.
+    static std::optional<double> ServiceTime();
     // A request that has already ended with a network error (no service to carry it).
     static HttpRequest Failed(std::string error);
 

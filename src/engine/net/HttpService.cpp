@@ -40,10 +40,14 @@ HttpRequest HttpService::Send(HttpCall call) {
     if (!transport_) return HttpRequest::Failed("No network service");
     const HttpTransport::Id id = nextId_++;
     auto state = std::make_shared<HttpRequest::State>();
-    pending_[id] = {state, world().time().realtimeSinceStartup() + kTimeoutSeconds};
+    const double timeout =
+        call.timeoutSeconds > 0 && call.timeoutSeconds < kTimeoutSeconds ? call.timeoutSeconds : kTimeoutSeconds;
+    pending_[id] = {state, now() + timeout};
     transport_->Begin(id, call);
     return HttpRequest(state);
 }
+
+double HttpService::now() const { return world().time().realtimeSinceStartup(); }
 
 void HttpService::Update() {
     if (transport_) {
@@ -78,10 +82,10 @@ void HttpService::Complete(HttpTransport::Id id, HttpReply reply) {
 }
 
 void HttpService::ExpireOverdue() {
-    const double now = world().time().realtimeSinceStartup();
+    const double time = now();
     std::vector<HttpTransport::Id> overdue;
     for (const auto& [id, p] : pending_)
-        if (now >= p.deadline) overdue.push_back(id);
+        if (time >= p.deadline) overdue.push_back(id);
     for (HttpTransport::Id id : overdue) {
         if (transport_) transport_->Cancel(id);
         Complete(id, NetworkError("Request timeout"));

@@ -1,8 +1,8 @@
 #pragma once
 // The world's web requests. A component (kept across screen loads) that polls its transport in
 // Update, once a frame, so requests advance while the game is paused too (a frame system would
-// stop with the time scale). A request still running 20 s of frame time after it was sent ends
-// as a network error; every request ends exactly once.
+// stop with the time scale). A request still running 20 s of frame time after it was sent (or
+// its own shorter time-out) ends as a network error; every request ends exactly once.
 #include <memory>
 #include <map>
 
@@ -24,6 +24,8 @@ public:
     // Puts another transport in place (tests); requests still running end as network errors.
     void SetTransport(std::unique_ptr<HttpTransport> transport);
     HttpRequest Send(HttpCall call);
+    // The clock time-outs are counted on, in seconds.
+    double now() const;
     size_t pendingCount() const { return pending_.size(); }
 
     void Update() override;

@@ -13,6 +13,9 @@ struct HttpCall {
     Method method = Method::Get;
     std::string url;
     std::string body;  // the encoded form of a POST
+    // The request ends as a network error once this much time has passed; 0 or more than the
+    // service's own bound: that bound.
+    double timeoutSeconds = 0;
 };
 
 struct HttpReply {

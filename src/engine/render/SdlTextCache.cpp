@@ -13,6 +13,9 @@ namespace {
 
 constexpr long kKeepFrames = 120;
 constexpr int kMinFontSize = 4, kMaxFontSize = 200;
+// Laying out and rendering a text costs more than its length: past this many characters the
+// rest is not drawn, so no text can hold up a frame (the game's own texts are far shorter).
+constexpr size_t kMaxDrawnChars = 256;
 
 // Spaces and punctuation take the direction of the letters around them.
 bool IsNeutral(char32_t c) {
@@ -253,8 +256,9 @@ SDL_Surface* SdlTextCache::Render(std::string_view text, int fontSize, int wrapW
     return out;
 }
 
-const SdlTextCache::Line* SdlTextCache::Get(std::string_view text, int fontSize, int wrapWidth) {
-    if (text.empty() || !hasFont()) return nullptr;
+const SdlTextCache::Line* SdlTextCache::Get(std::string_view whole, int fontSize, int wrapWidth) {
+    if (whole.empty() || !hasFont()) return nullptr;
+    const std::string_view text = Utf8Prefix(whole, kMaxDrawnChars);
     // The same text may be drawn with other faces in another language (Chinese and Japanese).
     std::string key = TextFonts::Language() + '\x1f' + std::to_string(fontSize) + ':' + std::to_string(wrapWidth) + ':';
     key.append(text);

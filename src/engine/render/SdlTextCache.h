@@ -29,7 +29,8 @@ public:
     SdlTextCache& operator=(const SdlTextCache&) = delete;
 
     bool hasFont() const { return ready_; }
-    // The text at that size, wrapped at wrapWidth pixels (0: only at line breaks); null without a font.
+    // The text at that size, wrapped at wrapWidth pixels (0: only at line breaks); null without a
+    // font. Only the first 256 characters of a text are drawn.
     const Line* Get(std::string_view text, int fontSize, int wrapWidth);
     // Ends a frame: lines unused for a while are freed.
     void EndFrame();

@@ -67,3 +67,17 @@ std::string EncodeUtf8(const std::vector<char32_t>& chars) {
 }
 
 }  // namespace eng
+
+namespace eng {
+
+std::string_view Utf8Prefix(std::string_view text, size_t maxChars) {
+    size_t chars = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;  // inside a character
+        if (chars == maxChars) return text.substr(0, i);
+        ++chars;
+    }
+    return text;
+}
+
+}  // namespace eng

@@ -1,5 +1,6 @@
 #include "online/rank/RankDataManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/net/HttpForm.h"
@@ -91,6 +92,11 @@ void RankDataManager::RequestSendScore(const std::string& userID, int score, Res
           });
 }
 
+void RankDataManager::ForgetMyStanding() {
+    myRankPrev = myRank = myScore = 0;
+    order_.Accept(kRankKind, order_.Issue());
+}
+
 void RankDataManager::RequestGetMyRank(const std::string& userID, ResultCallback sendResult) {
     auto answer = [sendResult](int result) {
         if (sendResult) sendResult(result);
@@ -180,6 +186,21 @@ void RankDataManager::RequestChangeNickName(const std::string& userIDPrev, const
                   return answer(0);
               }
               answer(parsed.reply->code);
+          });
+}
+
+void RankDataManager::RequestFindEntry(const std::string& userID,
+                                       std::function<void(std::optional<int> rank)> sendResult) {
+    auto answer = [sendResult](std::optional<int> rank) {
+        if (sendResult) sendResult(rank);
+    };
+    Start("getmyrank",
+          eng::HttpForm().AddField("gameCode", GameCode).AddField("boardName", BoardName).AddField("userID", userID), 2,
+          [answer](const ServerOutcome& o) {
+              if (o.networkError || o.body.empty()) return answer(std::nullopt);
+              auto parsed = rank_reply::ParseRankScore(o.body);
+              if (!parsed || (parsed.reply->code != 0 && parsed.reply->code != 1)) return answer(std::nullopt);
+              answer(parsed.reply->code == 1 ? std::max(parsed.reply->rank, 1) : 0);
           });
 }
 

@@ -35,6 +35,9 @@ public:
     int GetMyRankPrev() const { return myRankPrev; }
     int GetMyRank() const { return myRank; }
     int GetMyScore() const { return myScore; }
+    // Another record took the player's place (a reset, a cloud load): the old one's rank and
+    // score are forgotten, also those of replies still on the way.
+    void ForgetMyStanding();
     // The kept board page, refilled by every page answer; none before the first.
     const std::optional<HighscoreRankInfo>& GetRankList() const { return rankList; }
 
@@ -49,6 +52,10 @@ public:
     void RequestGetRankList(const std::string& userID, int page, RankListCallback sendResult);
     // The server's code (1: moved); 0 for a failure.
     void RequestChangeNickName(const std::string& userIDPrev, const std::string& userIDNew, ResultCallback sendResult);
+    // Whether the current board has an entry under the id, for a rename whose answer was lost:
+    // its rank when it has one, 0 when the server says it has none, none when no readable answer
+    // came. Keeps nothing.
+    void RequestFindEntry(const std::string& userID, std::function<void(std::optional<int> rank)> sendResult);
     // (rank, score) on the previous board; (0, 0) when there is none or it failed.
     void RequestGetPrevSeason(const std::string& userID, PrevSeasonCallback sendResult);
     // The server's season number; 0 when there is none or it failed.

@@ -71,7 +71,7 @@ void UIPageBattleNew::OnStartGame() {
             });
         return;
     }
-    if (noCharacterSet()) UpdateServerBattleModeCharacterInfo();
+    if (noCharacterSet() || ProfileChanged()) UpdateServerBattleModeCharacterInfo();
     const int serial = LockForStart();
     eng::WeakRef<UIPageBattleNew> self(this);
     BattleModeComs::instance()->RequestStartGame(

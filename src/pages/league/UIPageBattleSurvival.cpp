@@ -82,7 +82,7 @@ void UIPageBattleSurvival::OnStartGame() {
             });
         return;
     }
-    if (noCharacterSet()) UpdateServerBattleModeCharacterInfo();
+    if (noCharacterSet() || ProfileChanged()) UpdateServerBattleModeCharacterInfo();
     const int serial = LockForStart();
     gameStartWait_ = true;
     eng::WeakRef<UIPageBattleSurvival> self(this);

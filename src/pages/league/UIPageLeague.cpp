@@ -75,11 +75,7 @@ void UIPageLeague::ChangePage(UIPage page) {
     shell::Show(buttonStartGameDisable, false);
     CheckGameStartEnable();
     shell::Show(SeasonCloseNotice, false);
-    const UserDataManager* d = UserDataManager::instance();
-    const bool changed = mode_ == GameMode::Mode_BattleNew    ? d->updateBattleModeNewData
-                         : mode_ == GameMode::Mode_Battle3VS3 ? d->updateBattleMode3VS3Data
-                                                              : d->updateBattleModeSurvivalData;
-    if (changed) UpdateServerBattleModeCharacterInfo();
+    if (ProfileChanged()) UpdateServerBattleModeCharacterInfo();
     SetBonusInfo();
     shell::Show(RankChange, false);
     if (MyRankChange) MyRankChange->SetText("");
@@ -147,14 +143,41 @@ void UIPageLeague::UpdateServerBattleModeCharacterInfo() {
     const std::string profile = data->GetBattleModeUserInfo(mode_);
     // An incomplete team has nothing to send; the flag stays until a profile is stored.
     if (profile.empty()) return;
+    bool& changed = ChangedFlag(*data, mode_);
+    if (profile == storedProfile_) {
+        changed = false;
+        return;
+    }
+    // The same profile on its way already: one upload is enough.
+    if (profile == sendingProfile_) return;
+    // Until the server has stored it, the profile counts as changed: a failed upload goes out
+    // again at the next page opening or match start.
+    changed = true;
+    sendingProfile_ = profile;
     const GameMode mode = mode_;
-    BattleModeComs::instance()->RequestUpdateMyInfo(mode, UserId(), profile, [mode, profile](int result) {
-        // Cleared only once the server has stored this very profile: a failed upload, or a team
-        // that changed again meanwhile, goes out again later.
+    eng::WeakRef<UIPageLeague> self(this);
+    BattleModeComs::instance()->RequestUpdateMyInfo(mode, UserId(), profile, [self, mode, profile](int result) {
+        UIPageLeague* page = self.get();
+        if (page && page->sendingProfile_ == profile) page->sendingProfile_.clear();
         if (result != 1) return;
+        if (page) page->storedProfile_ = profile;
+        // A team that changed again meanwhile stays changed.
         UserDataManager* d = UserDataManager::instance();
         if (d->GetBattleModeUserInfo(mode) == profile) d->ResetUpdateBattleModeData(mode);
     });
+}
+
+bool UIPageLeague::ProfileChanged() const {
+    const UserDataManager* d = UserDataManager::instance();
+    return mode_ == GameMode::Mode_BattleNew    ? d->updateBattleModeNewData
+           : mode_ == GameMode::Mode_Battle3VS3 ? d->updateBattleMode3VS3Data
+                                                : d->updateBattleModeSurvivalData;
+}
+
+bool& UIPageLeague::ChangedFlag(UserDataManager& data, GameMode mode) {
+    return mode == GameMode::Mode_BattleNew    ? data.updateBattleModeNewData
+           : mode == GameMode::Mode_Battle3VS3 ? data.updateBattleMode3VS3Data
+                                               : data.updateBattleModeSurvivalData;
 }
 
 // ---- rank and season ----

@@ -18,6 +18,7 @@
 #include "lobby/UILobby.h"
 
 class UIPopupManager;
+class UserDataManager;
 
 class UIPageLeague : public UILobby {
 public:
@@ -46,7 +47,10 @@ public:
     virtual void OnStartGame() = 0;
     virtual void OnStartGameDisable() = 0;
 
+    // Uploads the mode's profile unless the server has it or it is on its way; a match start
+    // calls it when no character was set at entry or the profile changed since the last upload.
     void UpdateServerBattleModeCharacterInfo();
+    bool ProfileChanged() const;
     void SetBonusInfo();
     void RequestRankInfo();
     void SetMyRank();
@@ -108,6 +112,7 @@ protected:
     void SetDefaultMode(GameMode mode) { mode_ = mode; }
 
 private:
+    static bool& ChangedFlag(UserDataManager& data, GameMode mode);
     eng::Task StartBonusTime(int waitTime);
     eng::Task Wait(float time, std::function<void()> callback);
     eng::Task StartBound(int serial);
@@ -121,6 +126,8 @@ private:
     bool showAdsFlag = false;
     bool startPending_ = false;
     int startSerial_ = 0;
+    std::string sendingProfile_;  // the profile of the upload under way
+    std::string storedProfile_;   // the last profile the server stored in this run
     eng::Coroutine bonusCo_;
     eng::Coroutine boundCo_;
 };

@@ -4,6 +4,7 @@
 
 #include "core/UIMessageProcess.h"
 #include "data/save/UserDataManager.h"
+#include "data/types/AchieveType.h"
 #include "data/tables/TableManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -59,10 +60,10 @@ void UIWeaponUpgradePart::SetInfo() {
     }
     shell::Show(WeaponAvailable, g.enough);
     shell::Show(WeaponUnable, !g.enough);
+    shownFree_ = g.enough && FreeUpgrade();
     if (g.enough) {
         // The lost-match tutorial's upgrade is free, and says so.
-        const bool free = GameManager::instance()->IsTutorialGameFailState();
-        if (UpgradePrice) UpgradePrice->SetText(std::to_string(free ? 0 : g.price));
+        if (UpgradePrice) UpgradePrice->SetText(std::to_string(shownFree_ ? 0 : g.price));
     } else {
         cards::SetGauge(CurrentCount, CurrentFillAmount, g);
     }
@@ -76,12 +77,23 @@ void UIWeaponUpgradePart::SetInfo() {
 void UIWeaponUpgradePart::OnUpgrade() {
     if (!upgradeEnable) return;
     const int characterNo = selectCharacterNo;
-    const bool free = GameManager::instance()->IsTutorialGameFailState();
+    const bool free = FreeUpgrade();
+    // The price taken is the one on the button: when the tutorial's gift came or went since the
+    // button was drawn, it is drawn again and nothing is bought by this press.
+    if (free != shownFree_) {
+        SetInfo();
+        return;
+    }
     const bool done = upgrade::Buy(
         upgradeResAmount, free, [characterNo] { return upgrade::CanRaiseWeapon(characterNo); },
         [this] { return UserDataManager::instance()->UpgradeWeaponLv(selectCharacterNo, upgradeNeedAmount); });
     if (done) Upgraded();
     else SetInfo();
+}
+
+bool UIWeaponUpgradePart::FreeUpgrade() {
+    return GameManager::instance()->IsTutorialGameFailState() &&
+           UserDataManager::instance()->GetAchieveRecord(AchieveType::WeaponLv) <= 1;
 }
 
 void UIWeaponUpgradePart::Upgrade() {

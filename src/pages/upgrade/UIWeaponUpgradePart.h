@@ -31,6 +31,9 @@ private:
     void BindWidgets();
     // What follows a raised weapon level: the redraw, the result popup and the records.
     void Upgraded();
+    // The lost-match tutorial gives one weapon level for cards alone: the first, while every
+    // weapon is still at level 1. Once one is raised, further levels cost their price again.
+    static bool FreeUpgrade();
 
     eng::Text* WeaponName = nullptr;
     eng::GameObject* WeaponAvailable = nullptr;
@@ -44,5 +47,6 @@ private:
     eng::Text* CurrentCount = nullptr;
     std::vector<eng::GameObject*> StarTurnOnAvailableList;
     std::vector<eng::GameObject*> StarTurnOnUnableList;
+    bool shownFree_ = false;  // the button last showed the free price
     bool bound_ = false;
 };

@@ -38,7 +38,11 @@ void UpgradePageHost::ChangePage(UIPage page) {
 }
 
 void UpgradePageHost::OnMessage(const UIMessage& message) {
-    if (message.messageID == UIMessageDefine::CharacterChange) characterNo_ = message.param1;
+    // The select list names the centred fighter; a training room's card and a league slot's
+    // upgrade button name the one the player tapped, just before they open an upgrade page.
+    if (message.messageID == UIMessageDefine::CharacterChange ||
+        message.messageID == UIMessageDefine::SelectCharacterFromTraining)
+        characterNo_ = message.param1;
     if (!shown_) return;
     Bind();
     if (message.messageID == UIMessageDefine::UpgradeCharacterComplete && card_) card_->SetCharacterInfo(characterNo_);

@@ -1,8 +1,9 @@
 #pragma once
 // Until the lobby's left and right panels arrive, this does for the upgrade pages (2, 3 and 9)
 // what they will: it prepares the upgrade view at start-up, shows the character last announced
-// by CharacterChange (the first owned one before any) when an upgrade page opens, redraws the
-// character card after a level-up and hands the UI messages to the view.
+// by CharacterChange or SelectCharacterFromTraining (the first owned one before any) when an
+// upgrade page opens, redraws the character card after a level-up and hands the UI messages to
+// the view.
 #include "lobby/UILobby.h"
 
 class UICharacterInfo;

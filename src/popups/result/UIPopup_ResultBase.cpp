@@ -411,7 +411,9 @@ void UIPopup_ResultBase::OpenMoreCard() {
         default:
             return;
     }
-    if (newCharacter) eng::Log::Info("UIPopup_GameResult: a new character; the league unlock check is the game flow's");
+    // A third character opens the league modes, whichever way it came.
+    if (newCharacter)
+        if (IShellFlow* flow = UIManager::instance()->flow()) flow->CheckUnlockBattleModeNew();
     UIPopupManager* popups = Popups();
     if (!popups) return;
     gameObject().SetActive(false);

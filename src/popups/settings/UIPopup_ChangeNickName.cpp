@@ -12,6 +12,7 @@
 #include "flow/shell/UIPopupManager.h"
 #include "flow/shell/WidgetBind.h"
 #include "online/league/BattleModeComs.h"
+#include "online/rank/PendingRename.h"
 #include "online/rank/RankDataManager.h"
 #include "online/ranking/RankingPorts.h"
 
@@ -71,6 +72,18 @@ void UIPopup_ChangeNickName::OnOK() {
     }
     if (popups) popups->ShowLoadingUI(true);
     const std::string prevUserKey = udm->GetFullUserKey();
+    // A rename still unsettled is settled first: the entry it moved may be under its name now.
+    if (const auto pending = PendingRename::Load(); pending && pending->prevUserKey == prevUserKey) {
+        const std::string pendingName = pending->newName;
+        PendingRename::Find(*rank, udm->GetFullUserKeyFor(pendingName), prevUserKey,
+                            [pendingName, prevUserKey](PendingRename::Outcome outcome) {
+                                Settled(outcome, pendingName, prevUserKey, true);
+                            });
+        OnClosePopup();
+        return;
+    }
+    // Kept until the outcome is known: a lost answer is settled by asking the board.
+    PendingRename::Save({name, prevUserKey});
     rank->RequestChangeNickName(prevUserKey, udm->GetFullUserKeyFor(name), [name, prevUserKey](int code) {
         OnRenamed(code, name, prevUserKey);
     });
@@ -78,14 +91,58 @@ void UIPopup_ChangeNickName::OnOK() {
 }
 
 void UIPopup_ChangeNickName::OnRenamed(int code, const std::string& newName, const std::string& prevUserKey) {
-    UIPopupManager* popups = Popups();
-    if (popups) popups->ShowLoadingUI(false);
-    if (code != 1) {
-        // The board entry did not move: the old name stays, so the board still knows the player.
-        eng::Log::Warning("UIPopup_ChangeNickName: the rank server did not move the name, code " + std::to_string(code));
-        if (popups) popups->OpenPopup_Notice(UIPopupOKStype::OKOnly, kRenameFailedWord);
+    if (code == 1) return Renamed(newName, prevUserKey);
+    // Any other answer may hide a move that happened (the answer to a first try was lost and the
+    // retry found the old entry gone): the board tells which id it holds.
+    RankDataManager* rank = RankingPorts::Rank();
+    if (!rank) return Settled(PendingRename::Outcome::Unknown, newName, prevUserKey, true);
+    PendingRename::Find(*rank, UserDataManager::instance()->GetFullUserKeyFor(newName), prevUserKey,
+                        [newName, prevUserKey](PendingRename::Outcome outcome) {
+                            Settled(outcome, newName, prevUserKey, true);
+                        });
+}
+
+void UIPopup_ChangeNickName::SettlePendingRename(std::function<void()> then) {
+    const auto pending = PendingRename::Load();
+    RankDataManager* rank = RankDataManager::instance();
+    if (!pending || !rank) {
+        if (then) then();
         return;
     }
+    const std::string newName = pending->newName, prevUserKey = pending->prevUserKey;
+    // The name the player keeps meanwhile must be the one the old id was made of.
+    if (UserDataManager::instance()->GetFullUserKey() != prevUserKey) {
+        PendingRename::Clear();
+        if (then) then();
+        return;
+    }
+    PendingRename::Find(*rank, UserDataManager::instance()->GetFullUserKeyFor(newName), prevUserKey,
+                        [newName, prevUserKey, then](PendingRename::Outcome outcome) {
+                            Settled(outcome, newName, prevUserKey, false);
+                            if (then) then();
+                        });
+}
+
+void UIPopup_ChangeNickName::Settled(PendingRename::Outcome outcome, const std::string& newName,
+                                     const std::string& prevUserKey, bool tell) {
+    if (outcome == PendingRename::Outcome::Renamed) return Renamed(newName, prevUserKey);
+    UIPopupManager* popups = Popups();
+    if (tell && popups) popups->ShowLoadingUI(false);
+    if (outcome == PendingRename::Outcome::Unknown) {
+        // Not known either way: nothing is said, the next start asks the board again.
+        eng::Log::Warning("UIPopup_ChangeNickName: the rank server's answer is not known; asked again at the next start");
+        return;
+    }
+    PendingRename::Clear();
+    // The board entry did not move: the old name stays, so the board still knows the player.
+    eng::Log::Warning("UIPopup_ChangeNickName: the rank server did not move the name");
+    if (tell && popups) popups->OpenPopup_Notice(UIPopupOKStype::OKOnly, kRenameFailedWord);
+}
+
+void UIPopup_ChangeNickName::Renamed(const std::string& newName, const std::string& prevUserKey) {
+    PendingRename::Clear();
+    UIPopupManager* popups = Popups();
+    if (popups) popups->ShowLoadingUI(false);
     UserDataManager* udm = UserDataManager::instance();
     udm->SetNickName(newName);
     udm->UpdateChangeNickName();

@@ -3,8 +3,13 @@
 // rank server first. The new name is stored only once the server has moved the board entry
 // (answer 1); then the rename is used up, the highscore popup's cached row and the lobby take
 // the name and the relay and three-against-three league profiles are uploaded again. Any other
-// answer keeps the old name and tells the player.
+// answer (or none) asks the board which id it holds: the new one counts as answer 1, the old
+// one keeps the old name and tells the player, and with no answer the rename stays pending
+// until the next start settles it.
+#include <functional>
 #include <string>
+
+#include "online/rank/PendingRename.h"
 
 #include "flow/shell/UIPopup.h"
 
@@ -22,6 +27,9 @@ public:
     // A name's length as the rule counts it (UTF-16 units).
     static int NameLength(const std::string& utf8);
 
+    // At start: settles a rename whose outcome was not known, then calls `then`.
+    static void SettlePendingRename(std::function<void()> then);
+
     void Open();
     void OnOK();
     void OnCancel() { OnClosePopup(); }
@@ -31,6 +39,10 @@ public:
 private:
     void BindWidgets();
     static void OnRenamed(int code, const std::string& newName, const std::string& prevUserKey);
+    // tell: the player is waiting on the popup's loading sign and hears of a failure.
+    static void Settled(PendingRename::Outcome outcome, const std::string& newName, const std::string& prevUserKey,
+                        bool tell);
+    static void Renamed(const std::string& newName, const std::string& prevUserKey);
 
     eng::InputField* inputNickName = nullptr;
     std::string nickName;  // the name shown at opening

@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/store/Prefs.h"
 #include "engine/util/Log.h"
+#include "flow/shell/IShellFlow.h"
 #include "flow/shell/UIGoldGem.h"
 #include "flow/shell/UIManager.h"
 #include "flow/shell/UIPopupManager.h"
@@ -174,15 +175,10 @@ void UIPopup_Setting::OnShowAchievement() {
     else eng::Log::Warning("UIPopup_Setting: no game services are installed");
 }
 
+// The game flow draws the lobby again from the replaced record.
 void UIPopup_Setting::ReloadGame() {
-    UserDataManager* data = UserDataManager::instance();
-    data->CheckNewDailyMission();
-    UIManager* ui = UIManager::instance();
-    if (ui->GetCurrentPage() != UIPage::page_Main) ui->ChangeLobbyPage(UIPage::page_Main);
-    if (UIGoldGem* g = ui->GetGoldGem()) {
-        g->SetGold(data->GetGold());
-        g->SetGem(data->GetGem());
-    }
+    if (IShellFlow* flow = UIManager::instance()->flow()) flow->ReLoadGame();
+    else eng::Log::Error("UIPopup_Setting: no game flow to show the replaced record");
 }
 
 // A new player for real, stored and in memory, after the player agreed; the notice says so.

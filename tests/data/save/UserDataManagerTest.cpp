@@ -19,6 +19,8 @@
 #include "engine/store/MemoryPrefsStore.h"
 #include "engine/util/Log.h"
 #include "engine/store/SqlitePrefsStore.h"
+#include "data/types/LanguageType.h"
+#include "support/LocaleEnv.h"
 #include "support/SavedRecords.h"
 #include "support/SqliteFile.h"
 #include "support/TempFolder.h"
@@ -97,6 +99,7 @@ bool IsNewPlayer(const UserData& d) {
 }
 
 TEST(UserDataManagerTest, FirstStartStoresANewPlayer) {
+    LocaleEnv locale("C");  // a desktop that names no language: English
     eng::MemoryPrefsStore disk;
     GameRun run(disk);
     const UserData& d = run.m->GetUserData();
@@ -115,7 +118,7 @@ TEST(UserDataManagerTest, FirstStartStoresANewPlayer) {
     EXPECT_FALSE(d.dailyMissionInfo);
     EXPECT_EQ(run.m->GetMaxCharacterLv(), 1);
     EXPECT_EQ(run.m->GetMaxSkillLv(), 1);
-    EXPECT_EQ(run.m->GetUserEtcInfo().languageType, 5);
+    EXPECT_EQ(run.m->GetUserEtcInfo().languageType, static_cast<int>(LanguageType::ENG));
     EXPECT_EQ(run.m->GetCountryCode(), "");
 
     auto stored = StoredPlayerJson(disk);
@@ -422,11 +425,12 @@ TEST(UserDataManagerTest, RecordLackingPartsIsRepairedOnLoadAndOnCloudRestore) {
 }
 
 TEST(UserDataManagerTest, UnreadableSettingsAreKeptAsideAndMadeNew) {
+    LocaleEnv locale("C");  // a desktop that names no language: English
     eng::MemoryPrefsStore disk;
     disk.SetString(Manager::kEtcInfoKey, R"(["loud"])");
     eng::LogCapture log;
     GameRun run(disk);
-    EXPECT_EQ(run.m->GetUserEtcInfo().languageType, 5);
+    EXPECT_EQ(run.m->GetUserEtcInfo().languageType, static_cast<int>(LanguageType::ENG));
     EXPECT_EQ(disk.GetString(Manager::kEtcInfoBackupKey), R"(["loud"])");
     EXPECT_TRUE(log.Contains("EtcUserInfo is not JSON of the settings record"));
     EXPECT_TRUE(RecordFromJson<UserEtcInfo>(disk.GetString(Manager::kEtcInfoKey)));
@@ -448,6 +452,7 @@ TEST(UserDataManagerTest, AFailedSaveKeepsTheStoredRecordAndSaysSo) {
 }
 
 TEST(UserDataManagerTest, ResetMakesANewPlayerStoredAndInMemory) {
+    LocaleEnv locale("C");  // a desktop that names no language: English
     eng::MemoryPrefsStore disk;
     StorePlayerRecord(disk, SeasonedPlayer());
     disk.SetString(Manager::kEtcInfoKey, R"({"soundState":1,"languageType":3,"gameRunCount":9})");
@@ -460,7 +465,7 @@ TEST(UserDataManagerTest, ResetMakesANewPlayerStoredAndInMemory) {
         EXPECT_EQ(run.m->GetCountryCode(), "");
         EXPECT_EQ(run.m->GetMaxCharacterLv(), 1);
         EXPECT_EQ(run.m->GetUserEtcInfo().gameRunCount, 0);
-        EXPECT_EQ(run.m->GetUserEtcInfo().languageType, 5);
+        EXPECT_EQ(run.m->GetUserEtcInfo().languageType, static_cast<int>(LanguageType::ENG));
         EXPECT_EQ(Pauses(audio), (std::vector<bool>{true, false}));
         // A later saving change keeps the player new.
         run.m->SetNickName("Fresh");

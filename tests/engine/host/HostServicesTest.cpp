@@ -18,6 +18,7 @@
 #include "engine/host/OpenUrl.h"
 #include "engine/host/RewardedVideo.h"
 #include "engine/host/ScriptedAnswers.h"
+#include "engine/host/SystemInfo.h"
 #include "engine/host/VideoStill.h"
 #include "engine/scene/GameObject.h"
 #include "engine/store/Files.h"
@@ -239,4 +240,16 @@ TEST_F(HostServicesTest, VideoStillIsTheFirstEmbeddedPicture) {
     EXPECT_EQ(eng::ReadWholeFile(*still), png);
     ASSERT_TRUE(eng::WriteWholeFile(video, "no picture at all"));
     EXPECT_FALSE(eng::VideoStill::Extract(video, data.path() / "stills" / "x").has_value());
+}
+
+// The territory part of a locale, which stands in for the phone's country lookup.
+TEST(SystemInfo, TheLocalesTerritory) {
+    struct Case {
+        const char* locale;
+        const char* territory;
+    };
+    for (const Case c : {Case{"en_US.UTF-8", "US"}, Case{"ko_KR", "KR"}, Case{"sr_RS@latin", "RS"},
+                         Case{"pt_BR.ISO-8859-1@x", "BR"}, Case{"es_419", "419"}, Case{"de", ""}, Case{"C.UTF-8", ""},
+                         Case{"POSIX", ""}, Case{"", ""}})
+        EXPECT_EQ(eng::SystemInfo::TerritoryOf(c.locale), c.territory) << c.locale;
 }

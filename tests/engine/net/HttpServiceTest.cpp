@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpService.h"
 #include "engine/scene/GameObject.h"
 #include "support/FakeHttpTransport.h"
+#include "support/KeepAliveServer.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/NetworkSteps.h"
 #include "support/RawReplyServer.h"
@@ -133,6 +136,29 @@ TEST(HttpServiceTest, EmptyOrGarbledReplyFromARealSocketIsANetworkError) {
         EXPECT_FALSE(request.error().empty());
         EXPECT_EQ(request.text(), "");
     }
+}
+
+// A server that keeps connections open, then reads a POST and closes without a word: the POST
+// must reach it once, whatever connections earlier requests left open.
+TEST(HttpServiceTest, APostTheServerReadAndDroppedReachedItOnce) {
+    fakes::KeepAliveServer server;
+    server.Script("sheet", "1");
+    server.Drop("endgame");
+    TestWorld t;
+    std::vector<eng::HttpRequest> warm;
+    for (int i = 0; i < 3; ++i) warm.push_back(eng::HttpRequest::Get(server.BaseUrl() + "sheet"));
+    ASSERT_TRUE(StepUntilAnswered(t, [&] {
+        return std::all_of(warm.begin(), warm.end(), [](const eng::HttpRequest& r) { return r.IsDone(); });
+    }));
+    for (const eng::HttpRequest& r : warm) ASSERT_EQ(r.text(), "1");
+    for (int round = 1; round <= 2; ++round) {
+        auto post = eng::HttpRequest::Post(server.BaseUrl() + "endgame", eng::HttpForm().AddField("userID", "u"));
+        ASSERT_TRUE(StepUntilAnswered(t, [&] { return post.IsDone(); }));
+        EXPECT_TRUE(post.isNetworkError());
+        EXPECT_EQ(server.Arrivals("endgame"), round);
+    }
+    // GETs may still share a connection; the POSTs each opened their own.
+    EXPECT_EQ(server.Arrivals("sheet"), 3);
 }
 
 TEST(HttpServiceTest, ServerThatNeverAnswersTimesOutAfterTwentySeconds) {

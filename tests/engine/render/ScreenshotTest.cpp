@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/render/Camera.h"
@@ -12,6 +14,7 @@
 #include "engine/render/TextFonts.h"
 #include "engine/scene/GameObject.h"
 #include "engine/util/Log.h"
+#include "engine/util/Utf8.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -316,3 +319,35 @@ TEST(SdlRenderer, StretchedTintedAndTranslucentDrawsKeepTheirColours) {
 }
 
 }  // namespace
+
+// A text of any length costs a frame no more than its first 256 characters: the rest is not laid
+// out, so a long text draws exactly as its beginning does (wrapped lines and all).
+TEST(SdlRenderer, AVeryLongTextDrawsAsItsFirst256Characters) {
+    std::string whole;
+    for (int i = 0; whole.size() < 3000; ++i) whole += "Grandmaster\xC3\xA9 " + std::to_string(i) + " ";
+    // "é" is two bytes: the cut keeps whole characters.
+    EXPECT_EQ(eng::Utf8Prefix("ab\xC3\xA9" "cd", 3), "ab\xC3\xA9");
+    EXPECT_EQ(eng::Utf8Prefix("ab", 5), "ab");
+    EXPECT_EQ(eng::Utf8Prefix("ab", 0), "");
+    TempFolder folder;
+    auto draw = [&](std::string_view text, const std::string& name) {
+        auto r = eng::SdlRenderer::CreateSoftware(320, 240);
+        if (!r || !r->hasFont()) return std::string();
+        r->BeginFrame({0, 0, 0, 1});
+        eng::TextDraw d;
+        d.text = text;
+        d.rect = {10, 10, 300, 220};
+        d.fontSize = 16;
+        d.color = {1, 1, 1, 1};
+        r->DrawText(d);
+        r->EndFrame();
+        const std::string path = (folder.path() / (name + ".png")).string();
+        if (!r->SavePng(path)) return std::string();
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string beginning = draw(eng::Utf8Prefix(whole, 256), "beginning");
+    if (beginning.empty()) GTEST_SKIP() << "no font";
+    EXPECT_EQ(draw(whole, "whole"), beginning);
+    EXPECT_NE(draw(eng::Utf8Prefix(whole, 200), "shorter"), beginning);
+}

@@ -212,11 +212,11 @@ TEST_F(BattleModeComsTest, EveryFaultEndsEachRequestInItsFailureOnce) {
             int calls = 0;
             bool ok = true;
             probe.start(*coms, me, [&](bool success) { ++calls, ok = success; });
+            // A slow reply spends the request's whole 20 s bound: there is no time left to retry.
+            const bool retries = network && fault != ServerFault::SlowReply;
             if (fault == ServerFault::SlowReply) {
-                for (int i = 1; i <= probe.attempts; ++i) {
-                    ASSERT_TRUE(Answered([&] { return http.RequestCount(probe.path) == i; }));
-                    PastTheBound();
-                }
+                ASSERT_TRUE(Answered([&] { return http.RequestCount(probe.path) == 1; }));
+                PastTheBound();
             } else {
                 ASSERT_TRUE(Answered([&] { return calls > 0; }));
             }
@@ -229,7 +229,7 @@ TEST_F(BattleModeComsTest, EveryFaultEndsEachRequestInItsFailureOnce) {
             EXPECT_EQ(after.leagueNo, before.leagueNo);
             EXPECT_EQ(after.seasonState, before.seasonState);
             EXPECT_EQ(after.rankList.rankUserList.size(), before.rankList.rankUserList.size());
-            EXPECT_EQ(http.RequestCount(probe.path), network ? probe.attempts : 1);
+            EXPECT_EQ(http.RequestCount(probe.path), retries ? probe.attempts : 1);
             http.ClearFaults();
         }
     }

@@ -127,3 +127,23 @@ TEST_F(LeagueServerRepliesTest, BoardPagesAndSeasonRepliesReadToTheirEnd) {
     for (const std::string& bad : badSeasons) EXPECT_FALSE(ParseSeasonInfo(bad, decoder).reply) << bad.substr(0, 50);
     EXPECT_EQ(ParseSeasonInfo("0", decoder)->code, 0);
 }
+
+// Servers may end a reply with a line break: a board page (whose last field is a player record)
+// and the season reply with its top rows read the same with one as without.
+TEST_F(LeagueServerRepliesTest, AReplyEndingInALineBreakReadsAsOneWithout) {
+    const std::string kim = Record("Kim", "KR", "0102010101");
+    const std::string page = "1&0&4&2&ID1&1&300&&ID2&2&200&" + kim;
+    const std::string season = "1&2&5&Spring&100&900&1&4&12&500&1&ID1&1&300&" + kim + "&888";
+    for (const char* end : {"\n", "\r\n"}) {
+        auto plain = ParseRankPage(page, decoder), broken = ParseRankPage(page + end, decoder);
+        ASSERT_TRUE(broken) << broken.error;
+        ASSERT_EQ(broken->rows.size(), 2u);
+        EXPECT_EQ(broken->rows[1].UserName, "Kim");
+        EXPECT_EQ(broken->rows[1].characterInfo01.characterNo, plain->rows[1].characterInfo01.characterNo);
+        auto withBreak = ParseSeasonInfo(season + end, decoder);
+        ASSERT_TRUE(withBreak) << withBreak.error;
+        EXPECT_EQ(withBreak->top3.at(0).UserName, "Kim");
+    }
+    // A break inside the reply is still part of its field.
+    EXPECT_FALSE(ParseRankPage("1&0&4&1&ID2&2&200&" + kim + "\nx", decoder).reply);
+}

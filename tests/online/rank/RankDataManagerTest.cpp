@@ -4,6 +4,7 @@
 #include "online/OnlineFixture.h"
 #include "online/rank/RankDataManager.h"
 #include "online/rank/RankServerPort.h"
+#include "support/KeepAliveServer.h"
 #include "support/LoopbackRankServer.h"
 
 namespace {
@@ -151,11 +152,11 @@ TEST_F(RankDataManagerTest, EveryFaultEndsEachRequestInItsFailureOnce) {
             int calls = 0;
             bool ok = true;
             probe.start(*client, [&](bool success) { ++calls, ok = success; });
+            // A slow reply spends the request's whole 20 s bound: there is no time left to retry.
+            const bool retries = network && fault != ServerFault::SlowReply;
             if (fault == ServerFault::SlowReply) {
-                for (int i = 1; i <= probe.attempts; ++i) {
-                    ASSERT_TRUE(Answered([&] { return server.http().RequestCount(probe.path) == i; }));
-                    PastTheBound();
-                }
+                ASSERT_TRUE(Answered([&] { return server.http().RequestCount(probe.path) == 1; }));
+                PastTheBound();
             } else {
                 ASSERT_TRUE(Answered([&] { return calls > 0; }));
             }
@@ -163,7 +164,7 @@ TEST_F(RankDataManagerTest, EveryFaultEndsEachRequestInItsFailureOnce) {
             EXPECT_EQ(calls, 1);
             EXPECT_FALSE(ok);
             EXPECT_EQ(client->GetMyRank(), rankBefore);
-            EXPECT_EQ(server.http().RequestCount(probe.path), network ? probe.attempts : 1);
+            EXPECT_EQ(server.http().RequestCount(probe.path), retries ? probe.attempts : 1);
             server.http().ClearFaults();
         }
         // A broken reply changed nothing on the server. (A slow one was served, only too late.)
@@ -184,6 +185,29 @@ TEST_F(RankDataManagerTest, NetworkErrorOnTheFirstScoreSendsItOnceMore) {
     EXPECT_EQ(result, 1);
     EXPECT_EQ(server.Score("board2", kFullKey), 25);
     EXPECT_EQ(log.Count("Rank Error "), 1);
+}
+
+// A server that reads each score and drops the connection unanswered: the score reaches it as
+// often as the client's own rule sends it (twice) and no more, even over kept-alive connections.
+TEST_F(RankDataManagerTest, AScoreTheServerReadAndDroppedArrivesOnlyAsOftenAsTheClientSendsIt) {
+    fakes::KeepAliveServer server;
+    server.Script("getmyrank", "1&4&90");
+    server.Drop("sendscore");
+    nlohmann::json settings = LoopbackRankServer().Settings();
+    settings["rank"]["testAddress"] = server.BaseUrl();
+    client = RankDataManager::instance();
+    client->Configure(ServerSettings::FromJson(settings));
+    eng::LogCapture log;
+    int rank = -9;
+    client->RequestGetMyRank(kFullKey, [&](int r) { rank = r; });
+    ASSERT_TRUE(Answered([&] { return rank != -9; }));
+    ASSERT_EQ(rank, 4);
+    int result = -9;
+    client->RequestSendScore(kFullKey, 25, [&](int r) { result = r; });
+    ASSERT_TRUE(Answered([&] { return result != -9; }));
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(server.Arrivals("sendscore"), 2);
+    EXPECT_EQ(log.Count("Rank Error "), 2);
 }
 
 TEST_F(RankDataManagerTest, LateReplyToAnOlderRankRequestIsNotApplied) {

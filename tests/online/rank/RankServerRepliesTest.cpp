@@ -97,3 +97,27 @@ TEST(RankServerRepliesTest, BoardPageRowsAreDecodedAndCountsChecked) {
         EXPECT_EQ(p.error.find("ABCDEFGHIJ"), std::string::npos) << p.error;
     }
 }
+
+// The id is the player's own choice: a name longer than a nickname can be reaches the board cut
+// to 14 UTF-16 units (whole characters), and the word filter still reads the whole name.
+TEST(RankServerRepliesTest, NamesFromTheServerAreCutToWhatANicknameCanBe) {
+    const std::string huge(200000, 'W');
+    const std::string emoji = "\xF0\x9F\x98\x80";  // two UTF-16 units
+    const struct {
+        std::string sent;
+        std::string shown;
+    } cases[] = {
+        {huge, std::string(14, 'W')},
+        {"Fourteen chars", "Fourteen chars"},
+        {"Fifteen chars!!", "Fifteen chars!"},
+        {"abcdefghijkl" + emoji + "x", "abcdefghijkl" + emoji},
+        {"abcdefghijklm" + emoji, "abcdefghijklm"},  // the pair would pass the limit
+        {"\xEC\x95\x88\xEB\x85\x95\xED\x95\x98\xEC\x84\xB8\xEC\x9A\x94 0123456789", "\xEC\x95\x88\xEB\x85\x95\xED\x95\x98\xEC\x84\xB8\xEC\x9A\x94 01234567"},
+        {std::string(20, 'a') + "FUCK", "Player"},
+    };
+    for (const auto& c : cases) {
+        auto parsed = ParseRankPage("1&0&0&1&" + FullKey("KR", c.sent) + "&1&900");
+        ASSERT_TRUE(parsed.reply) << parsed.error;
+        EXPECT_EQ(parsed.reply->page.rankUserList.at(0).UserName, c.shown) << c.shown;
+    }
+}

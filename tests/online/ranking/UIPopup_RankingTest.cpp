@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "data/config/GameConfig.h"
 #include "engine/ui/Text.h"
 #include "online/ranking/RankingFixture.h"
@@ -85,4 +87,41 @@ TEST_F(UIPopup_RankingTest, AFailedFirstPageIsAskedAgainAtTheNextOpening) {
     popups->OpenPopup_Ranking();
     ASSERT_TRUE(Until([&] { return popup->rows().size() == 3; }));
     EXPECT_TRUE(Run("expect UIManager/UIPopupManager/Pop_Rank/Error inactive"));
+}
+
+// A server that takes the page and never answers in time: "Loading..." lasts the one 20 s bound
+// of the request, not a second one for the client's retry.
+TEST_F(UIPopup_RankingTest, ASlowServerShowsLoadingForTwentySecondsAtMost) {
+    rankServer.http().SetSlowDelay(std::chrono::minutes(10));
+    rankServer.http().Fail("getrankpage", ServerFault::SlowReply, 2);
+    popups->OpenPopup_Ranking();
+    ASSERT_TRUE(Until([&] { return rankServer.http().RequestCount("getrankpage") == 1; }));
+    ASSERT_TRUE(Run("expect UIManager/UIPopupManager/Pop_Rank/Loading active"));
+    PastTheBound();
+    EXPECT_TRUE(Run("expect UIManager/UIPopupManager/Pop_Rank/Loading inactive\n"
+                    "expect UIManager/UIPopupManager/Pop_Rank/Error active"));
+    EXPECT_EQ(rankServer.http().RequestCount("getrankpage"), 1);
+}
+
+// A player whose id carries a 200,000-character name: the board opens at once and shows the
+// name cut to what a nickname can be.
+TEST_F(UIPopup_RankingTest, AHugeNameOnTheBoardShowsCutToANicknamesLength) {
+    std::string huge;
+    while (huge.size() < 200000) huge += "Longname";
+    rankServer.SetScore(kBoard, RankKey("QQQQQQQQQZ", "US", huge), 5000);
+    Open();
+    ASSERT_FALSE(popup->rows().empty());
+    EXPECT_EQ(popup->rows()[0].UserName, "LongnameLongna");
+    t.Frames(2);
+    const eng::GameObject* cell = nullptr;
+    std::function<void(const eng::GameObject&)> visit = [&](const eng::GameObject& g) {
+        if (auto* text = g.name() == "UserNameText" ? g.GetComponent<eng::Text>() : nullptr;
+            text && text->text().rfind("Longname", 0) == 0)
+            cell = &g;
+        for (const auto& child : g.children()) visit(*child);
+    };
+    visit(popup->list()->gameObject());
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->GetComponent<eng::Text>()->text(), "LongnameLongna");
+    ASSERT_TRUE(Run("shot shots/ranking_long_name.png"));
 }

@@ -279,6 +279,52 @@ TEST_F(LeaguePages, TheChangedTeamFlagIsClearedOnlyOnceTheServerStoredTheProfile
     EXPECT_EQ(Server(kRelayMode).RequestCount("updateplayerinfo"), 2);
 }
 
+// A team change whose upload fails is sent again at the next occasion: the page's next opening,
+// or the next match start, whichever comes first; the server ends up with the new team.
+TEST_F(LeaguePages, AFailedUploadAfterATeamChangeGoesOutAgainAtTheNextOpeningOrStart) {
+    for (const bool byStart : {false, true}) {
+        SCOPED_TRACE(byStart ? "match start" : "page opening");
+        SetTeam(kRelayMode, 1, 2, 3);
+        Enter(kRelayMode);
+        t.Frames(5);
+        const int before = Server(kRelayMode).RequestCount("updateplayerinfo");
+        Server(kRelayMode).Fail("updateplayerinfo", ServerFault::EmptyReply);
+        Broadcast(UIMessageDefine::SelectBattleModeCharacter, byStart ? 1 : 0, 4);  // a new team
+        ASSERT_TRUE(Until([&] { return Server(kRelayMode).RequestCount("updateplayerinfo") == before + 1; }));
+        t.Frames(10);
+        const std::string profile = udm->GetBattleModeUserInfo(kRelayMode);
+        ASSERT_NE(leagueServer.GetPlayer(kRelayMode, me).record, profile);
+        if (byStart) {
+            LoadSeason(kRelayMode);
+            StartAndWait(kRelay);
+        } else {
+            Enter(kSurvivalMode);
+            Enter(kRelayMode);
+        }
+        ASSERT_TRUE(Until([&] { return leagueServer.GetPlayer(kRelayMode, me).record == profile; }));
+        EXPECT_TRUE(Until([&] { return !udm->updateBattleModeNewData; }));
+        EXPECT_EQ(Server(kRelayMode).RequestCount("updateplayerinfo"), before + 2);
+        if (byStart) {
+            ASSERT_TRUE(InMatch() || Until([&] { return InMatch(); }));
+            break;
+        }
+    }
+}
+
+// A player who picks the survival fighter on the page and starts at once uploads the profile
+// once: the start does not send again what the pick has on its way.
+TEST_F(LeaguePages, ASurvivalStartAfterPickingTheFighterUploadsTheProfileOnce) {
+    LoadSeason(kSurvivalMode);
+    udm->SetBattleModeCharacter(kSurvivalMode, 0, 0);
+    Enter(kSurvivalMode);
+    Broadcast(UIMessageDefine::SelectBattleModeCharacter, 0, 4);
+    ASSERT_TRUE(Run(std::string("press ") + In(kSurvival, "StartGame/Enable")));
+    ASSERT_TRUE(Until([&] { return Server(kSurvivalMode).RequestCount("startgamesurvival") == 1; }));
+    ASSERT_TRUE(Until([&] { return leagueServer.HasPlayer(kSurvivalMode, me); }));
+    t.Frames(30);
+    EXPECT_EQ(Server(kSurvivalMode).RequestCount("updateplayerinfo"), 1);
+}
+
 TEST_F(LeaguePages, ASurvivalMatchAgainstFourComputerOpponents) {
     LoadSeason(kSurvivalMode);
     Enter(kSurvivalMode);
@@ -491,6 +537,11 @@ TEST_F(LeaguePages, TheUpgradeButtonLeadsToTheUpgradeViewAndBackToThePage) {
     Enter(kRelayMode);
     ASSERT_TRUE(Run(std::string("press ") + In(kRelay, "Slots/Slot1/UpgradeButton") + "\nframes 2"));
     EXPECT_EQ(ui->GetCurrentPage(), UIPage::page_CharacterUpgradeFromBattleNew);
+    // The view shows the slot's own fighter (the team's second, 2), whatever the select list
+    // centred last.
+    const LanguageInfo* name = TableManager::instance()->GetCharacterName(2);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(TextAt("UIManager/UIMain/Page_CharacterUpgrade/Left/CharacterInfo/CharacterName"), name->Text);
     ASSERT_TRUE(Run("key back\nframes 2"));
     EXPECT_EQ(ui->GetCurrentPage(), UIPage::page_BattleNew);
     EXPECT_TRUE(Shown(In(kRelay, "StartGame/Enable")));

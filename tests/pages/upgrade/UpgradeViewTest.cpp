@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/UIMessageProcess.h"
+#include "data/tables/TableManager.h"
 #include "data/save/UserDataManager.h"
 #include "engine/scene/GameObject.h"
 #include "flow/GameManager.h"
@@ -102,20 +103,46 @@ TEST_F(UpgradeViewTest, UpgradeRefusedByTheSavedCardsKeepsTheGold) {
     EXPECT_FALSE(host->info()->upgradeEnable);
 }
 
-TEST_F(UpgradeViewTest, WeaponLevelBoughtAndFreeInTheLostFirstGameTutorial) {
+// The lost-match tutorial starts while every weapon is at level 1 and gives one weapon level for
+// cards alone; the levels after it show their price, and that price is what a press takes.
+TEST_F(UpgradeViewTest, WeaponLevelFreeInTheLostFirstGameTutorialThenBoughtAtThePriceShown) {
+    const std::string price = std::string("expect ") + kPage + "/CharacterUpgrade/WeaponUpgrade/WeaponAvailable/Upgrade/Price text ";
     data->GetCharacterInfo(1)->weaponAmount = 6;
-    SetGold(20);
+    SetGold(50);
+    GameManager::instance()->StartTutorialGameFailState();  // as the lost match sets it
     Open();
+    ASSERT_TRUE(Run(price + "0"));
     ASSERT_TRUE(Run(Press("CharacterUpgrade/WeaponUpgrade/WeaponAvailable/Upgrade") +
                     "expect UIManager/UIPopupManager/Pop_Upgrade active"));
+    EXPECT_EQ(data->GetGold(), 50);
     popups->ClosePopup(false);
     t.Frames(1);
-    GameManager::instance()->StartTutorialGameFailState();
-    host->upgrade()->weapon()->SetInfo();
-    ASSERT_TRUE(Run(Press("CharacterUpgrade/WeaponUpgrade/WeaponAvailable/Upgrade")));
+    // The tutorial still runs, but its gift is spent: the next level reads its price.
+    ASSERT_TRUE(Run(price + "50"));
+    ASSERT_TRUE(Run(Press("CharacterUpgrade/WeaponUpgrade/WeaponAvailable/Upgrade") +
+                    "expect UIManager/UIPopupManager/Pop_Upgrade active"));
     Reload();
     EXPECT_EQ(data->GetCharacterInfo(1)->weaponLv, 3);
     EXPECT_EQ(data->GetCharacterInfo(1)->weaponAmount, 0);
+    EXPECT_EQ(data->GetGold(), 0);
+}
+
+// A button drawn free while the tutorial ran takes nothing once the tutorial is over: the press
+// draws the real price, and the next press pays it.
+TEST_F(UpgradeViewTest, AFreeButtonLeftFromTheTutorialIsRedrawnBeforeAnythingIsTaken) {
+    const std::string price = std::string("expect ") + kPage + "/CharacterUpgrade/WeaponUpgrade/WeaponAvailable/Upgrade/Price text ";
+    data->GetCharacterInfo(1)->weaponAmount = 2;
+    SetGold(20);
+    GameManager::instance()->StartTutorialGameFailState();
+    Open();
+    ASSERT_TRUE(Run(price + "0"));
+    GameManager::instance()->EndGameFailTutorial();
+    ASSERT_TRUE(Run(Press("CharacterUpgrade/WeaponUpgrade/WeaponAvailable/Upgrade") + price + "20"));
+    EXPECT_EQ(data->GetCharacterInfo(1)->weaponLv, 1);
+    EXPECT_EQ(data->GetGold(), 20);
+    ASSERT_TRUE(Run(Press("CharacterUpgrade/WeaponUpgrade/WeaponAvailable/Upgrade") +
+                    "expect UIManager/UIPopupManager/Pop_Upgrade active"));
+    EXPECT_EQ(data->GetCharacterInfo(1)->weaponLv, 2);
     EXPECT_EQ(data->GetGold(), 0);
 }
 
@@ -131,6 +158,42 @@ TEST_F(UpgradeViewTest, SkillLevelBoughtFromTheList) {
     ASSERT_NE(data->GetSkillInfo(3), nullptr);
     EXPECT_EQ(data->GetSkillInfo(3)->lv, 2);
     EXPECT_EQ(data->GetSkillInfo(3)->amount, 0);
+    EXPECT_EQ(data->GetGold(), 0);
+}
+
+// A tap on a training room's card opens the upgrade page of the fighter training there, not of
+// the one the select list last centred: the page shows that fighter and its upgrade is bought
+// for it.
+TEST_F(UpgradeViewTest, ATrainingRoomsCardOpensTheUpgradeOfItsOwnFighter) {
+    data->SetTutorialFinish();
+    data->SetCurrentWorldTourRoundNo(1);
+    data->SetLobbyTrainingCharacter(0, 2);
+    data->GetCharacterInfo(2)->amount = 2;
+    SetGold(20);
+    UIMessage change;  // the select list centred the first fighter earlier
+    change.messageID = UIMessageDefine::CharacterChange;
+    change.param1 = 1;
+    UIMessageProcess::instance()->ProcessMessage(change);
+    while (popups->openCount() > 0) {  // the lobby's arrival popups
+        popups->ClosePopup(false);
+        t.Frames(1);
+    }
+    ui->ChangeLobbyPage(UIPage::page_Main);
+    t.Frames(2);
+    const std::string card = "UIManager/UIMain/StageList/Contents/Slot0";
+    ASSERT_TRUE(Run("expect " + card + "/Equip active\npress " + card + "\nframes 2"));
+    ASSERT_EQ(ui->GetCurrentPage(), UIPage::page_CharacterUpgradeFromTraining);
+    EXPECT_EQ(host->characterNo(), 2);
+    const LanguageInfo* name = TableManager::instance()->GetCharacterName(2);
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(Run(std::string("expect ") + kPage + "/Left/CharacterInfo/CharacterName text " + name->Text));
+    if (const char* dir = std::getenv("TOBREL_SHOT_DIR")) {
+        EXPECT_TRUE(Run("shot " + std::string(dir) + "/upgrade_from_training_room.png"));
+    }
+    ASSERT_TRUE(Run(Press("Left/UpgradeInfo/UpgradeEnable") + "expect UIManager/UIPopupManager/Pop_Upgrade active"));
+    Reload();
+    EXPECT_EQ(data->GetCharacterInfo(2)->lv, 2);
+    EXPECT_EQ(data->GetCharacterInfo(1)->lv, 1);
     EXPECT_EQ(data->GetGold(), 0);
 }
 

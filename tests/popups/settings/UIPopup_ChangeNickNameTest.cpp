@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "engine/ui/InputField.h"
 #include "online/ranking/RankingFixture.h"
 #include "popups/settings/IWebAddressOpener.h"
@@ -75,18 +77,14 @@ TEST_F(UIPopup_ChangeNickNameTest, TheNameIsStoredOnlyWhenTheRankServerMovedIt) 
     EXPECT_TRUE(udm->ChangeNickNameEnable());
     ASSERT_TRUE(Run("press UIManager/UIPopupManager/Pop_Notice/OKOnly/OK"));
 
-    // No answer at all (both tries time out): the same.
-    rankServer.http().Fail("changeNickName", ServerFault::SlowReply, 2);
+    // No answer at all (both tries dropped) and the board still holds the old id: the same.
+    rankServer.http().Fail("changeNickName", ServerFault::DroppedConnection, 2);
     Rename("Neo");
-    PastTheBound();
-    PastTheBound();
     ASSERT_TRUE(Until([&] { return NoticeShown(); }, 5000));
     EXPECT_EQ(udm->GetNickName(), oldName);
+    EXPECT_EQ(rankServer.http().RequestCount("changeNickName"), 3);
     ASSERT_TRUE(Run("press UIManager/UIPopupManager/Pop_Notice/OKOnly/OK"));
     rankServer.http().ClearFaults();
-    // The slow server did move the entry before its reply was lost: put it back under the name
-    // the game kept.
-    rankServer.SetScore("board2", udm->GetFullUserKey(), 300);
 
     // Answer 1: stored, the rename used up, the board entry moved, the relay profile sent again.
     const int uploads = leagueServer.http(kNew).RequestCount("updateplayerinfo");
@@ -98,6 +96,67 @@ TEST_F(UIPopup_ChangeNickNameTest, TheNameIsStoredOnlyWhenTheRankServerMovedIt) 
     EXPECT_EQ(rankServer.Score("board2", prevKey), -1);  // no entry
     ASSERT_TRUE(Until([&] { return leagueServer.http(kNew).RequestCount("updateplayerinfo") == uploads + 1; }));
     EXPECT_FALSE(NoticeShown());
+}
+
+// The server moved the entry but its answer was lost: the game takes the new name (asking the
+// board at once, or, when the board cannot be asked either, at the next start or the player's
+// next try), never says the rename failed, and the next scores add to the moved entry.
+TEST_F(UIPopup_ChangeNickNameTest, ARenameWhoseAnswerWasLostIsSettledByTheBoard) {
+    enum class Settles { AtOnce, AtTheNextStart, AtTheNextTry };
+    const struct {
+        Settles when;
+        const char* name;
+    } cases[] = {{Settles::AtOnce, "Neo"}, {Settles::AtTheNextStart, "Max"}, {Settles::AtTheNextTry, "Ida"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = udm->GetNickName(), next = c.name;
+        const std::string prevKey = udm->GetFullUserKey();
+        const int had = rankServer.Score("board2", prevKey);
+        ASSERT_GT(had, 0);
+        // The server moves the entry, then answers too late.
+        rankServer.http().SetSlowDelay(std::chrono::minutes(10));
+        rankServer.http().Fail("changeNickName", ServerFault::SlowReply, 2);
+        const bool boardAnswers = c.when == Settles::AtOnce;
+        if (!boardAnswers) rankServer.http().Fail("getmyrank", ServerFault::DroppedConnection, 2);
+        const int lookupsBefore = rankServer.http().RequestCount("getmyrank");
+        Rename(next);
+        ASSERT_TRUE(Until([&] { return rankServer.Score("board2", udm->GetFullUserKeyFor(next)) == had; }));
+        PastTheBound();
+        const int asked = boardAnswers ? 1 : 2;
+        ASSERT_TRUE(Until([&] { return rankServer.http().RequestCount("getmyrank") >= lookupsBefore + asked; }));
+        t.Frames(30);
+        EXPECT_FALSE(NoticeShown());
+        if (!boardAnswers) {
+            EXPECT_EQ(udm->GetNickName(), before);  // not known yet
+            rankServer.http().ClearFaults();
+            if (c.when == Settles::AtTheNextStart) {
+                bool started = false;
+                UIPopup_ChangeNickName::SettlePendingRename([&] { started = true; });  // what the start does
+                ASSERT_TRUE(Until([&] { return started; }));
+            } else {
+                // Another name typed meanwhile: the board is asked first and no second rename goes out.
+                const int renames = Renames();
+                Rename("Zed");
+                ASSERT_TRUE(Until([&] { return udm->GetNickName() == next; }));
+                EXPECT_EQ(Renames(), renames);
+            }
+        }
+        ASSERT_TRUE(Until([&] { return udm->GetNickName() == next; }));
+        EXPECT_FALSE(udm->ChangeNickNameEnable());
+        EXPECT_FALSE(NoticeShown());
+        int sent = -9;
+        rank->RequestSendScore(udm->GetFullUserKey(), 30, [&](int r) { sent = r; });
+        ASSERT_TRUE(Until([&] { return sent != -9; }));
+        EXPECT_EQ(rankServer.Score("board2", udm->GetFullUserKey()), had + 30);
+        EXPECT_EQ(rankServer.Score("board2", prevKey), -1);
+        // Settled: a later start asks nothing.
+        const int lookups = rankServer.http().RequestCount("getmyrank");
+        bool started = false;
+        UIPopup_ChangeNickName::SettlePendingRename([&] { started = true; });
+        EXPECT_TRUE(started);
+        EXPECT_EQ(rankServer.http().RequestCount("getmyrank"), lookups);
+        rankServer.http().ClearFaults();
+    }
 }
 
 TEST_F(UIPopup_ChangeNickNameTest, TheRatePopupStoresTheReviewOnlyWhenThePageOpened) {

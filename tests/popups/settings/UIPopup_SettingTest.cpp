@@ -20,7 +20,12 @@
 #include "flow/shell/ShellFixture.h"
 #include "flow/shell/UIPopup_Notice.h"
 #include "platform/GameServicesPort.h"
+#include "data/types/RewardType.h"
+#include "engine/time/WallClock.h"
+#include "lobby/training/LobbyCharacterStage.h"
+#include "lobby/training/LobbyCharacterStageList.h"
 #include "popups/settings/UIPopup_Setting.h"
+#include "support/LocaleEnv.h"
 #include "support/SavedRecords.h"
 #include "support/TempFolder.h"
 
@@ -255,6 +260,110 @@ TEST_F(Settings, ResetMakesANewPlayerAndSaysSo) {
     // The new player's language is applied at once, every label in it.
     EXPECT_EQ(static_cast<int>(LocalizeManager::instance()->currentLanguage()), data->GetLanguageType());
     EXPECT_EQ(Text("ButtonSound/Label"), LocalizeManager::instance()->Word(402).Text + "ON");
+}
+
+// A player further on, as the lobby shows them: a name, a trainee in the first room with gold
+// stored, and a countdown reward waiting to be claimed.
+void PlayerFurtherOn(UserDataManager& data, eng::FakeWallClock& clock) {
+    data.SetTutorialFinish();
+    data.SetNickName("Ann");
+    data.SetCurrentWorldTourRoundNo(50);
+    data.SetLobbyTrainingCharacter(0, 2);
+    data.AddLobbyTrainingSaveAmount(0, RewardType::gold, 300, 100000);
+    clock.Advance(100000);  // past the countdown reward's wait
+}
+
+constexpr const char* kName = "UIManager/UIMain/UILobbyLeft/Main/NickName";
+constexpr const char* kCountdown = "UIManager/UIMain/UILobbyLeft/Main/RotationAd";
+constexpr const char* kCard0 = "UIManager/UIMain/StageList/Contents/Slot0";
+
+// After a reset the main page is the new player's: their name, an empty first room, and a countdown
+// reward that starts its wait (nothing claimable at once).
+TEST_F(Settings, ResetRebuildsTheLobbyForTheNewPlayer) {
+    UserDataManager* data = UserDataManager::instance();
+    PlayerFurtherOn(*data, *t.clock);
+    while (popups->openCount() > 0) {  // the lobby's arrival popups
+        popups->ClosePopup(false);
+        t.Frames(1);
+    }
+    ui->ChangeLobbyPage(UIPage::page_Main);
+    t.Frames(2);
+    ASSERT_TRUE(Run(std::string("expect ") + kName + "/Text text Ann\nexpect " + kCard0 + "/Equip active\nexpect " +
+                    kCountdown + "/ButtonClaim active"));
+    popups->OpenPopup_Setting();
+    t.Frames(1);
+    ASSERT_TRUE(Press("ButtonReset"));
+    ASSERT_TRUE(NoticeOK());
+    ASSERT_TRUE(NoticeOK());  // the reset's notice
+    t.Frames(2);
+    EXPECT_TRUE(Run(std::string("expect ") + kName + "/Text text Player"));  // a new player's name
+    EXPECT_TRUE(Run(std::string("expect ") + kCountdown + "/ButtonClaim inactive\nexpect " + kCountdown + "/Disable active"));
+    auto* rooms = t.world.FindObjectOfType<LobbyCharacterStageList>(true);
+    ASSERT_NE(rooms, nullptr);
+    EXPECT_EQ(rooms->room(0)->state(), LobbyCharacterStage::State::Empty);
+    ASSERT_TRUE(Run(std::string("key back\nframes 2")));  // the settings closed, the rooms show again
+    EXPECT_EQ(popups->openCount(), 0);
+    EXPECT_TRUE(Run(std::string("expect UIManager/UIMain/StageList active\nexpect ") + kCard0 + "/UnLock active\nexpect " +
+                    kCard0 + "/Equip inactive"));
+    if (const char* dir = std::getenv("TOBREL_SHOT_DIR")) {
+        EXPECT_TRUE(Run("shot " + std::string(dir) + "/lobby_after_reset.png"));
+    }
+}
+
+// A cloud load puts the loaded player on the main page at once: their name, their trainee with
+// its store, and a harvest button that opens the harvest.
+TEST_F(Settings, ACloudLoadRebuildsTheLobbyFromTheLoadedRecord) {
+    UserDataManager* data = UserDataManager::instance();
+    PlayerFurtherOn(*data, *t.clock);
+    int put = -1;
+    services.SaveGame(data->GetUserInfoSaveData(), [&](int r) { put = r; });
+    ASSERT_TRUE(t.StepUntil([&] { return put == 1; }, 60));
+    data->ResetData();  // this device holds a new player
+    while (popups->openCount() > 0) {
+        popups->ClosePopup(false);
+        t.Frames(1);
+    }
+    ui->ChangeLobbyPage(UIPage::page_Main);
+    t.Frames(2);
+    ASSERT_TRUE(Run(std::string("expect ") + kName + "/Text text Player\nexpect " + kCard0 + "/UnLock active"));
+    popups->OpenPopup_Setting();
+    t.Frames(1);
+    ASSERT_TRUE(SignInHere());
+    t.Frames(2);
+    ASSERT_TRUE(Press("GameSaveLoad/ButtonLoad"));
+    ASSERT_TRUE(NoticeOK());
+    ASSERT_TRUE(t.StepUntil([&] { return NoticeWord() != 0; }, 60));
+    ASSERT_EQ(NoticeWord(), UIPopup_Setting::kLoadDoneWord);
+    ASSERT_TRUE(NoticeOK());
+    ASSERT_TRUE(Run("key back\nframes 2"));
+    EXPECT_TRUE(Run(std::string("expect ") + kName + "/Text text Ann"));
+    EXPECT_TRUE(Run(std::string("expect ") + kCard0 + "/Equip active"));
+    ASSERT_TRUE(Run(std::string("press ") + kCard0 + "/Equip/Store/Button_Harvest\nuntil UIManager/UIPopupManager/Pop_IdleReward active 1"));
+}
+
+// A reset starts the new player in the desktop's language, as a first start does.
+TEST_F(Settings, ResetTakesTheDesktopsLanguage) {
+    struct Case {
+        const char* locale;
+        LanguageType language;
+    };
+    for (const Case c : {Case{"ko_KR.UTF-8", LanguageType::KOR}, Case{"C.UTF-8", LanguageType::ENG}}) {
+        SCOPED_TRACE(c.locale);
+        LocaleEnv locale(c.locale);
+        UserDataManager* data = UserDataManager::instance();
+        data->SetLanguageState(static_cast<int>(LanguageType::FR));
+        popups->OpenPopup_Setting();
+        t.Frames(1);
+        ASSERT_TRUE(Press("ButtonReset"));
+        ASSERT_TRUE(NoticeOK());
+        t.Frames(1);
+        EXPECT_EQ(data->GetLanguageType(), static_cast<int>(c.language));
+        EXPECT_EQ(StoredEtc(t.prefs).value("languageType", -1), static_cast<int>(c.language));
+        EXPECT_EQ(LocalizeManager::instance()->currentLanguage(), c.language);
+        ASSERT_TRUE(NoticeOK());
+        ASSERT_TRUE(Run("key back\nframes 2"));
+        ASSERT_EQ(popups->openCount(), 0);
+    }
 }
 
 }  // namespace
