@@ -226,9 +226,9 @@ void GameManager::SetLobbyStage(int state) {
             if (rooms_) rooms_->Show(state == 1);  // the training rooms stand on the lobby stage
             break;
         case 2:
+            // The rooms go with the lobby stage; their own show state waits for its return.
             show(CharacterSelectStage, true);
             show(LobbyStage, false);
-            if (rooms_) rooms_->Show(false);
             break;
         default:
             break;

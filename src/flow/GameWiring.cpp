@@ -43,6 +43,7 @@
 #include "platform/NetworkReachability.h"
 #include "platform/ads/ScriptedRewardVideo.h"
 #include "popups/EconomyPorts.h"
+#include "popups/result/IResultAnalytics.h"
 #include "popups/result/OnlineResultStandings.h"
 #include "popups/settings/IWebAddressOpener.h"
 #include "popups/settings/UIPopup_Rate.h"
@@ -81,6 +82,13 @@ struct NoNetwork : INetworkReachability {
 struct HostEconomyAnalytics : IEconomyAnalytics {
     void SendEvent(std::string_view name, std::string_view label) override {
         eng::Analytics::Send(std::string(name), {{"label", std::string(label)}});
+    }
+};
+
+// The result popup's video events go to the same service.
+struct HostResultAnalytics : IResultAnalytics {
+    void LogEvent(const std::string& name, const std::string& label) override {
+        eng::Analytics::Send(name, {{"label", label}});
     }
 };
 
@@ -220,6 +228,8 @@ void GameWiring::UseGameScreen(UIManager& ui) {
     popupPorts.video = video;
     popupPorts.network = network;
     popupPorts.standings = standings_.get();
+    static HostResultAnalytics resultEvents;  // holds nothing: one serves every wiring
+    popupPorts.analytics = &resultEvents;
     // The result, reveal and upgrade popups move the tutorial director on.
     popupPorts.tutorial = ui.GetUITutorialManager();
     if (platform_) {

@@ -38,5 +38,6 @@ void RegisterPageComponents() {
     ComponentRegistry::Register<UIBattle_EnemyCharacter>("UIBattle_EnemyCharacter");
     // The relay and the three-against-three pages are one page told apart by their mode.
     ComponentRegistry::Register<UIPageBattleNew>("UIPageBattleNew");
+    ComponentRegistry::Register<UIPageBattle3VS3>("UIPageBattle3VS3");
     ComponentRegistry::Register<UIPageBattleSurvival>("UIPageBattleSurvival");
 }

@@ -2,6 +2,7 @@
 
 #include "core/LocalizeManager.h"
 #include "data/tables/LanguageInfo.h"
+#include "data/tables/TableManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -31,6 +32,13 @@ void SetWord(eng::Text* text, const LanguageInfo* word) {
     }
     text->SetText(word->Text);
     if (word->FontSize > 0) text->SetFontSize(word->FontSize);
+}
+
+void SetCharacterName(eng::Text* text, int characterNo) {
+    if (!text) return;
+    const TableCharacterInfo* row = TableManager::instance()->GetCharacterInfo(characterNo);
+    if (row && LocalizeManager::IsInstance()) LocalizeManager::instance()->SetWordText(*text, row->Name);
+    else SetWord(text, TableManager::instance()->GetCharacterName(characterNo));
 }
 
 void SetGauge(eng::Text* text, eng::Image* bar, const Gauge& g) {

@@ -110,6 +110,26 @@ TEST_F(WorldTourPageTest, OnlyTheCurrentRoundOrAClearedBossRoundStarts) {
     EXPECT_EQ(GameManager::instance()->LastPlayWorldRound(), 10);
 }
 
+// Each tap of a step button moves the selection one round, however quickly they follow each
+// other; a drag moves the list too, and letting go centres the round nearest the middle.
+TEST_F(WorldTourPageTest, QuickStepsMoveOneRoundEachAndTheListCanBeDragged) {
+    Open(6);
+    ASSERT_TRUE(Run("wait 1.5"));
+    const int start = list->selectIndex;
+    ASSERT_GE(start, 2);
+    const std::string round = std::string(kPage) + "/WorldTourRoundList/";
+    ASSERT_TRUE(Run("press " + round + "Previous\npress " + round + "Previous\nwait 1.5"));
+    EXPECT_EQ(list->selectIndex, start - 2);
+    ASSERT_TRUE(Run("press " + round + "Next\npress " + round + "Next\npress " + round + "Next\nwait 1.5"));
+    EXPECT_EQ(list->selectIndex, start + 1);
+    // Two rounds' height upwards: the list follows the finger, two rounds further on.
+    ASSERT_TRUE(Run("drag " + round + "Contents/Round" + std::to_string(start + 2) + " 0 240\nwait 1.5"));
+    EXPECT_EQ(list->selectIndex, start + 3);
+    eng::GameObject* centre = At(t.world, round + "Center");
+    ASSERT_NE(centre, nullptr);
+    EXPECT_NEAR(list->selectItem->position().y, centre->position().y, 1.0f);
+}
+
 TEST_F(WorldTourPageTest, CentredRoundStaysStartableAfterLeavingAndComingBack) {
     Open(2);
     ASSERT_TRUE(Shown(2, "select"));
