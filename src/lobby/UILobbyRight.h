@@ -36,6 +36,7 @@ public:
     void OnGameModeBattleSurvival() { OnLeague(GameMode::Mode_BattleSurvival); }
     // Today's duel, straight from the main page.
     void OnStartDuel();
+    void OnGoKelvaro();
 
     // Null: the league front.
     void SetSeasonSource(ILeagueSeasonSource* source) { seasonSource_ = source; }
@@ -65,6 +66,7 @@ private:
     eng::GameObject* Side4 = nullptr;
     eng::GameObject* Button_Upgrade = nullptr;
     eng::GameObject* CharacterRewardToolTip[3] = {};
+    eng::GameObject* KelvaroRewardToopTip = nullptr;
 
     ILeagueSeasonSource* seasonSource_ = nullptr;
     int currentSelectCharacterIndex = 1;

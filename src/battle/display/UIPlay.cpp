@@ -175,12 +175,24 @@ void UIPlay::LayoutForMode(GameMode mode, int gameCount) {
     ShowKeyLabels(mode);
 }
 
-// The left attack button is blue's attack in the local duel and the player's skill otherwise.
+// The left attack button is blue's attack in the local duel and the player's skill otherwise: its
+// key cap and picture say which. In the duel each player's keys sit on their own side of the
+// keyboard (blue A and S, red L and K).
 void UIPlay::ShowKeyLabels(GameMode mode) {
-    const std::string_view left = mode == GameMode::Mode_1on1 ? UIPlayKeys::kLeftAttack : UIPlayKeys::kSkill;
-    if (blue.attack)
-        if (eng::GameObject* label = UIFind::Object(*blue.attack, "Label"))
-            if (auto* text = label->GetComponent<eng::Text>()) text->SetText(std::string(left));
+    const bool duel = mode == GameMode::Mode_1on1;
+    auto cap = [](eng::GameObject* button, std::string_view key) {
+        if (!button) return;
+        if (eng::GameObject* label = UIFind::Object(*button, "Label"))
+            if (auto* text = label->GetComponent<eng::Text>()) text->SetText(std::string(key));
+    };
+    cap(blue.attack, duel ? UIPlayKeys::kDuelBlueAttack : UIPlayKeys::kSkill);
+    cap(red.attack, duel ? UIPlayKeys::kDuelRedAttack : UIPlayKeys::kAttack);
+    // The duel's blue attack button wears the attack picture of its red twin.
+    auto* blueImage = blue.attack ? blue.attack->GetComponent<eng::Image>() : nullptr;
+    auto* redImage = red.attack ? red.attack->GetComponent<eng::Image>() : nullptr;
+    if (!blueImage || !redImage) return;
+    if (blueAttackSprite_.empty()) blueAttackSprite_ = blueImage->sprite();
+    blueImage->SetSprite(duel ? redImage->sprite() : blueAttackSprite_);
 }
 
 void UIPlay::SetCharacterList(int s, const std::vector<int>& characterNos) {

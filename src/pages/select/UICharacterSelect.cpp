@@ -5,8 +5,10 @@
 
 #include "core/LocalizeManager.h"
 #include "core/SoundManager.h"
+#include "core/TimeManager.h"
 #include "core/UIConfig.h"
 #include "core/UIMessageProcess.h"
+#include "data/config/GameConfig.h"
 #include "data/save/UserDataManager.h"
 #include "data/tables/TableManager.h"
 #include "engine/audio/AudioClip.h"
@@ -195,9 +197,17 @@ void UICharacterSelect::SetSelectCharacterInfo(int characterIndex, int /*slot*/)
         else if (static_cast<int>(selectCharacterList.size()) >= kMaxTagPicks) shell::Show(ButtonSelect, false);
         else ChangeSelectState(true);
     }
-    shell::Show(ButtonUpgrade, isCharacterUpgradeEnable);
-    shell::Show(ButtonUpgradeDisable, !isCharacterUpgradeEnable);
-    if (UpgradeEnableNotify) UpgradeEnableNotify->SetActive(isCharacterUpgradeEnable && data->IsEnableUpgrade(characterIndex));
+    // The local duel is played with the fighters as they are: no way to the upgrade view there.
+    const bool upgradeSide = mode != GameMode::Mode_1on1;
+    shell::Show(ButtonUpgrade, upgradeSide && isCharacterUpgradeEnable);
+    shell::Show(ButtonUpgradeDisable, upgradeSide && !isCharacterUpgradeEnable);
+    if (UpgradeEnableNotify)
+        UpgradeEnableNotify->SetActive(upgradeSide && isCharacterUpgradeEnable && data->IsEnableUpgrade(characterIndex));
+}
+
+int UICharacterSelect::TagMatchCoolDownLeft() {
+    return UserDataManager::instance()->TagMatchRefreshTime() + GameConfig::instance()->GetTagMatchRefreshTime() -
+           TimeManager::instance()->GetCurrentTime();
 }
 
 void UICharacterSelect::OnSelectCharacter() {
@@ -220,6 +230,9 @@ void UICharacterSelect::OnSelectCharacter() {
         Send(UIMessageDefine::StartPlayEnable);
     } else if (mode == GameMode::Mode_TagMatch) {
         if (!isCharacterSelectEnable) return;
+        // While the tag match cools down the team is not picked at all: the start side would not
+        // hear these picks, and a team it never heard of could not start.
+        if (TagMatchCoolDownLeft() > 0) return;
         if (isSelectState_) {
             if (static_cast<int>(selectCharacterList.size()) >= kMaxTagPicks || IsSelectCharacterAlready(no)) return;
             selectCharacterList.push_back(no);

@@ -317,7 +317,6 @@ void UIPopup_ResultBase::OnOpenChest() {
     if (showAdsFlag) return;  // a second tap within a second
     showAdsFlag = true;
     ShowWait(kAdsBlockSeconds, [this] { showAdsFlag = false; });
-    LogVideoEvent("AdsClick");
     const unsigned request = ++videoRequest_;
     eng::WeakRef<UIPopup_ResultBase> self(this);
     auto answer = [self, request, answered = false](int code) mutable {
@@ -344,6 +343,7 @@ void UIPopup_ResultBase::LogVideoEvent(const char* name) const {
 }
 
 void UIPopup_ResultBase::OnVideoAnswer(int code) {
+    LogVideoEvent("AdsClick");  // the video was answered: the click counts with its outcome
     showAdsFlag = false;
     ++videoRequest_;  // a watched video is spent: the same request never pays twice
     if (!resultInfo) return;

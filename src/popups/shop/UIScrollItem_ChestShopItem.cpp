@@ -23,6 +23,7 @@
 #include "flow/shell/UIManager.h"
 #include "flow/shell/UIPopupManager.h"
 #include "flow/shell/WidgetBind.h"
+#include "pages/widgets/CardRules.h"
 #include "popups/chest/RewardWords.h"
 
 namespace {
@@ -145,6 +146,7 @@ void UIScrollItem_ChestShopItem::InitItem(const TableChestShopInfo& row) {
     SetName();
     createGoods = UIGoodsList::instance()->SetGoodsItem(Goods, info.Goods);
     if (info.Category != 2) return;  // a chest row's look is set by RefreshItem
+    cards::FillCard(createGoods, static_cast<int>(info.ItemType), info.Item);  // the offer's own card
     if (info.PriceType1 == ItemPriceType::gem || info.PriceType1 == ItemPriceType::gold) {
         shell::Show(freeItem, false);
         shell::Show(inventory, true);
