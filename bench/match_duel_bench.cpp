@@ -1,8 +1,9 @@
 // A whole headless duel, from building the arena to the result, against bare Box2D stepping the
 // same bodies (copied from the duel's scene once the fighters are placed) for the same
 // number of frames. Each run times both and reports match_over_bare (the match's set-up included);
-// the goal is at most 2. The first benchmark of the process also reports its first match alone
-// (cold_*), the cost a single headless `--match` run sees beyond the process's own start.
+// the goal is at most 1.3. The first benchmark of the process also reports its first match alone
+// (cold_*, goal at most 2), the cost a single headless `--match` run sees beyond the process's
+// own start.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 

@@ -1,6 +1,6 @@
 // The physics adapter against bare Box2D on the same scene: an arena of four static walls and
 // 6 or 35 bouncing balls, stepped 10,800 times (three minutes of play). Each run times both and
-// reports adapter_over_bare; the goal is at most 1.3.
+// reports adapter_over_bare; the goal is at most 1.05.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 

@@ -1,5 +1,5 @@
 // Start-up cost of the game tables: all 17 read from content/Table/ and decoded, parsed and
-// typed (goal: under 10 ms), and a later world's load: the files read again and, unchanged,
+// typed (goal: at most 1 ms), and a later world's load: the files read again and, unchanged,
 // the parsed tables reused, followed by the manager's dictionaries.
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,6 @@
 #include "core/LocalizeManager.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "core/LanguageWordSource.h"
@@ -24,6 +25,14 @@ void LocalizeManager::ChangeLanguage(LanguageType newLanguage) {
     language = newLanguage;
     // Texts are drawn in this language's fonts from now on.
     if (newLanguage != LanguageType::NONE) eng::TextFonts::SetLanguage(LanguageData::ColumnName(newLanguage));
+    // The texts code filled with a word, unless the code has written something else there since.
+    std::erase_if(wordTexts_, [](const WordText& w) { return !w.text.get(); });
+    for (WordText& w : wordTexts_) {
+        eng::Text* text = w.text.get();
+        if (text->text() != w.shown) continue;
+        ApplyWord(*text, w.id);
+        w.shown = text->text();
+    }
     // By index: a text may make further texts while it is re-texted.
     for (size_t i = 0; i < itemList.size(); ++i) {
         UILocalize* item = itemList[i].get();
@@ -41,11 +50,25 @@ LanguageInfo LocalizeManager::Word(int id) const {
     return {kNoData, 0};
 }
 
-void LocalizeManager::SetWordText(eng::Text& text, int id) const {
+void LocalizeManager::ApplyWord(eng::Text& text, int id) const {
     if (const LanguageInfo* w = GetLanguageWord(id, language)) {
         text.SetText(w->Text);
         text.SetFontSize(w->FontSize);
     } else {
         text.SetText(kNoData);
     }
+}
+
+void LocalizeManager::SetWordText(eng::Text& text, int id) {
+    ApplyWord(text, id);
+    for (WordText& w : wordTexts_)
+        if (w.text.get() == &text) {
+            w.id = id;
+            w.shown = text.text();
+            return;
+        }
+    // Texts of destroyed objects go before the list grows.
+    if (wordTexts_.size() == wordTexts_.capacity())
+        std::erase_if(wordTexts_, [](const WordText& w) { return !w.text.get(); });
+    wordTexts_.push_back({eng::WeakRef<eng::Text>(&text), id, text.text()});
 }

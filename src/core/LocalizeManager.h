@@ -1,6 +1,7 @@
 #pragma once
 // Keeps every localised screen text so a change of language re-texts them all at once, and
 // looks words up for texts that code fills ("no data" when a word is missing).
+#include <string>
 #include <vector>
 
 #include "data/tables/LanguageInfo.h"
@@ -30,11 +31,20 @@ public:
 
     // For texts filled by code: the word in the current language, or "no data" with size 0.
     LanguageInfo Word(int id) const;
-    // Sets a text to a word and its font size, or to "no data" keeping its font size.
-    void SetWordText(eng::Text& text, int id) const;
+    // Sets a text to a word and its font size, or to "no data" keeping its font size. The text
+    // keeps the word: a change of language re-texts it, unless code wrote another text there since.
+    void SetWordText(eng::Text& text, int id);
 
 private:
+    struct WordText {
+        eng::WeakRef<eng::Text> text;
+        int id = 0;
+        std::string shown;  // what SetWordText wrote
+    };
+    void ApplyWord(eng::Text& text, int id) const;
+
     const LanguageWordSource* words = nullptr;
+    std::vector<WordText> wordTexts_;
     std::vector<eng::WeakRef<UILocalize>> itemList;
     // Until start-up applies the saved language, the tables' own default display language.
     LanguageType language = LanguageType::ENG;

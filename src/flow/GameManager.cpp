@@ -38,6 +38,7 @@
 #include "flow/tutorial/UITutorialManager.h"
 #include "lobby/UIMain.h"
 #include "lobby/training/LobbyCharacterStage.h"
+#include "lobby/fighters/LobbyCharacter.h"
 #include "lobby/training/LobbyCharacterStageList.h"
 #include "online/league/BattleModeComs.h"
 #include "online/rank/RankDataManager.h"
@@ -225,18 +226,33 @@ void GameManager::SetLobbyStage(int state) {
             if (rooms_) rooms_->Show(state == 1);  // the training rooms stand on the lobby stage
             break;
         case 2:
+            // The rooms go with the lobby stage; their own show state waits for its return.
             show(CharacterSelectStage, true);
             show(LobbyStage, false);
-            if (rooms_) rooms_->Show(false);
             break;
         default:
             break;
     }
 }
 
-// The preview fighters of the character-select stage are not built yet: nothing to pose.
-void GameManager::SetLobbyCharacter(int /*slot*/, int /*ninjaIndex*/) {}
-void GameManager::RemoveLobbyCharacter(int /*slot*/) {}
+// The preview fighters stand on the character-select stage, found there (in child order) the
+// first time one is asked for.
+LobbyCharacter* GameManager::LobbyCharacterAt(int slot) {
+    if (!CharacterSelectStage) CharacterSelectStage = world().Find("CharacterSelectStage");
+    if (lobbyCharacters_.empty() && CharacterSelectStage)
+        for (LobbyCharacter* c : CharacterSelectStage->GetComponentsInChildren<LobbyCharacter>(true))
+            lobbyCharacters_.emplace_back(c);
+    if (slot < 0 || slot >= static_cast<int>(lobbyCharacters_.size())) return nullptr;
+    return lobbyCharacters_[static_cast<size_t>(slot)].get();
+}
+
+void GameManager::SetLobbyCharacter(int slot, int ninjaIndex) {
+    if (LobbyCharacter* c = LobbyCharacterAt(slot)) c->SetNinja(ninjaIndex);
+}
+
+void GameManager::RemoveLobbyCharacter(int slot) {
+    if (LobbyCharacter* c = LobbyCharacterAt(slot)) c->gameObject().SetActive(false);
+}
 
 // A first play interrupted after its match goes on from the lobby's steps with the round it
 // reached; otherwise it begins again at round 1.

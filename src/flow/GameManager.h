@@ -27,6 +27,7 @@ namespace eng {
 class GameObject;
 }
 
+class LobbyCharacter;
 class LobbyCharacterStageList;
 class UITutorialManager;
 
@@ -181,6 +182,9 @@ private:
     std::vector<int> selectAILvList;
     bool SetPlayWinFlag = false;
     LobbyCharacterStageList* rooms_ = nullptr;
+    // The preview fighters standing on the character-select stage, one per slot.
+    std::vector<eng::WeakRef<LobbyCharacter>> lobbyCharacters_;
+    LobbyCharacter* LobbyCharacterAt(int slot);
     bool CheckClearWorldTour = false;
     int lastPlayWorldRound = 0;
     bool battleModeUnlockNotice = false;

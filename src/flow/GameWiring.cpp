@@ -22,8 +22,10 @@
 #include "engine/scene/World.h"
 #include "engine/util/Log.h"
 #include "flow/GameManager.h"
+#include "flow/NinjaListFighters.h"
 #include "flow/boot/InitLoading.h"
 #include "flow/shell/IRankScore.h"
+#include "flow/shell/GoodsShelf.h"
 #include "flow/shell/ShellPorts.h"
 #include "flow/shell/UIGoldGem.h"
 #include "flow/shell/UIManager.h"
@@ -41,6 +43,7 @@
 #include "platform/NetworkReachability.h"
 #include "platform/ads/ScriptedRewardVideo.h"
 #include "popups/EconomyPorts.h"
+#include "popups/result/IResultAnalytics.h"
 #include "popups/result/OnlineResultStandings.h"
 #include "popups/settings/IWebAddressOpener.h"
 #include "popups/settings/UIPopup_Rate.h"
@@ -79,6 +82,13 @@ struct NoNetwork : INetworkReachability {
 struct HostEconomyAnalytics : IEconomyAnalytics {
     void SendEvent(std::string_view name, std::string_view label) override {
         eng::Analytics::Send(std::string(name), {{"label", std::string(label)}});
+    }
+};
+
+// The result popup's video events go to the same service.
+struct HostResultAnalytics : IResultAnalytics {
+    void LogEvent(const std::string& name, const std::string& label) override {
+        eng::Analytics::Send(name, {{"label", label}});
     }
 };
 
@@ -128,6 +138,7 @@ struct GameWiring::StandIns {
     NoGameServices achievements;
     NoCountryLookup countryLookup;
     DesktopWebOpener webOpener;
+    NinjaListFighters fighters;
 };
 
 GameWiring::GameWiring(eng::World& world, const GamePorts& replace)
@@ -151,11 +162,14 @@ GameWiring::GameWiring(eng::World& world, const GamePorts& replace)
     Choose<ICurrentPage>(b.currentPage, r.currentPage, &s.currentPage);
     Choose<AchievementReporter>(ports_.achievements, replace.achievements, &s.achievements);
     Choose<CountryLookup>(ports_.countryLookup, replace.countryLookup, &s.countryLookup);
+    // The pages' and popups' fighter models come from the battle's fighter registry.
+    FighterModels::Install(&s.fighters);
     Install();
 }
 
 GameWiring::~GameWiring() {
     BattlePorts::Uninstall();
+    FighterModels::Install(nullptr);
     if (boot_) InitLoading::SetScreenWiring(nullptr);
     if (online_) RankingPorts::Install(nullptr, nullptr);
     if (platform_) UIPopup_Rate::SetWebOpener(nullptr);
@@ -188,6 +202,12 @@ void GameWiring::UseGameScreen(UIManager& ui) {
     more.battle.resultPopups = ui.GetPopup();
     more.battle.currentPage = shell_.get();
     more.battle.reviveShell = shell_.get();
+    // A screen shows the goods: the match end takes its chest and card models from the shelf
+    // (unless the goods were given).
+    if (ports_.battle.goods == &standIns_->goods) {
+        if (!goods_) goods_ = world_->CreateObject("GoodsModels")->AddComponent<GoodsShelf>();
+        more.battle.goods = goods_.get();
+    }
     Replace(more);
     static ClientRankScore rankScore;  // holds nothing: one serves every wiring
     if (UIGoldGem* gold = ui.GetGoldGem()) gold->SetRankScore(&rankScore);
@@ -208,6 +228,8 @@ void GameWiring::UseGameScreen(UIManager& ui) {
     popupPorts.video = video;
     popupPorts.network = network;
     popupPorts.standings = standings_.get();
+    static HostResultAnalytics resultEvents;  // holds nothing: one serves every wiring
+    popupPorts.analytics = &resultEvents;
     // The result, reveal and upgrade popups move the tutorial director on.
     popupPorts.tutorial = ui.GetUITutorialManager();
     if (platform_) {

@@ -7,7 +7,7 @@
 //   league server   no season runs
 //   result popups   UIPlayResultReplay: the final banner stays, then the match starts again;
 //                   it keeps the last result, which ends a headless test match
-//   goods models    none (the result shows no model)
+//   goods models    none, for a run without a screen (UseGameScreen installs the shelf)
 //   reward video    every request is answered "not watched"
 //   network         unreachable
 //   revive shell    notices and the currency display go nowhere
@@ -23,6 +23,7 @@
 #include "flow/boot/IGameScreenWiring.h"
 
 class GameServicesPort;
+class GoodsShelf;
 class LeagueServerPort;
 class LocaleCountryLookup;
 class OnlineResultStandings;
@@ -87,5 +88,6 @@ private:
     std::unique_ptr<LeagueServerPort> league_;
     GamePorts ports_;
     eng::WeakRef<UIPlayResultReplay> resultStandIn_;
+    eng::WeakRef<GoodsShelf> goods_;
     eng::WeakRef<UserDataManager> userData_;
 };

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "battle/ports/BattlePorts.h"
+#include "ports/INetworkReachability.h"
 #include "core/SoundManager.h"
 #include "core/TimeManager.h"
 #include "core/UIMessageProcess.h"
@@ -15,12 +17,17 @@
 #include "flow/shell/UIManager.h"
 #include "flow/shell/UIPopupManager.h"
 #include "flow/shell/WidgetBind.h"
+#include "lobby/UILobbyTrainingDouble.h"
 #include "online/rank/RankDataManager.h"
+#include "platform/BannerManager.h"
+#include "pages/select/UICharacterSelect.h"
 #include "pages/select/UIScrollView_CharacterReady.h"
 #include "pages/widgets/UICharacterInfo.h"
 #include "popups/missions/UIRotationAd.h"
 
 namespace {
+
+constexpr int kNoNetworkWord = 430;
 
 GameMode Mode() { return GameManager::instance()->GetGameMode(); }
 UIPopupManager* Popups() { return UIManager::instance()->GetPopup(); }
@@ -36,6 +43,7 @@ void UILobbyLeft::BindWidgets() {
     Main_DailyMission = shell::BindObject(s, "Main/Main_DailyMission");
     Main_RotationADS = shell::BindObject(s, "Main/RotationAd", false);
     Main_TrainingDouble = shell::BindObject(s, "Main/Main_TrainingDouble");
+    TrainingDouble = shell::Bind<UILobbyTrainingDouble>(s, "Main/Main_TrainingDouble");
     DailyMissionEnable = shell::BindObject(s, "Main/Main_DailyMission/Enable");
     MyRankText = shell::Bind<eng::Text>(s, "Main/MyRank");
     NoRank = shell::BindObject(s, "Main/NoRank");
@@ -92,6 +100,13 @@ void UILobbyLeft::ChangePage(UIPage page) {
     BindWidgets();
     const int n = static_cast<int>(page);
     if (n > 10) return;
+    // The house video banner belongs to the main page: every other page (selects, world tour,
+    // leagues, the battle) goes without it, and so does a main page under a popup (the popups
+    // show it again when the last one closes).
+    if (BannerManager::IsInstance()) {
+        const UIPopupManager* p = Popups();
+        BannerManager::instance()->ShowVideoBanner(page == UIPage::page_Main && (!p || p->openCount() == 0));
+    }
     GameManager* game = GameManager::instance();
     eng::GameObject& self = gameObject();
     const auto ready = [this](bool show) {
@@ -149,12 +164,8 @@ void UILobbyLeft::ChangePage(UIPage page) {
             shell::Show(Side4, true);
             if (CharacterReadyList) CharacterReadyList->ResetList();
             game->SetLobbyStage(2);
-            const bool cityClear = game->IsCheckClearWorldTour();
-            if (cityClear) game->SetPlayWin(false);
-            UIMessage m;
-            m.messageID = UIMessageDefine::WorldTourRoundInfo;
-            m.param1 = cityClear ? 1 : 0;
-            UIMessageProcess::instance()->ProcessMessage(m);
+            // The world-tour page itself tests for a cleared city (a first clear of an ordinary
+            // round is none), takes the win's rate offer back only then and tells the round list.
             if (!game->IsTutorialState() && !UserDataManager::instance()->GetUserData().tutorialFinish) game->StartTutorial();
             break;
         }
@@ -195,7 +206,10 @@ void UILobbyLeft::ChangePage(UIPage page) {
     }
 }
 
-bool UILobbyLeft::TagMatchBlocked() const { return Mode() == GameMode::Mode_TagMatch && !tagMatchPlayEnable_; }
+// The select refuses picks by the same clock, so both sides agree on a pick at the countdown's end.
+bool UILobbyLeft::TagMatchBlocked() const {
+    return Mode() == GameMode::Mode_TagMatch && !tagMatchPlayEnable_ && UICharacterSelect::TagMatchCoolDownLeft() > 0;
+}
 
 void UILobbyLeft::OnMessage(const UIMessage& message) {
     const bool shown = gameObject().activeInHierarchy();
@@ -256,6 +270,7 @@ eng::Task UILobbyLeft::ButtonStartPlayAnim(bool enable) {
 }
 
 void UILobbyLeft::OnStartPlay() {
+    if (SoundManager::IsInstance()) SoundManager::instance()->PlayButtonClick2();
     GameManager* game = GameManager::instance();
     switch (Mode()) {
         case GameMode::Mode_Battle:
@@ -300,7 +315,12 @@ void UILobbyLeft::OnBack() {
 }
 
 void UILobbyLeft::OpenRanking() {
-    if (UIPopupManager* p = Popups()) p->OpenPopup_Ranking();
+    UIPopupManager* p = Popups();
+    if (!p) return;
+    // Offline the board could only keep loading: say why instead, and ask nothing.
+    const INetworkReachability* network = BattlePorts::Network();
+    if (network && network->IsReachable()) p->OpenPopup_Ranking();
+    else p->OpenPopup_Notice(UIPopupOKStype::OKOnly, kNoNetworkWord);
 }
 
 void UILobbyLeft::OpenChangeNickName() {
@@ -342,8 +362,7 @@ void UILobbyLeft::SetTagMatchRewardInfo(int playerNum) {
 
 void UILobbyLeft::CheckTagMatchCoolTime() {
     coolTimeCo.Stop();
-    const int remaining = UserDataManager::instance()->TagMatchRefreshTime() +
-                          GameConfig::instance()->GetTagMatchRefreshTime() - TimeManager::instance()->GetCurrentTime();
+    const int remaining = UICharacterSelect::TagMatchCoolDownLeft();
     const bool over = remaining <= 0;
     shell::Show(TagMatchRewardInfo, over);
     shell::Show(TagMatchCoolTimeInfo, !over);

@@ -7,6 +7,7 @@
 #include "lobby/UILobby.h"
 
 class UICharacterInfo;
+class UILobbyTrainingDouble;
 class UIScrollView_CharacterReady;
 namespace eng {
 class GameObject;
@@ -32,6 +33,7 @@ public:
     bool playReady() const { return playReady_; }
     bool tagMatchPlayEnable() const { return tagMatchPlayEnable_; }
     UIScrollView_CharacterReady* readyList() const { return CharacterReadyList; }
+    UILobbyTrainingDouble* trainingDouble() const { return TrainingDouble; }
 
     void Awake() override;
     void OnDisable() override;
@@ -49,6 +51,7 @@ private:
     eng::GameObject* Main_DailyMission = nullptr;
     eng::GameObject* Main_RotationADS = nullptr;
     eng::GameObject* Main_TrainingDouble = nullptr;
+    UILobbyTrainingDouble* TrainingDouble = nullptr;  // the offer's countdown; no offer runs yet
     UIScrollView_CharacterReady* CharacterReadyList = nullptr;
     eng::GameObject* Button_Start = nullptr;
     eng::GameObject* Button_StartPlayAvailable = nullptr;

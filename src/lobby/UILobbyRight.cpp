@@ -2,10 +2,13 @@
 
 #include <vector>
 
+#include "core/Settings.h"
 #include "core/SoundManager.h"
 #include "data/save/UserDataManager.h"
 #include "data/tables/TableManager.h"
 #include "data/types/AchieveType.h"
+#include "engine/host/OpenUrl.h"
+#include "engine/net/HttpForm.h"
 #include "engine/scene/GameObject.h"
 #include "flow/GameManager.h"
 #include "flow/shell/UIManager.h"
@@ -56,8 +59,10 @@ void UILobbyRight::BindWidgets() {
     Main_Button_Mode4_Tooltip = shell::BindObject(s, "Main/Main_Button_Mode4/Tooltip");
     Main_Button_Mode5_Enable = shell::BindObject(s, "Main/Main_Button_Mode5/Enable");
     Main_Button_Mode5_Disable = shell::BindObject(s, "Main/Main_Button_Mode5/Disable");
+    Mode_Battle3VS3_Locked = shell::BindObject(s, "Main/Mode_Battle3VS3/Locked");
     for (int i = 0; i < 3; ++i)
-        CharacterRewardToolTip[i] = shell::BindObject(s, "Main/CharacterRewardToolTip0" + std::to_string(i + 1), false);
+        CharacterRewardToolTip[i] = shell::BindObject(s, "Main/CharacterRewardToolTip0" + std::to_string(i + 1));
+    KelvaroRewardToopTip = shell::BindObject(s, "Main/KelvaroRewardToopTip");
     Side1 = shell::BindObject(s, "Side1");
     Side1_CharacterSelect = shell::Bind<UICharacterSelect>(s, "Side1/CharacterSelect");
     Button_Upgrade = shell::BindObject(s, "Side1/CharacterSelect/SelectInfo/ButtonUpgrade");
@@ -75,6 +80,7 @@ void UILobbyRight::Awake() {
     BindMessage("OnGameModeBattle3VS3", [this] { OnGameModeBattle3VS3(); });
     BindMessage("OnGameModeBattleSurvival", [this] { OnGameModeBattleSurvival(); });
     BindMessage("OnStartDuel", [this] { OnStartDuel(); });
+    BindMessage("OnGoKelvaro", [this] { OnGoKelvaro(); });
 }
 
 void UILobbyRight::Init() {
@@ -88,6 +94,8 @@ void UILobbyRight::ShowBattleModeButtons(bool usable) {
     shell::Show(Main_Button_Mode4_Tooltip, !usable);
     shell::Show(Main_Button_Mode5_Enable, true);
     shell::Show(Main_Button_Mode5_Disable, false);
+    // 3 vs 3 opens its page either way (it says what it needs there), but looks locked until then.
+    shell::Show(Mode_Battle3VS3_Locked, !usable);
 }
 
 void UILobbyRight::ChangePage(UIPage page) {
@@ -115,6 +123,7 @@ void UILobbyRight::ChangePage(UIPage page) {
             if (data->GetAchieveRecord(AchieveType::doBattle3VS3Mode) > 0) shell::Show(CharacterRewardToolTip[1], false);
             if (data->GetAchieveRecord(AchieveType::doBattleSurvivalMode) > 0)
                 shell::Show(CharacterRewardToolTip[2], false);
+            shell::Show(KelvaroRewardToopTip, !data->RewardTobrelClick());
             break;
         }
         case UIPage::page_CharacterSelect:
@@ -206,6 +215,15 @@ void UILobbyRight::OnStartDuel() {
     game->SetGameMode(GameMode::Mode_Battle);
     game->SetGameCharacterInfo(pick);
     game->StartPlay();
+}
+
+// The maker's other game, in the desktop's browser; the page learns which game sent the player.
+void UILobbyRight::OnGoKelvaro() {
+    SoundManager::instance()->PlayButtonClick();
+    std::string address = SettingText("pages/otherGame");
+    if (const size_t at = address.find("{0}"); at != std::string::npos)
+        address.replace(at, 3, eng::HttpForm::PercentEncode(SettingText("store/packageId")));
+    eng::OpenUrl::Open(address);
 }
 
 void UILobbyRight::OnLeague(GameMode mode) {

@@ -36,6 +36,7 @@ public:
     void OnGameModeBattleSurvival() { OnLeague(GameMode::Mode_BattleSurvival); }
     // Today's duel, straight from the main page.
     void OnStartDuel();
+    void OnGoKelvaro();
 
     // Null: the league front.
     void SetSeasonSource(ILeagueSeasonSource* source) { seasonSource_ = source; }
@@ -59,11 +60,13 @@ private:
     eng::GameObject* Main_Button_Mode4_Tooltip = nullptr;
     eng::GameObject* Main_Button_Mode5_Enable = nullptr;
     eng::GameObject* Main_Button_Mode5_Disable = nullptr;
+    eng::GameObject* Mode_Battle3VS3_Locked = nullptr;
     eng::GameObject* Side1 = nullptr;
     UICharacterSelect* Side1_CharacterSelect = nullptr;
     eng::GameObject* Side4 = nullptr;
     eng::GameObject* Button_Upgrade = nullptr;
     eng::GameObject* CharacterRewardToolTip[3] = {};
+    eng::GameObject* KelvaroRewardToopTip = nullptr;
 
     ILeagueSeasonSource* seasonSource_ = nullptr;
     int currentSelectCharacterIndex = 1;

@@ -17,10 +17,12 @@
 #include "pages/worldtour/UIScrollItem_WorldTourRound.h"
 #include "pages/worldtour/UIScrollView_WorldTourRound.h"
 #include "pages/worldtour/WorldTourPageHost.h"
+#include "widgets/UICharacter.h"
 
 void RegisterPageComponents() {
     using eng::ComponentRegistry;
     ComponentRegistry::Register<UILocation>("UILocation");
+    ComponentRegistry::Register<UICharacter>("UICharacter");
     ComponentRegistry::Register<UILeftWorldTour>("UILeftWorldTour");
     ComponentRegistry::Register<UIScrollItem_WorldTourRound>("UIScrollItem_WorldTourRound");
     ComponentRegistry::Register<UIScrollView_WorldTourRound>("UIScrollView_WorldTourRound");
@@ -36,5 +38,6 @@ void RegisterPageComponents() {
     ComponentRegistry::Register<UIBattle_EnemyCharacter>("UIBattle_EnemyCharacter");
     // The relay and the three-against-three pages are one page told apart by their mode.
     ComponentRegistry::Register<UIPageBattleNew>("UIPageBattleNew");
+    ComponentRegistry::Register<UIPageBattle3VS3>("UIPageBattle3VS3");
     ComponentRegistry::Register<UIPageBattleSurvival>("UIPageBattleSurvival");
 }

@@ -63,6 +63,13 @@ void BannerManager::BindWidgets() {
     ButtonClose = shell::BindObject(root, "ButtonClose");
     LoadingBar = shell::BindObject(root, "LoadingBar");
     Agreement = shell::BindObject(root, "Agreement");
+    LinkFailed = shell::BindObject(root, "Agreement/LinkFailed");
+}
+
+// While the agreement asks, a terms or privacy page that no browser opened is said on it.
+void BannerManager::Update() {
+    if (!Agreement || !Agreement->activeSelf() || !eng::OpenUrl::Waiting()) return;
+    if (eng::OpenUrl::TakeFailures() > 0) shell::Show(LinkFailed, true);
 }
 
 void BannerManager::OnCreate() {
@@ -249,15 +256,26 @@ void BannerManager::OnAgree() {
 
 void BannerManager::OnViewAgreement01() {
     const bool korean = eng::SystemInfo::LanguageCode() == "ko";
-    eng::OpenUrl::Open(SettingText(korean ? "pages/termsKorean" : "pages/terms"));
+    ViewPage(SettingText(korean ? "pages/termsKorean" : "pages/terms"));
 }
 
 void BannerManager::OnViewAgreement02() {
     const bool korean = eng::SystemInfo::LanguageCode() == "ko";
-    eng::OpenUrl::Open(SettingText(korean ? "pages/privacyKorean" : "pages/privacy"));
+    ViewPage(SettingText(korean ? "pages/privacyKorean" : "pages/privacy"));
 }
 
-void BannerManager::ShowLoadingBar(bool show) { shell::Show(LoadingBar, show); }
+void BannerManager::ViewPage(const std::string& address) {
+    shell::Show(LinkFailed, false);
+    if (!eng::OpenUrl::Open(address)) {
+        eng::OpenUrl::TakeFailures();  // told here, not again on the next screen
+        shell::Show(LinkFailed, true);
+    }
+}
+
+void BannerManager::ShowLoadingBar(bool show) {
+    shell::Show(LoadingBar, show);
+    shell::Show(logoGame, show);  // the game's title stands over its bar
+}
 
 void BannerManager::HideFull() {
     shell::Show(bannerImageFull, false);

@@ -35,6 +35,7 @@ public:
     static BannerManager* Open(eng::World& world);
 
     void OnCreate() override;
+    void Update() override;
 
     void LoadBanner(std::function<void(bool)> callback);
     void ShowAgreement(std::function<void()> callback);
@@ -85,6 +86,7 @@ private:
     // Shows a video's first picture on the area; false when the file cannot be read.
     bool PlayVideo(eng::GameObject* area, const BannerInfo& banner);
     void HideFull();
+    void ViewPage(const std::string& address);
 
     eng::GameObject* logoGame = nullptr;
     eng::GameObject* bannerImageFull = nullptr;
@@ -93,6 +95,7 @@ private:
     eng::GameObject* ButtonClose = nullptr;
     eng::GameObject* LoadingBar = nullptr;
     eng::GameObject* Agreement = nullptr;
+    eng::GameObject* LinkFailed = nullptr;  // on the agreement: a page no browser opened
 
     std::function<void(bool)> readyCB;
     std::function<void()> closeCB;

@@ -5,7 +5,12 @@
 #include "engine/ui/Image.h"
 #include "widgets/UIFind.h"
 
-void UIWorldTourCharacter::Awake() {
+void UIWorldTourCharacter::Awake() { Bind(); }
+
+// Bound at the first use too: a card in a list item made hidden is filled before it wakes.
+void UIWorldTourCharacter::Bind() {
+    if (bound_) return;
+    bound_ = true;
     eng::BindWidgets(gameObject(), characterIcon, characterLv, weaponGroup, weaponIcon, weaponLv, skillGroup, skillIcon,
                      skillLv);
     characterStars = UIFind::Children(characterLv);
@@ -14,6 +19,7 @@ void UIWorldTourCharacter::Awake() {
 }
 
 void UIWorldTourCharacter::SetInfo(int characterNo, int characterLv, int weaponLv, int skillNo, int skillLv) {
+    Bind();
     gameObject().SetActive(true);
     TableManager* tables = TableManager::instance();
     UIFind::SetSprite(characterIcon, tables->GetCharacterUI(characterNo));
@@ -25,4 +31,14 @@ void UIWorldTourCharacter::SetInfo(int characterNo, int characterLv, int weaponL
     if (skillNo <= 0) return;
     UIFind::SetSprite(skillIcon, tables->GetSkillUI(skillNo));
     UIFind::SetStars(skillStars, skillLv);
+}
+
+void UIWorldTourCharacter::SetEmpty(int characterNo) {
+    SetInfo(characterNo, 0, 0, 0, 0);
+    UIFind::Show(weaponGroup, false);
+}
+
+void UIWorldTourCharacter::SetCharacterUIEnable(bool enable) {
+    Bind();
+    if (eng::Image* icon = characterIcon.get()) icon->SetMaterial(enable ? eng::UiMaterial::Default : eng::UiMaterial::Grey);
 }

@@ -12,10 +12,16 @@ class UIWorldTourCharacter : public eng::Component {
 public:
     // Shows the card filled for that fighter.
     void SetInfo(int characterNo, int characterLv, int weaponLv, int skillNo, int skillLv);
+    // The character's picture alone: no stars, no weapon, no skill.
+    void SetEmpty(int characterNo);
+    // The picture in its normal look, or grey.
+    void SetCharacterUIEnable(bool enable);
 
     void Awake() override;
 
 private:
+    void Bind();
+    bool bound_ = false;
     eng::WidgetRef<eng::Image> characterIcon{"CharacterIcon"};
     eng::WidgetRef<eng::GameObject> characterLv{"CharacterLv"};
     eng::WidgetRef<eng::GameObject> weaponGroup{"Weapon"};

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -126,6 +129,35 @@ TEST(AudioTest, NoSoundDeviceFallsBackToSilence) {
     eng::Audio::backend().Play(1, {"hit", 1}, false);  // still answers
     if (old) setenv("SDL_AUDIODRIVER", keep.c_str(), 1);
     else unsetenv("SDL_AUDIODRIVER");
+}
+
+// A machine without a sound card: ALSA's own complaints stay off the terminal, where the
+// player sees only the game's one warning.
+TEST(AudioTest, AlsaFindingNoCardWritesNothingOfItsOwn) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("ALSA_CARD", "tobrel_no_such_card", 1);  // the default device names a card that is not there
+    const std::filesystem::path errors =
+        std::filesystem::temp_directory_path() / ("tobrel_alsa_" + std::to_string(getpid()) + ".txt");
+    std::fflush(stderr);
+    const int saved = dup(2);
+    const int file = open(errors.c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0600);
+    ASSERT_GE(file, 0);
+    dup2(file, 2);
+    eng::LogCapture log;
+    const bool opened = eng::Audio::UseDevice();
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    close(file);
+    eng::Audio::UseSilence();
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("ALSA_CARD");
+    std::ifstream in(errors);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(errors);
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(log.Contains("playing silently"));
+    EXPECT_EQ(written.find("ALSA lib"), std::string::npos) << written;
 }
 
 TEST(AudioTest, DeviceBackendStaysSilentForClipsWithoutFiles) {

@@ -305,3 +305,37 @@ TEST(GameBootStages, TheSelectStageHidesTheLobbyStageThatFollowsInTheScreen) {
     GameManager::instance()->SetLobbyStage(1);
     EXPECT_TRUE(lobbyStage->activeSelf());
 }
+
+// Each scenery state in turn: the select stage puts the lobby stage away and leaves the training
+// rooms as they were, shown or hidden, for the lobby stage's return.
+TEST(GameBootStages, TheSelectStageLeavesTheTrainingRoomsAsTheyWere) {
+    RegisterGameComponents();
+    TestWorld t;
+    GameWiring wiring(t.world);
+    ASSERT_TRUE(t.world.LoadScreen("Game"));
+    wiring.GameScreenLoaded(*UIManager::instance());
+    t.Frames(2);
+    GameManager::instance()->SetLobbyStage(1);
+    eng::GameObject* lobbyStage = t.world.Find("LobbyStage");
+    eng::GameObject* rooms = t.world.Find("LobbyStage/StageBase");
+    GameManager::instance()->SetLobbyStage(2);
+    eng::GameObject* selectStage = t.world.Find("CharacterSelectStage");
+    ASSERT_NE(lobbyStage, nullptr);
+    ASSERT_NE(selectStage, nullptr);
+    ASSERT_NE(rooms, nullptr);
+    struct Step {
+        int state;
+        bool lobby, select, rooms;
+    } steps[] = {
+        {1, true, false, true}, {2, false, true, true},  {1, true, false, true}, {0, true, false, false},
+        {2, false, true, false}, {5, false, true, false}, {1, true, false, true},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.state);
+        GameManager::instance()->SetLobbyStage(s.state);
+        EXPECT_EQ(lobbyStage->activeSelf(), s.lobby);
+        EXPECT_EQ(selectStage->activeSelf(), s.select);
+        EXPECT_EQ(rooms->activeSelf(), s.rooms);
+    }
+}
+

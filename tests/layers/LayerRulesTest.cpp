@@ -43,17 +43,10 @@ struct Breach {
     bool operator==(const Breach& o) const { return file == o.file && include == o.include; }
 };
 
-// The pages still place fighter models themselves until the fighter widget draws them; these
-// are the includes of fighter drawing code that it replaces. An entry that no longer breaks the
+// Includes that break a rule and are known (none now). An entry that no longer breaks the
 // rule fails the test too, so the list only shrinks.
 const std::vector<Breach>& KnownBreaches() {
-    static const std::vector<Breach> known = {
-        // The page's fighter pose helper takes a pooled model and plays its clip.
-        {"pages/widgets/FighterPose.cpp", "battle/fighter/NinjaAnimation.h"},
-        {"pages/widgets/FighterPose.cpp", "battle/fighter/NinjaList.h"},
-        // The league character select replays the stand clip on the posed model.
-        {"pages/league/UIBattle_SelectCharacter.cpp", "battle/fighter/NinjaAnimation.h"},
-    };
+    static const std::vector<Breach> known = {};
     return known;
 }
 

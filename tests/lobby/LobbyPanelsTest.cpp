@@ -1,19 +1,31 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/TimeManager.h"
+#include "core/UIMessageProcess.h"
 #include "data/tables/TableManager.h"
+#include "data/types/AchieveType.h"
+#include "engine/host/OpenUrl.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/util/Log.h"
 #include "flow/GameManager.h"
 #include "flow/shell/ShellFixture.h"
+#include "flow/shell/UIPopup_Notice.h"
 #include "lobby/UILobbyLeft.h"
 #include "lobby/UILobbyRight.h"
+#include "lobby/UILobbyTrainingDouble.h"
+#include "platform/BannerInfo.h"
+#include "platform/BannerManager.h"
 #include "pages/select/UICharacterSelect.h"
 #include "pages/select/UIScrollView_Character.h"
+#include "pages/select/UIScrollView_CharacterReady.h"
 #include "pages/widgets/UIScrollItem_Character.h"
+#include "support/TempFolder.h"
 
 namespace fakes {
 
@@ -174,6 +186,166 @@ TEST_F(LobbyPanels, TheShopButtonStandsClearOfEachPagesControls) {
     ui->ChangeLobbyPage(UIPage::page_Main);
     EXPECT_FLOAT_EQ(rectOf(shop).x, home.x);
     EXPECT_FLOAT_EQ(rectOf(shop).y, home.y);
+}
+
+// The upgrade button of the select leads to the upgrade view, except in the local duel.
+TEST_F(LobbyPanels, TheLocalDuelsSelectHasNoUpgradeButton) {
+    const std::string upgrade = Path(kSelect, "SelectInfo/ButtonUpgrade");
+    const std::string greyed = Path(kSelect, "SelectInfo/ButtonUpgradeDisable");
+    struct Case {
+        const char* button;
+        bool upgrade;
+    } cases[] = {{"Main_Button_Mode2/Duel", false}, {"Main_Button_Mode2/TagMatch", true}, {"Main_Button_Mode2/Duel", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        while (popups->ClosePopup(false)) {}  // the starter goals the main page offers again
+        t.Frames(1);
+        ASSERT_TRUE(Run("press " + Path(kMain, c.button) + "\nframes 2"));
+        EXPECT_TRUE(Run("expect " + upgrade + (c.upgrade ? " active" : " inactive") + "\nexpect " + greyed + " inactive"));
+        // The next fighter on the list (owned or not) changes nothing in the duel.
+        ASSERT_TRUE(Run("press " + Path(kSelect, c.upgrade ? "CharacterScrollView/Right" : "CharacterScrollViewVS/Right") +
+                        "\nwait 1"));
+        if (!c.upgrade) {
+            EXPECT_TRUE(Run("expect " + upgrade + " inactive\nexpect " + greyed + " inactive"));
+        }
+        ASSERT_TRUE(Run("key back\nframes 1\nexpect " + std::string(kMain) + " active"));
+    }
+}
+
+// The main page's reward tags go as the player earns what they promise; the other game's tag
+// goes once the player has tried it. Its button opens its page, named after this game.
+TEST_F(LobbyPanels, TheRewardTagsFollowTheRecordAndTheOtherGameButtonOpensItsPage) {
+    UserDataManager* data = UserDataManager::instance();
+    const char* tags[] = {"CharacterRewardToolTip01", "CharacterRewardToolTip02", "CharacterRewardToolTip03",
+                          "KelvaroRewardToopTip"};
+    struct Case {
+        std::function<void()> earn;
+        bool shown[4];
+    } cases[] = {
+        {[] {}, {true, true, true, true}},
+        {[&] { data->SetCurrentWorldTourRoundNo(4); }, {false, true, true, true}},
+        {[&] { data->UpdateAchievementRecord(AchieveType::doBattle3VS3Mode, 1); }, {false, false, true, true}},
+        {[&] { data->UpdateAchievementRecord(AchieveType::doBattleSurvivalMode, 1); }, {false, false, false, true}},
+        {[&] { data->SetRewardTobrelClick(true); }, {false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        c.earn();
+        ui->ChangeLobbyPage(UIPage::page_CharacterSelect);
+        ui->ChangeLobbyPage(UIPage::page_Main);
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(tags[i]);
+            EXPECT_TRUE(Run("expect " + Path(kMain, tags[i]) + (c.shown[i] ? " active" : " inactive")));
+        }
+    }
+    while (popups->ClosePopup(false)) {}
+    t.Frames(1);
+    eng::OpenUrl::Reset();
+    ASSERT_TRUE(Run("press " + Path(kMain, "Main_Button_Kelvaro/Kelvaro")));
+    EXPECT_EQ(eng::OpenUrl::Opened(), std::vector<std::string>{"https://www.tobrel.net/kelvaro/?from=net.tobrel.game"});
+}
+
+// A page that no browser can open says so on the screen.
+TEST_F(LobbyPanels, ALinkNoBrowserOpensSaysSoInANotice) {
+    TempFolder emptyPath;  // no opener to be found
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", emptyPath.path().c_str(), 1);
+    eng::OpenUrl::UseDesktopOpener(true);
+    eng::LogCapture quiet;
+    const bool pressed = Run("press " + Path(kMain, "Main_Button_Kelvaro/Kelvaro") + "\nframes 1");
+    eng::OpenUrl::UseDesktopOpener(false);
+    setenv("PATH", path.c_str(), 1);
+    ASSERT_TRUE(pressed);
+    EXPECT_TRUE(Run(std::string("until ") + kNotice + " active 1"));
+    EXPECT_EQ(popups->notice()->stringCode(), UIManager::kNoBrowserWord);
+}
+
+// The lobby's house video banner (one downloaded with the banner set) shows on the main page
+// alone, and goes while a popup is over it.
+TEST_F(LobbyPanels, TheLobbyVideoBannerShowsOnTheMainPageOnly) {
+    BannerManager* banners = BannerManager::Open(t.world);
+    ASSERT_NE(banners, nullptr);
+    auto banner = std::make_shared<BannerInfo>();
+    banner->bannerType = 2;
+    banner->url = "https://cdn.tobrel.net/banner/lobby.mp4";
+    banner->productID = "net.tobrel.lobby";  // its media still on the way: an empty strip
+    banners->bannerListCustom.push_back(banner);
+    const std::string strip = "BannerManager/BannerVideoCustom";
+    struct Step {
+        std::function<void()> go;
+        bool shown;
+    } steps[] = {
+        {[&] { ui->ChangeLobbyPage(UIPage::page_Main); }, true},
+        {[&] { OpenSelect(GameMode::Mode_Battle); }, false},
+        {[&] { ui->ChangeLobbyPage(UIPage::page_Main); }, true},
+        {[&] { ui->ChangeLobbyPage(UIPage::page_WorldTour); }, false},
+        {[&] { ui->ChangeLobbyPage(UIPage::page_Main); }, true},
+        {[&] { popups->OpenPopup_Setting(); }, false},
+        {[&] { popups->ClosePopup(false); }, true},
+        {[&] { ui->ChangeLobbyPage(UIPage::page_BattleSurvival); }, false},
+        {[&] { ui->ChangeLobbyPage(UIPage::page_Main); }, true},
+    };
+    int n = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(n++);
+        s.go();
+        t.Frames(1);
+        while (popups->openCount() > 0 && s.shown) {  // the starter goals the main page offers
+            popups->ClosePopup(false);
+            t.Frames(1);
+        }
+        EXPECT_TRUE(Run("expect " + strip + (s.shown ? " active" : " inactive")));
+    }
+}
+
+// Picks tried while the tag match cools down count for nothing on either side, so the start
+// button is lit only by a team of two that the start side holds too, and then it starts.
+TEST_F(LobbyPanels, PicksDuringTheTagMatchCoolDownNeverLightTheStartForAShortTeam) {
+    UserDataManager::instance()->SetTagMatchRefreshTime(TimeManager::instance()->GetCurrentTime());
+    OpenSelect(GameMode::Mode_TagMatch);
+    ASSERT_FALSE(left->tagMatchPlayEnable());
+    auto agree = [&] {
+        const int ready = left->readyList()->GetSelectItemCount();
+        EXPECT_EQ(left->playReady(), ready >= 2);
+        UIMessage m;
+        m.messageID = UIMessageDefine::SetCharacterList;
+        UIMessageProcess::instance()->ProcessMessage(m);
+        EXPECT_EQ(static_cast<int>(GameManager::instance()->GameCharacterInfo().size()), ready);
+    };
+    for (int no : {1, 2}) {
+        Centre(no);
+        select->OnSelectCharacter();
+        agree();
+    }
+    // The cool-down runs out; then one fighter is tapped off (or on) and on again.
+    t.clock->Advance(301);
+    ASSERT_TRUE(Run(std::string("until UIManager/UIMain/UILobbyLeft/Side3/TagMatchRewardInfo active 301")));
+    ASSERT_TRUE(left->tagMatchPlayEnable());
+    for (int no : {2, 2, 1, 2}) {
+        SCOPED_TRACE(no);
+        Centre(no);
+        select->OnSelectCharacter();
+        agree();
+    }
+    EXPECT_EQ(left->readyList()->GetSelectItemCount(), 2);
+    EXPECT_TRUE(left->playReady());
+    left->OnStartPlay();
+    EXPECT_EQ(ui->GetCurrentPage(), UIPage::page_Play);
+}
+
+// The training-double widget stands on the main page's own object, hidden there; its countdown
+// shows hours, minutes and seconds.
+TEST_F(LobbyPanels, TheTrainingDoubleWidgetIsTheMainPagesOwnAndCountsDown) {
+    UILobbyTrainingDouble* widget = left->trainingDouble();
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->gameObject().name(), "Main_TrainingDouble");
+    ui->ChangeLobbyPage(UIPage::page_Main);
+    EXPECT_FALSE(widget->gameObject().activeSelf());
+    widget->gameObject().SetActive(true);
+    widget->StartWait(3661.5f);
+    EXPECT_TRUE(Run(Path("expect UIManager/UIMain/UILobbyLeft/Main", "Main_TrainingDouble/RemainTime text 01:01:01")));
+    ui->ChangeLobbyPage(UIPage::page_CharacterSelect);
+    ui->ChangeLobbyPage(UIPage::page_Main);
+    EXPECT_FALSE(widget->gameObject().activeSelf());
 }
 
 TEST_F(LobbyPanels, ASeasonReplyChangesPageOnlyForAPlayerStillWaitingOnTheMainPage) {

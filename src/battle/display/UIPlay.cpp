@@ -6,6 +6,7 @@
 #include "battle/display/UIPopup_Revive.h"
 #include "core/LocalizeManager.h"
 #include "core/UIButtonEvent.h"
+#include "core/UILocalize.h"
 #include "data/tables/TableManager.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
@@ -145,6 +146,7 @@ void UIPlay::InitPlay(int gameCount, const std::vector<int>& blueList, const std
 }
 
 void UIPlay::LayoutForMode(GameMode mode, int gameCount) {
+    RelabelBanners(mode == GameMode::Mode_1on1);
     const bool pips = mode == GameMode::Mode_Battle || mode == GameMode::Mode_1on1;
     if (pips) {
         blue.ShowPipFrames(gameCount);
@@ -173,12 +175,24 @@ void UIPlay::LayoutForMode(GameMode mode, int gameCount) {
     ShowKeyLabels(mode);
 }
 
-// The left attack button is blue's attack in the local duel and the player's skill otherwise.
+// The left attack button is blue's attack in the local duel and the player's skill otherwise: its
+// key cap and picture say which. In the duel each player's keys sit on their own side of the
+// keyboard (blue A and S, red L and K).
 void UIPlay::ShowKeyLabels(GameMode mode) {
-    const std::string_view left = mode == GameMode::Mode_1on1 ? UIPlayKeys::kLeftAttack : UIPlayKeys::kSkill;
-    if (blue.attack)
-        if (eng::GameObject* label = UIFind::Object(*blue.attack, "Label"))
-            if (auto* text = label->GetComponent<eng::Text>()) text->SetText(std::string(left));
+    const bool duel = mode == GameMode::Mode_1on1;
+    auto cap = [](eng::GameObject* button, std::string_view key) {
+        if (!button) return;
+        if (eng::GameObject* label = UIFind::Object(*button, "Label"))
+            if (auto* text = label->GetComponent<eng::Text>()) text->SetText(std::string(key));
+    };
+    cap(blue.attack, duel ? UIPlayKeys::kDuelBlueAttack : UIPlayKeys::kSkill);
+    cap(red.attack, duel ? UIPlayKeys::kDuelRedAttack : UIPlayKeys::kAttack);
+    // The duel's blue attack button wears the attack picture of its red twin.
+    auto* blueImage = blue.attack ? blue.attack->GetComponent<eng::Image>() : nullptr;
+    auto* redImage = red.attack ? red.attack->GetComponent<eng::Image>() : nullptr;
+    if (!blueImage || !redImage) return;
+    if (blueAttackSprite_.empty()) blueAttackSprite_ = blueImage->sprite();
+    blueImage->SetSprite(duel ? redImage->sprite() : blueAttackSprite_);
 }
 
 void UIPlay::SetCharacterList(int s, const std::vector<int>& characterNos) {
@@ -243,6 +257,24 @@ void UIPlay::EndGame(int defeatedSide, int blueScore, int redScore) {
     blue.LightPips(blueScore);
     red.LightPips(redScore);
     ShowFinalBanners(defeatedSide);
+}
+
+// Two people at one keyboard are both "you": their banners name 1P and 2P instead.
+void UIPlay::RelabelBanners(bool localDuel) {
+    struct Banner {
+        eng::GameObject* object;
+        int word, duelWord;
+    };
+    const Banner banners[] = {{Result_BlueWin, 9102, 9114}, {Result_RedWin, 9104, 9115}, {Result_BlueLose, 9103, 9116},
+                              {Result_RedLose, 9105, 9117}, {Result_BlueScore, 9106, 9118}, {Result_RedScore, 9107, 9119}};
+    LocalizeManager* words = LocalizeManager::IsInstance() ? LocalizeManager::instance() : nullptr;
+    for (const Banner& b : banners) {
+        eng::GameObject* word = b.object ? b.object->FindChild("Word") : nullptr;
+        auto* label = word ? word->GetComponent<UILocalize>() : nullptr;
+        if (!label) continue;
+        label->WordCode = localDuel ? b.duelWord : b.word;
+        if (words) label->SetLanguage(words->currentLanguage());
+    }
 }
 
 void UIPlay::ShowFinalBanners(int defeatedSide) {

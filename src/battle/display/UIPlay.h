@@ -87,6 +87,8 @@ public:
 
     // Read by tests and the other display parts.
     const UIPlaySide& side(int s) const { return s == kBlue ? blue : red; }
+    // Two players at one keyboard: each side's buttons answer keys of its own.
+    bool IsLocalDuel() const { return Mode() == GameMode::Mode_1on1; }
     eng::Slider* bonusBar() const { return HP_BlueBonus; }
     const eng::Text* startCount() const { return StartCount; }
     eng::GameObject* widget(const std::string& name) const;
@@ -105,6 +107,7 @@ private:
     void BindHandlers();
     void MakePools();
     void LayoutForMode(GameMode mode, int gameCount);
+    void RelabelBanners(bool localDuel);
     void ShowFinalBanners(int defeatedSide);
     void ShowRoundTitle(int round);
     void ShowKeyLabels(GameMode mode);
@@ -124,6 +127,7 @@ private:
     eng::Vec3 ToDisplaySpace(eng::Vec3 world) const;
 
     UIPlaySide blue, red;
+    std::string blueAttackSprite_;  // the skill picture the layout gives the blue attack button
     eng::Text* StartCount = nullptr;
     eng::GameObject* StartCountPlate = nullptr;
     int startCountFontSize = 0;

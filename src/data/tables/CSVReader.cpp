@@ -3,6 +3,8 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -18,6 +20,14 @@ constexpr char kTrimChar = '"';
 bool IsValidUtf8(std::string_view s) {
     size_t i = 0;
     while (i < s.size()) {
+        // Runs of ASCII, eight bytes at a time.
+        while (i + 8 <= s.size()) {
+            uint64_t word;
+            std::memcpy(&word, s.data() + i, 8);
+            if (word & 0x8080808080808080ull) break;
+            i += 8;
+        }
+        if (i >= s.size()) break;
         const auto c = static_cast<unsigned char>(s[i]);
         size_t extra = 0;
         unsigned min = 0;
@@ -147,9 +157,15 @@ std::vector<std::string_view> CSVReader::SplitLines(std::string_view text) {
 std::vector<std::string_view> CSVReader::SplitCells(std::string_view line) {
     // A comma splits when the quotes after it are even in number, i.e. when the quotes seen
     // before it have the same parity as the line's total.
-    size_t total = 0;
-    for (char c : line) total += c == '"';
+    const auto total = static_cast<size_t>(std::count(line.begin(), line.end(), '"'));
     std::vector<std::string_view> cells;
+    if (total == 0) {  // most lines: every comma splits
+        size_t start = 0;
+        for (size_t comma; (comma = line.find(',', start)) != std::string_view::npos; start = comma + 1)
+            cells.push_back(line.substr(start, comma - start));
+        cells.push_back(line.substr(start));
+        return cells;
+    }
     size_t seen = 0;
     size_t start = 0;
     for (size_t i = 0; i < line.size(); ++i) {
@@ -165,13 +181,16 @@ std::vector<std::string_view> CSVReader::SplitCells(std::string_view line) {
 }
 
 std::string CSVReader::CleanCell(std::string_view cell) {
-    if (cell.find_first_of("\"\\") == std::string_view::npos) return std::string(cell);
+    if (cell.find('"') == std::string_view::npos && cell.find('\\') == std::string_view::npos)
+        return std::string(cell);
     const auto trim = [](std::string_view s) {
         while (!s.empty() && s.front() == kTrimChar) s.remove_prefix(1);
         while (!s.empty() && s.back() == kTrimChar) s.remove_suffix(1);
         return s;
     };
     const std::string_view once = trim(cell);
+    // Most quoted cells hold no backslash: both passes below then only trim.
+    if (once.find('\\') == std::string_view::npos) return std::string(trim(once));
     std::string unescaped;
     unescaped.reserve(once.size());
     for (size_t i = 0; i < once.size(); ++i) {

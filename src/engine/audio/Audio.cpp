@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/NullAudio.h"
-#include "engine/audio/SdlAudio.h"
+#include "engine/modules/Modules.h"
 #include "engine/scene/Templates.h"
 
 #include <filesystem>
@@ -43,7 +43,8 @@ NullAudio& Audio::UseSilence() {
 }
 
 bool Audio::UseDevice() {
-    auto device = SdlAudio::Open();
+    const MediaModule* media = Media();
+    auto device = media ? media->openAudio() : nullptr;
     if (!device) {
         UseSilence();
         return false;

@@ -115,6 +115,13 @@ std::vector<LocalGameServices::Achievement> LocalGameServices::Achievements() {
     return out;
 }
 
+bool LocalGameServices::CloseAchievements(World& world) {
+    GameObject* screen = world.Find(kAchievementsScreen);
+    if (!screen || screen->destroyed()) return false;
+    world.Destroy(screen);
+    return true;
+}
+
 void LocalGameServices::ShowAchievements(World& world) {
     if (world.Find(kAchievementsScreen)) return;
     nlohmann::json root = {

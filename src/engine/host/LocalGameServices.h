@@ -41,6 +41,8 @@ public:
     static std::vector<Achievement> Achievements();
     // The achievements screen: an overlay listing them, with Close ("GameServices/Close").
     static void ShowAchievements(World& world);
+    // Takes the achievements screen away (the back key's first answer); false when none is up.
+    static bool CloseAchievements(World& world);
     static constexpr const char* kAchievementsScreen = "GameServices";
 
     // Opens a saved game by plain name (a missing one opens as new), resolving conflicts.

@@ -4,7 +4,7 @@
 #include <sys/wait.h>
 
 #include <cctype>
-#include <csignal>
+#include <utility>
 
 #include "engine/util/Log.h"
 
@@ -16,6 +16,8 @@ namespace {
 struct State {
     bool desktop = false;
     std::vector<std::string> opened;
+    std::vector<pid_t> running;  // openers started and not waited for yet
+    int failures = 0;            // opens that failed since the last TakeFailures
 };
 
 State& S() {
@@ -30,13 +32,34 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-// Starts xdg-open with the address as its one argument; children are reaped by the system.
+// Starts xdg-open with the address as its one argument. The process's signal handling is left
+// as it is (other children, such as a dialog's, must stay waitable): the opener is waited for by
+// its own id, without blocking, in TakeFailures.
 bool Launch(const std::string& url) {
-    std::signal(SIGCHLD, SIG_IGN);
     std::string program = "xdg-open";
     char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
     pid_t pid = 0;
-    return posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) == 0;
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
+    S().running.push_back(pid);
+    return true;
+}
+
+// Collects the openers that ended; one that did not end well found no browser.
+void Reap() {
+    auto& running = S().running;
+    for (auto it = running.begin(); it != running.end();) {
+        int status = 0;
+        const pid_t done = waitpid(*it, &status, WNOHANG);
+        if (done == 0) {
+            ++it;
+            continue;
+        }
+        if (done < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            Log::Warning("The browser could not open the page");
+            ++S().failures;
+        }
+        it = running.erase(it);
+    }
 }
 
 }  // namespace
@@ -62,11 +85,22 @@ bool OpenUrl::Open(std::string_view url) {
     if (!S().desktop) return true;
     if (Launch(address)) return true;
     Log::Warning("The browser could not be started");
+    ++S().failures;
     return false;
 }
 
+int OpenUrl::TakeFailures() {
+    Reap();
+    return std::exchange(S().failures, 0);
+}
+
+bool OpenUrl::Waiting() { return !S().running.empty(); }
+
 void OpenUrl::UseDesktopOpener(bool on) { S().desktop = on; }
 const std::vector<std::string>& OpenUrl::Opened() { return S().opened; }
-void OpenUrl::Reset() { S().opened.clear(); }
+void OpenUrl::Reset() {
+    S().opened.clear();
+    S().failures = 0;
+}
 
 }  // namespace eng

@@ -16,6 +16,11 @@ public:
     static bool IsOpenable(std::string_view url);
 
     static void UseDesktopOpener(bool on);
+    // How many opens failed since the last call: the opener could not be started, or it ended
+    // without opening the page (no browser). Never waits; the screens ask once a frame.
+    static int TakeFailures();
+    // An opener started is still running.
+    static bool Waiting();
     // Every address accepted since the last Reset, in order.
     static const std::vector<std::string>& Opened();
     static void Reset();

@@ -1,10 +1,8 @@
 #include "engine/host/YesNoDialog.h"
 
-#include <SDL.h>
-
 #include <utility>
 
-#include "engine/util/Log.h"
+#include "engine/modules/Modules.h"
 
 namespace eng {
 namespace {
@@ -24,31 +22,12 @@ bool& Native() {
     return native;
 }
 
-// Blocks until the player picks a button; a box that cannot be shown counts as "no".
-bool AskNative(const DialogText& text) {
-    const SDL_MessageBoxButtonData buttons[] = {
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, text.no.c_str()},
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, text.yes.c_str()},
-    };
-    SDL_MessageBoxData data{};
-    data.flags = SDL_MESSAGEBOX_INFORMATION;
-    data.title = text.title.c_str();
-    data.message = text.message.c_str();
-    data.numbuttons = 2;
-    data.buttons = buttons;
-    int picked = 0;
-    if (SDL_ShowMessageBox(&data, &picked) != 0) {
-        Log::Warning(std::string("The question could not be shown: ") + SDL_GetError());
-        return false;
-    }
-    return picked == 1;
-}
-
 }  // namespace
 
 void YesNoDialog::Ask(const DialogText& text, Answer answer) {
     if (Native()) {
-        const bool yes = AskNative(text);
+        const MediaModule* media = Media();
+        const bool yes = media && media->askYesNo(text);
         if (answer) answer(yes);
         return;
     }

@@ -4,7 +4,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/net/CurlTransport.h"
+#include "engine/modules/Modules.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
@@ -27,7 +27,7 @@ HttpService* HttpService::Of(World& world) {
     GameObject* go = world.CreateObject("HttpService");
     world.KeepAcrossLoads(go);
     auto* service = go->AddComponent<HttpService>();
-    service->transport_ = std::make_unique<CurlTransport>();
+    service->transport_ = OpenHttpTransport();
     world.RegisterSingleton(typeid(HttpService), service);
     return service;
 }

@@ -1,6 +1,7 @@
 #include "engine/physics/TriggerTracker.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderShape.h"
@@ -16,14 +17,22 @@ uint64_t Key(const Collider* a, const Collider* b) {
     return ia < ib ? (uint64_t{ia} << 32 | ib) : (uint64_t{ib} << 32 | ia);
 }
 
+// What the pair test reads of a collider, read once a step rather than once a pair.
+struct Facts {
+    Collider* c;
+    const GameObject* owner;
+    Rigidbody* body;
+    int layer;
+    int id;
+    bool trigger;
+};
+
 // A trigger sees what moves, or is seen by what moves: two colliders without a body never meet.
-bool ShouldTest(const Collider& t, const Collider& c, const LayerMatrix& layers) {
-    if (&t.gameObject() == &c.gameObject()) return false;
-    if (c.isTrigger && c.InstanceID() < t.InstanceID()) return false;  // the pair is tested once
-    if (!layers.Collide(t.gameObject().layer(), c.gameObject().layer())) return false;
-    Rigidbody* tb = t.attachedRigidbody();
-    Rigidbody* cb = c.attachedRigidbody();
-    return (tb || cb) && tb != cb;  // the parts of one body never meet
+bool ShouldTest(const Facts& t, const Facts& c, const LayerMatrix& layers) {
+    if (t.owner == c.owner) return false;
+    if (c.trigger && c.id < t.id) return false;  // the pair is tested once
+    if (!layers.Collide(t.layer, c.layer)) return false;
+    return (t.body || c.body) && t.body != c.body;  // the parts of one body never meet
 }
 
 }  // namespace
@@ -31,25 +40,32 @@ bool ShouldTest(const Collider& t, const Collider& c, const LayerMatrix& layers)
 void TriggerTracker::Update(const std::vector<Collider*>& colliders, const LayerMatrix& layers,
                             std::vector<Event>& out) {
     for (auto& [key, p] : pairs_) p.seen = false;
-    std::vector<Collider*> live;
     bool anyTrigger = false;
-    for (Collider* c : colliders)
-        if (c->isActiveAndEnabled()) {
-            live.push_back(c);
-            anyTrigger |= c->isTrigger;
-        }
+    for (Collider* c : colliders) anyTrigger |= c->isTrigger && c->isActiveAndEnabled();
     if (anyTrigger) {
-        std::vector<ColliderShape> shapes;
-        shapes.reserve(live.size());
-        for (Collider* c : live) shapes.push_back(ColliderShape::InWorld(*c));
+        std::vector<Facts> live;
+        live.reserve(colliders.size());
+        for (Collider* c : colliders)
+            if (c->isActiveAndEnabled()) {
+                const GameObject& g = c->gameObject();
+                live.push_back({c, &g, c->attachedRigidbody(), g.layer(), c->InstanceID(), c->isTrigger});
+            }
+        // A shape is placed only for colliders that some trigger tests.
+        std::vector<std::optional<ColliderShape>> shapes(live.size());
+        auto shapeOf = [&](size_t k) -> const ColliderShape& {
+            if (!shapes[k]) shapes[k] = ColliderShape::InWorld(*live[k].c);
+            return *shapes[k];
+        };
         for (size_t i = 0; i < live.size(); ++i) {
-            if (!live[i]->isTrigger) continue;
+            if (!live[i].trigger) continue;
             for (size_t j = 0; j < live.size(); ++j) {
-                if (i == j || !ShouldTest(*live[i], *live[j], layers)) continue;
-                if (!shapes[i].Overlaps(shapes[j])) continue;
-                auto [it, added] = pairs_.try_emplace(Key(live[i], live[j]), Pair{live[i], live[j], true});
+                if (i == j || !ShouldTest(live[i], live[j], layers)) continue;
+                if (!shapeOf(i).Overlaps(shapeOf(j))) continue;
+                Collider* a = live[i].c;
+                Collider* b = live[j].c;
+                auto [it, added] = pairs_.try_emplace(Key(a, b), Pair{a, b, true});
                 it->second.seen = true;
-                if (added) out.push_back({true, live[i], live[j]});
+                if (added) out.push_back({true, a, b});
             }
         }
     }

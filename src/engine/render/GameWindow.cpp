@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/input/HostEvents.h"
+#include "engine/modules/MediaParts.h"
 #include "engine/render/SceneDrawer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderer.h"
@@ -48,9 +49,7 @@ bool Translate(const SDL_Event& e, HostEvent& out) {
     }
 }
 
-}  // namespace
-
-struct GameWindow::Impl {
+struct Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* sdl = nullptr;
     std::unique_ptr<SdlRenderer> renderer;
@@ -64,7 +63,20 @@ struct GameWindow::Impl {
     }
 };
 
-std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title) {
+class SdlWindow final : public GameWindow {
+public:
+    explicit SdlWindow(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+    bool HandleEvents(World& world) override;
+    bool paused() const override { return impl_->events.paused(); }
+    void Draw(const World& world) override { SceneDrawer::Draw(world, *impl_->renderer); }
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace
+
+std::unique_ptr<GameWindow> OpenSdlWindow(const std::string& title) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Warning(fmt::format("no window: {}", SDL_GetError()));
         return nullptr;
@@ -82,13 +94,10 @@ std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title) {
     // The logical size letter-boxes the screen and maps mouse positions back into it.
     SDL_RenderSetLogicalSize(impl->sdl, Screen::width(), Screen::height());
     impl->renderer = SdlRenderer::ForWindow(impl->sdl);
-    return std::unique_ptr<GameWindow>(new GameWindow(std::move(impl)));
+    return std::make_unique<SdlWindow>(std::move(impl));
 }
 
-GameWindow::GameWindow(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
-GameWindow::~GameWindow() = default;
-
-bool GameWindow::HandleEvents(World& world) {
+bool SdlWindow::HandleEvents(World& world) {
     SDL_Event e;
     bool open = true;
     while (SDL_PollEvent(&e)) {
@@ -97,10 +106,6 @@ bool GameWindow::HandleEvents(World& world) {
     }
     return open;
 }
-
-bool GameWindow::paused() const { return impl_->events.paused(); }
-
-void GameWindow::Draw(const World& world) { SceneDrawer::Draw(world, *impl_->renderer); }
 
 
 }  // namespace eng

@@ -13,18 +13,13 @@ class GameWindow {
 public:
     // Null, with a log line, when no window can be opened (no display).
     static std::unique_ptr<GameWindow> Open(const std::string& title);
-    ~GameWindow();
+    virtual ~GameWindow() = default;
 
     // Handles the pending events; false once the window has been closed.
-    bool HandleEvents(World& world);
+    virtual bool HandleEvents(World& world) = 0;
     // The application is paused while the window is out of focus.
-    bool paused() const;
-    void Draw(const World& world);
-
-private:
-    struct Impl;
-    explicit GameWindow(std::unique_ptr<Impl> impl);
-    std::unique_ptr<Impl> impl_;
+    virtual bool paused() const = 0;
+    virtual void Draw(const World& world) = 0;
 };
 
 }  // namespace eng

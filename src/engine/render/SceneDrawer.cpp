@@ -18,8 +18,7 @@
 namespace eng {
 namespace {
 
-// UI roots sort with the sprites on this layer, by their sort order: a fighter shown on a popup
-// raises its sorting order above the popup's root to be seen over it.
+// UI roots sort with the sprites on this layer, by their sort order.
 constexpr const char* kUiSortingLayer = "ui";
 
 // One thing a camera draws: a sprite, or a whole UI root.
@@ -39,24 +38,29 @@ struct Found {
     std::vector<Entry> roots;
 };
 
-void Collect(const GameObject& g, Found& f) {
+// inUi: the object is under a UI root, whose tree draws its sprites (a fighter model in a
+// widget) in the widgets' order; the cameras leave them out.
+void Collect(const GameObject& g, Found& f, bool inUi) {
     if (!g.activeInHierarchy() || g.destroyed()) return;
     for (auto& c : g.components()) {
         if (!c->isActiveAndEnabled()) continue;
-        if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get()))
-            f.sprites.push_back({s, nullptr, g.layer(), SortingLayers::IndexOf(s->sortingLayerName()),
-                                 s->sortingOrder(), g.position().z});
-        else if (auto* cam = dynamic_cast<Camera*>(c.get()))
+        if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get())) {
+            if (!inUi)
+                f.sprites.push_back({s, nullptr, g.layer(), SortingLayers::IndexOf(s->sortingLayerName()),
+                                     s->sortingOrder(), g.position().z});
+        } else if (auto* cam = dynamic_cast<Camera*>(c.get())) {
             f.cameras.push_back(cam);
-        else if (auto* root = dynamic_cast<const UiRoot*>(c.get()))
+        } else if (auto* root = dynamic_cast<const UiRoot*>(c.get())) {
             f.roots.push_back({nullptr, root, g.layer(), 0, root->sortOrder, 0.0f});
+            inUi = true;
+        }
     }
-    for (auto& ch : g.children()) Collect(*ch, f);
+    for (auto& ch : g.children()) Collect(*ch, f, inUi);
 }
 
 Found CollectAll(const World& world) {
     Found f;
-    for (auto& r : world.roots()) Collect(*r, f);
+    for (auto& r : world.roots()) Collect(*r, f, false);
     std::stable_sort(f.cameras.begin(), f.cameras.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
     std::stable_sort(f.roots.begin(), f.roots.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
     const int uiSorting = SortingLayers::IndexOf(kUiSortingLayer);

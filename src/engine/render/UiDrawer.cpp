@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteFiles.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/UiView.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -62,11 +65,56 @@ PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
     return {x0, y0, std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f)};
 }
 
+// A sprite of a model held by a widget, placed as the UI's world space meets the screen.
+void DrawModelSprite(const SpriteRenderer& s, const UiView& view, Renderer& r) {
+    const GameObject& g = s.gameObject();
+    const Vec3 scale = g.lossyScale();
+    const Vec2 size = s.DrawSize();
+    const float ppu = view.pixelsPerUnit();
+    const float w = std::fabs(size.x * scale.x) * ppu, h = std::fabs(size.y * scale.y) * ppu;
+    if (!(w >= 0.5f) || !(h >= 0.5f) || w > 1e5f || h > 1e5f) return;
+    const Vec2 p = view.ToScreen(g.position().xy());
+    SpriteDraw d;
+    d.sprite = s.sprite();
+    d.rect = {p.x - w * 0.5f, static_cast<float>(Screen::height()) - p.y - h * 0.5f, w, h};
+    d.rotation = g.rotation();
+    d.flipX = s.flipX() != (scale.x < 0);
+    d.flipY = s.flipY() != (scale.y < 0);
+    d.color = s.color();
+    r.DrawSprite(d);
+}
+
+void CollectSprites(const GameObject& g, std::vector<const SpriteRenderer*>& out) {
+    if (!g.activeInHierarchy() || g.destroyed()) return;
+    for (auto& c : g.components())
+        if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get()); s && s->isActiveAndEnabled()) out.push_back(s);
+    for (auto& ch : g.children()) CollectSprites(*ch, out);
+}
+
+// An object with no rectangle, held by a widget, whose tree holds sprites is a model (a fighter): its
+// sprites draw here, in the widget's place, layered among themselves as the cameras layer them.
+bool DrawModel(const GameObject& g, const UiView& view, Renderer& r) {
+    std::vector<const SpriteRenderer*> sprites;
+    CollectSprites(g, sprites);
+    if (sprites.empty()) return false;
+    std::stable_sort(sprites.begin(), sprites.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+        const int la = SortingLayers::IndexOf(a->sortingLayerName()), lb = SortingLayers::IndexOf(b->sortingLayerName());
+        if (la != lb) return la < lb;
+        if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
+        return a->gameObject().position().z > b->gameObject().position().z;
+    });
+    for (const SpriteRenderer* s : sprites) DrawModelSprite(*s, view, r);
+    return true;
+}
+
 // clip: the masks' rectangle that this object's drawing is inside, or null.
 void DrawTree(const GameObject& g, const UiView& view, Renderer& r, const PixelRect* clip) {
     if (!g.activeInHierarchy()) return;
     std::optional<PixelRect> childClip;
-    if (auto* rt = g.GetComponent<RectTransform>()) {
+    auto* rt = g.GetComponent<RectTransform>();
+    const GameObject* parent = g.parent();
+    if (!rt && parent && parent->GetComponent<RectTransform>() && DrawModel(g, view, r)) return;
+    if (rt) {
         const PixelRect rect = ToPixels(rt->WorldRect(), view);
         for (auto& c : g.components()) {
             if (!c->isActiveAndEnabled()) continue;

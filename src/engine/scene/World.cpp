@@ -138,6 +138,7 @@ void World::DestroyComponentNow(Component& c) {
 }
 
 void World::FlushDestroys() {
+    const bool destroyed = !pendingComponentDestroys_.empty() || !pendingObjectDestroys_.empty() || !graveyard_.empty();
     while (!pendingComponentDestroys_.empty()) {
         auto pending = std::move(pendingComponentDestroys_);
         pendingComponentDestroys_.clear();
@@ -155,7 +156,7 @@ void World::FlushDestroys() {
         for (GameObject* g : pending) DestroyImmediate(g);
     }
     FreeGraveyard();
-    std::erase(live_, nullptr);
+    if (destroyed) std::erase(live_, nullptr);  // null entries are skipped until then
     PruneUpdaters();
 }
 

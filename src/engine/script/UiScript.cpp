@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/host/Network.h"
 #include "engine/host/ScriptedAnswers.h"
 #include "engine/host/YesNoDialog.h"
 #include "engine/input/Input.h"
@@ -168,6 +169,19 @@ std::optional<UiScript::Line> UiScript::ParseLine(std::string_view text, int num
         if (!need(rest == "yes" || rest == "no", "dialog yes|no")) return std::nullopt;
         line.op = Op::Dialog;
         line.flag = rest == "yes";
+    } else if (command == "drag") {
+        auto [dx, dy] = Split(tail);
+        double x = 0, y = 0;
+        if (!need(!first.empty() && ReadNumber(dx, x) && ReadNumber(dy, y), "drag <object path> <dx> <dy>"))
+            return std::nullopt;
+        line.op = Op::Drag;
+        line.path = first;
+        line.dx = x;
+        line.dy = y;
+    } else if (command == "network") {
+        if (!need(rest == "on" || rest == "off", "network on|off")) return std::nullopt;
+        line.op = Op::Network;
+        line.flag = rest == "on";
     } else if (command == "autoplay") {
         if (!need(rest == "on" || rest == "off", "autoplay on|off")) return std::nullopt;
         line.op = Op::Autoplay;
@@ -319,6 +333,32 @@ UiScript::Result UiScript::Run(World& world, const FrameStep& frame) const {
                 break;
             case Op::Autoplay:
                 ScriptedAnswers::SetAutoplay(line.flag);
+                break;
+            case Op::Drag: {
+                GameObject* target = FindAny(world, line.path);
+                if (!target) return fail(fmt::format("there is no {}", line.path));
+                if (!target->activeInHierarchy()) return fail(fmt::format("{} is hidden", line.path));
+                auto* rect = target->GetComponent<RectTransform>();
+                if (!rect) return fail(fmt::format("{} is not a UI element", line.path));
+                const Rect r = rect->WorldRect();
+                const Vec2 from{r.x + r.width / 2, r.y + r.height / 2};
+                GameObject* hit = UiRoot::HitTestAll(world, from);
+                if (!hit || (hit != target && !hit->IsChildOf(target)))
+                    return fail(fmt::format("{} is covered by {}", line.path, hit ? PathOf(hit) : "nothing"));
+                // The finger moves in ten even steps, a frame each, then lifts.
+                constexpr int kSteps = 10;
+                pointer.Press(from);
+                for (int i = 1; i <= kSteps; ++i) {
+                    const float f = static_cast<float>(i) / kSteps;
+                    pointer.Move({from.x + static_cast<float>(line.dx) * f, from.y + static_cast<float>(line.dy) * f});
+                    if (!frame()) return ended();
+                }
+                pointer.Release({from.x + static_cast<float>(line.dx), from.y + static_cast<float>(line.dy)});
+                if (!frame()) return ended();
+                break;
+            }
+            case Op::Network:
+                Network::SetReachable(line.flag);
                 break;
         }
     }

@@ -14,6 +14,8 @@
 //   video watched|skipped|failed          the answer of the next rewarded video
 //   dialog yes|no                         answers the open yes/no question
 //   autoplay on|off                       the AI plays the player's fighter in matches started later
+//   network on|off                        the network counts as reachable (or not) from now on
+//   drag <object path> <dx> <dy>          presses the element's centre, moves by (dx, dy), lets go
 //
 // Blank lines and lines starting with '#' are skipped. Object paths are names joined by '/',
 // from a root object, like "UIRoot_Popup/UIPopupManager/Pop_Notice/OKOnly/OK". A press, key
@@ -59,7 +61,7 @@ public:
     int lineCount() const { return static_cast<int>(lines_.size()); }
 
 private:
-    enum class Op { Press, Key, Frames, Wait, Until, UntilText, ExpectText, ExpectActive, Shot, Video, Dialog, Autoplay };
+    enum class Op { Press, Key, Frames, Wait, Until, UntilText, ExpectText, ExpectActive, Shot, Video, Dialog, Autoplay, Network, Drag };
     struct Line {
         Op op;
         int number;
@@ -68,6 +70,7 @@ private:
         std::string value; // expected text
         bool flag = false; // active / on / yes
         double amount = 0; // frames or seconds
+        double dx = 0, dy = 0;  // a drag's way
     };
     static std::optional<Line> ParseLine(std::string_view text, int number, std::string* why);
 

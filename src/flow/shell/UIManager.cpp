@@ -3,6 +3,8 @@
 #include "battle/display/UIPlay.h"
 #include "core/LocalizeManager.h"
 #include "data/save/UserDataManager.h"
+#include "engine/host/LocalGameServices.h"
+#include "engine/host/OpenUrl.h"
 #include "engine/host/YesNoDialog.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
@@ -127,12 +129,16 @@ void UIManager::OnMessage(const UIMessage& message) {
 }
 
 void UIManager::Update() {
+    // A page the player asked for (terms, rate, another game) that no browser opened.
+    if (eng::OpenUrl::TakeFailures() > 0 && UI_Popup) UI_Popup->OpenPopup_Notice(UIPopupOKStype::OKOnly, kNoBrowserWord);
     if (!backPressed_) return;
     backPressed_ = false;
     OnBackKey();
 }
 
 void UIManager::OnBackKey() {
+    // The desktop's achievements screen lies over everything: the key closes it first.
+    if (eng::LocalGameServices::CloseAchievements(world())) return;
     if (currentPage == UIPage::page_Play) {
         // The battle handles its own pause; a popup over it (the match result) hears the key,
         // unless a tutorial step holds it.

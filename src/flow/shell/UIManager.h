@@ -27,6 +27,8 @@ public:
     static constexpr int kQuitMessageWord = 485;
     static constexpr int kYesWord = 47;
     static constexpr int kNoWord = 34;
+    // "The page could not be opened": a web link found no browser.
+    static constexpr int kNoBrowserWord = 10089;
 
     UIMain* GetMainUI() const { return UI_Main; }
     UIPlay* GetPlayUI() const { return UI_Play; }

@@ -14,6 +14,7 @@
 #include "flow/shell/WidgetBind.h"
 #include "flow/tutorial/ITutorialHooks.h"
 #include "lobby/UIMain.h"
+#include "platform/BannerManager.h"
 #include "popups/chest/UIPopup_ChestOpen2.h"
 #include "popups/chest/UIPopup_TagMatchInfo.h"
 #include "popups/league/UIPopup_BattleModeSelectCharacter.h"
@@ -184,6 +185,7 @@ void UIPopupManager::ApplyPush(const OpenPopupInfo& entry) {
     if (PopupBG) PopupBG->SetAsLastSibling();
     entry.popup->SetAsLastSibling();
     UIManager* ui = UIManager::instance();
+    if (BannerManager::IsInstance()) BannerManager::instance()->ShowVideoBanner(false);
     if (ui->GetCurrentPage() == UIPage::page_Main) {
         if (IShellFlow* flow = ui->flow()) flow->SetLobbyStage(0);
         if (UIMain* main = ui->GetMainUI()) main->ShowStageList(false);
@@ -214,6 +216,7 @@ void UIPopupManager::ApplyPop() {
             gold->SetEnable(true);
         }
         if (ui->GetCurrentPage() == UIPage::page_Main) {
+            if (BannerManager::IsInstance()) BannerManager::instance()->ShowVideoBanner(true);
             IShellFlow* flow = ui->flow();
             if (flow) flow->SetLobbyStage(1);
             if (UIMain* main = ui->GetMainUI()) main->ShowStageList(true);

@@ -1,6 +1,7 @@
 #include "lobby/training/TrainingComponents.h"
 
 #include "engine/scene/Templates.h"
+#include "lobby/fighters/LobbyCharacter.h"
 #include "lobby/fighters/LobbyCharacterEnemy.h"
 #include "lobby/fighters/LobbyCharacterPlayer.h"
 #include "lobby/training/LobbyCharacterStage.h"
@@ -14,6 +15,7 @@ void RegisterTrainingComponents() {
     ComponentRegistry::Register<LobbyCharacterStageList>("LobbyCharacterStageList");
     ComponentRegistry::Register<LobbyStageSlot>("LobbyStageSlot");
     ComponentRegistry::Register<UIStageSlotInfo>("UIStageSlotInfo");
+    ComponentRegistry::Register<LobbyCharacter>("LobbyCharacter");
     ComponentRegistry::Register<LobbyCharacterPlayer>("LobbyCharacterPlayer");
     ComponentRegistry::Register<LobbyCharacterEnemy>("LobbyCharacterEnemy");
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/shell/UIGoldGem.h"
 #include "flow/shell/UIManager.h"
@@ -23,6 +24,7 @@ void UIPopup_NewSeason::BindWidgets() {
     bound_ = true;
     TxtRank = shell::Bind<eng::Text>(gameObject(), "TxtRank");
     Amount = shell::Bind<eng::Text>(gameObject(), "Reward/Amount");
+    Icon = shell::Bind<eng::Image>(gameObject(), "Reward/Icon");
     for (size_t i = 0; i < top3Info.size(); ++i)
         top3Info[i] = shell::Bind<UIScrollItem_RankBattleModeItem>(gameObject(), "Top3/Row" + std::to_string(i + 1));
 }
@@ -40,6 +42,10 @@ void UIPopup_NewSeason::Open(GameMode mode) {
     rewardInfo = d ? d->rewardInfo : BattleModeSeasonRewardInfo{};
     if (TxtRank) TxtRank->SetText(rewardInfo.rank > 0 ? std::to_string(rewardInfo.rank) : "-");
     if (Amount) Amount->SetText(rewardInfo.rewardAmount > 0 ? std::to_string(rewardInfo.rewardAmount) : "");
+    if (Icon) {
+        Icon->SetSprite(rewardInfo.rewardType == kGold ? "Goods_Gold" : "Goods_Gem");
+        Icon->gameObject().SetActive(rewardInfo.rewardType == kGold || rewardInfo.rewardType == kGem);
+    }
     for (size_t i = 0; i < top3Info.size(); ++i) {
         if (!top3Info[i]) continue;
         const bool has = d && i < d->top3UserList.size();

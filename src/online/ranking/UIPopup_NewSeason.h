@@ -10,6 +10,7 @@
 
 class UIScrollItem_RankBattleModeItem;
 namespace eng {
+class Image;
 class Text;
 }
 
@@ -25,6 +26,7 @@ private:
 
     eng::Text* TxtRank = nullptr;
     eng::Text* Amount = nullptr;
+    eng::Image* Icon = nullptr;  // the reward's own kind: gold or gems
     std::array<UIScrollItem_RankBattleModeItem*, 3> top3Info{};
     BattleModeSeasonRewardInfo rewardInfo;
     bool bound_ = false;

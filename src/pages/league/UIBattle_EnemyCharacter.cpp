@@ -38,6 +38,8 @@ void UIBattle_EnemyCharacter::InitItem(const SurvivalModeCharacterInfo* info) {
     }
     ShowGroups(true);
     CreateCharacter(m.characterNo);
+    // The picture stands in for the model only when there is none.
+    if (portrait && createNinja) portrait->gameObject().SetActive(false);
     SetCharacterInfo(m.characterNo, m.characterLv);
     // A character's weapon has the character's number.
     SetWeaponInfo(m.characterNo, m.weaponLv);
@@ -46,8 +48,6 @@ void UIBattle_EnemyCharacter::InitItem(const SurvivalModeCharacterInfo* info) {
 
 void UIBattle_EnemyCharacter::CreateCharacter(int characterNo) {
     cards::ReturnFighter(createNinja);
-    // The picture stands in for the model where the UI cannot show one.
-    if (!cards::ModelsShowInUi(world())) return;
     const float s = UIBattle_SelectCharacter::kModelScale;
     createNinja = cards::PoseFighter(characterNo, characterPos, {s, s, 1}, 0);
 }

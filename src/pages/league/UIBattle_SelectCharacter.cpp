@@ -1,6 +1,5 @@
 #include "pages/league/UIBattle_SelectCharacter.h"
 
-#include "battle/fighter/NinjaAnimation.h"
 #include "core/UIMessageProcess.h"
 #include "data/save/UserDataManager.h"
 #include "data/tables/TableManager.h"
@@ -68,6 +67,8 @@ void UIBattle_SelectCharacter::SetCharacter() {
     weaponInfo->SetInfo(characterNo);
     skillInfo->SetInfoByCharacter(characterNo);
     CreateCharacter();
+    // The picture stands in for the model only when there is none.
+    if (portrait && createNinja) portrait->gameObject().SetActive(false);
     shell::Show(upgradeEnable, UserDataManager::instance()->IsEnableUpgrade(characterNo));
     shell::Show(selectGuide, false);
 }
@@ -76,8 +77,6 @@ void UIBattle_SelectCharacter::ReturnModel() { cards::ReturnFighter(createNinja)
 
 void UIBattle_SelectCharacter::CreateCharacter() {
     ReturnModel();
-    // The picture stands in for the model where the UI cannot show one.
-    if (!cards::ModelsShowInUi(world())) return;
     createNinja = cards::PoseFighter(characterNo, characterPos, {kModelScale, kModelScale, 1}, kStandClip);
 }
 
@@ -106,7 +105,7 @@ void UIBattle_SelectCharacter::OnMessage(const UIMessage& message) {
         if (message.param1 != 0) {
             // Shown again under the last popup: back to the idle pose.
             m->SetActive(true);
-            if (auto* anim = m->GetComponentInChildren<NinjaAnimation>(true)) anim->Play(kStandClip);
+            cards::PlayFighterClip(m, kStandClip);
         } else {
             m->SetActive(false);
         }

@@ -115,3 +115,5 @@ void UIPageBattleNew::Play(const UserBattleModeEnemyInfo& enemy, bool offline) {
     game->SetGameEnemyInfo(enemy);
     game->StartPlay();
 }
+
+UIPageBattle3VS3::UIPageBattle3VS3() { SetDefaultMode(GameMode::Mode_Battle3VS3); }

@@ -1,6 +1,6 @@
 #pragma once
-// The lobby page of a team league: the relay league (mode 4, page 6) or, with {"mode": 5}, the
-// three-against-three league (page 7). The player puts three fighters into the team slots and
+// The lobby page of a team league: the relay league (mode 4, page 6) or, as UIPageBattle3VS3, the
+// three-against-three league (mode 5, page 7). The player puts three fighters into the team slots and
 // starts a league match: online against the opponent the mode's league server hands out (another
 // player's team or a computer team), offline, or when the server gives no usable opponent,
 // against a computer team after the notice that offers it.
@@ -37,4 +37,10 @@ private:
 
     std::vector<UIBattle_SelectCharacter*> CharacterSlot;
     std::vector<int> currentSlotCharacterList;
+};
+
+// The three-against-three league's page: the team page of the relay league in mode 5.
+class UIPageBattle3VS3 : public UIPageBattleNew {
+public:
+    UIPageBattle3VS3();
 };

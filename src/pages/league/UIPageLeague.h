@@ -107,6 +107,10 @@ protected:
     eng::WidgetRef<eng::Text> BonusRemainTime{"Bonus/Active/RemainTime"};
     eng::WidgetRef<eng::GameObject> BonusShowAds{"Bonus/ShowAds"};
 
+protected:
+    // The mode a page has when its layout names none.
+    void SetDefaultMode(GameMode mode) { mode_ = mode; }
+
 private:
     static bool& ChangedFlag(UserDataManager& data, GameMode mode);
     eng::Task StartBonusTime(int waitTime);

@@ -5,10 +5,13 @@
 
 #include "core/LocalizeManager.h"
 #include "core/SoundManager.h"
+#include "core/TimeManager.h"
 #include "core/UIConfig.h"
 #include "core/UIMessageProcess.h"
+#include "data/config/GameConfig.h"
 #include "data/save/UserDataManager.h"
 #include "data/tables/TableManager.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -23,6 +26,13 @@ namespace {
 
 GameMode Mode() { return GameManager::instance()->GetGameMode(); }
 bool SingleMode(GameMode m) { return m == GameMode::Mode_Battle || m == GameMode::Mode_WorldTour; }
+
+// A picked fighter says its line: the voice the character table names.
+void PlayVoice(int characterNo) {
+    const TableCharacterInfo* row = TableManager::instance()->GetCharacterInfo(characterNo);
+    if (row && !row->Sound.empty() && SoundManager::IsInstance())
+        SoundManager::instance()->PlayEffectSound(eng::AudioClip::Named(row->Sound));
+}
 
 }  // namespace
 
@@ -187,9 +197,17 @@ void UICharacterSelect::SetSelectCharacterInfo(int characterIndex, int /*slot*/)
         else if (static_cast<int>(selectCharacterList.size()) >= kMaxTagPicks) shell::Show(ButtonSelect, false);
         else ChangeSelectState(true);
     }
-    shell::Show(ButtonUpgrade, isCharacterUpgradeEnable);
-    shell::Show(ButtonUpgradeDisable, !isCharacterUpgradeEnable);
-    if (UpgradeEnableNotify) UpgradeEnableNotify->SetActive(isCharacterUpgradeEnable && data->IsEnableUpgrade(characterIndex));
+    // The local duel is played with the fighters as they are: no way to the upgrade view there.
+    const bool upgradeSide = mode != GameMode::Mode_1on1;
+    shell::Show(ButtonUpgrade, upgradeSide && isCharacterUpgradeEnable);
+    shell::Show(ButtonUpgradeDisable, upgradeSide && !isCharacterUpgradeEnable);
+    if (UpgradeEnableNotify)
+        UpgradeEnableNotify->SetActive(upgradeSide && isCharacterUpgradeEnable && data->IsEnableUpgrade(characterIndex));
+}
+
+int UICharacterSelect::TagMatchCoolDownLeft() {
+    return UserDataManager::instance()->TagMatchRefreshTime() + GameConfig::instance()->GetTagMatchRefreshTime() -
+           TimeManager::instance()->GetCurrentTime();
 }
 
 void UICharacterSelect::OnSelectCharacter() {
@@ -208,15 +226,20 @@ void UICharacterSelect::OnSelectCharacter() {
         }
         selectCharacterList.push_back(no);
         MarkP1(no, true, "1P");
+        PlayVoice(no);
         Send(UIMessageDefine::StartPlayEnable);
     } else if (mode == GameMode::Mode_TagMatch) {
         if (!isCharacterSelectEnable) return;
+        // While the tag match cools down the team is not picked at all: the start side would not
+        // hear these picks, and a team it never heard of could not start.
+        if (TagMatchCoolDownLeft() > 0) return;
         if (isSelectState_) {
             if (static_cast<int>(selectCharacterList.size()) >= kMaxTagPicks || IsSelectCharacterAlready(no)) return;
             selectCharacterList.push_back(no);
             const int count = static_cast<int>(selectCharacterList.size());
             Send(UIMessageDefine::CharacterSelect, no, count == 2 ? 1 : 0);
             MarkP1(no, true, std::to_string(count));
+            PlayVoice(no);
             ChangeSelectState(false);
         } else {
             const int position = RemoveSelectCharacter(no);
@@ -243,6 +266,7 @@ void UICharacterSelect::OnSelectCharacterP1() {
         MarkP1(no, true, "1P");
         selectCharacterList[0] = no;
     }
+    PlayVoice(no);
     if (selectCharacterList.size() == 2 && selectCharacterList[0] >= 0 && selectCharacterList[1] >= 0)
         Send(UIMessageDefine::StartPlayEnable);
 }
@@ -264,6 +288,7 @@ void UICharacterSelect::OnSelectCharacterP2() {
         MarkP2(no, true);
         selectCharacterList[1] = no;
     }
+    PlayVoice(no);
     if (selectCharacterList.size() == 2 && selectCharacterList[0] >= 0 && selectCharacterList[1] >= 0)
         Send(UIMessageDefine::StartPlayEnable);
 }

@@ -21,6 +21,8 @@ class Text;
 
 class UICharacterSelect : public eng::Component {
 public:
+    // Seconds before the next tag match may be picked (0 or less: it may now).
+    static int TagMatchCoolDownLeft();
     static constexpr int kMaxTagPicks = 9;
     static constexpr int kWordSelect = 211;
     static constexpr int kWordUnSelect = 216;

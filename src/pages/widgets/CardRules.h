@@ -54,6 +54,11 @@ std::vector<eng::GameObject*> CollectStars(const eng::GameObject* holder);
 void ShowStars(const std::vector<eng::GameObject*>& stars, int level);
 // A word into a text with its font size, or "no data" keeping the font size.
 void SetWord(eng::Text* text, const LanguageInfo* word);
+// A character's name that follows a change of language ("no data" for an unknown character).
+void SetCharacterName(eng::Text* text, int characterNo);
 void SetGauge(eng::Text* text, eng::Image* bar, const Gauge& g);
+// Names the card a card model shows: a character (kinds 1 and 4), the weapon of a character (2)
+// or a skill (3), on the model's card widget of that kind; anything else leaves it as it is.
+void FillCard(eng::GameObject* model, int itemType, int itemNo);
 
 }  // namespace cards

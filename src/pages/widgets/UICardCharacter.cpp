@@ -19,5 +19,5 @@ void UICardCharacter::SetInfo(int characterNo) {
     BindWidgets();
     const TableManager* tables = TableManager::instance();
     if (Icon) Icon->SetSprite(tables->GetCharacterUI(characterNo));
-    cards::SetWord(NameText, tables->GetCharacterName(characterNo));
+    cards::SetCharacterName(NameText, characterNo);
 }

@@ -21,7 +21,7 @@ void UICharacterInfo::Awake() { BindWidgets(); }
 
 void UICharacterInfo::SetCharacterInfo(int characterNo) {
     BindWidgets();
-    cards::SetWord(CharacterName, TableManager::instance()->GetCharacterName(characterNo));
+    cards::SetCharacterName(CharacterName, characterNo);
     const UserCharacterInfo* owned = UserDataManager::instance()->GetCharacterInfo(characterNo);
     const int lv = owned ? owned->lv : 1;
     if (CharacterHP) CharacterHP->SetText("HP : " + std::to_string(cards::FighterHP(characterNo, lv)));

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
 #include "flow/shell/WidgetBind.h"
+#include "widgets/UIWorldTourCharacter.h"
 
 void UIScrollItem_CharacterBase::Awake() { BindWidgets(); }
 
@@ -69,10 +70,27 @@ void UIScrollItem_CharacterBase::SetIconState(bool enable) {
     shell::Show(lockMark, !enable);
 }
 
+UIWorldTourCharacter* UIScrollItem_Character::characterInfo() const {
+    eng::GameObject* card = gameObject().FindChild("CharacterInfo");
+    return card ? card->GetComponent<UIWorldTourCharacter>() : nullptr;
+}
+
 void UIScrollItem_Character::RefreshItem() {
     gameObject().SetLocalScale({1, 1, 1});
-    unlock = UserDataManager::instance()->IsCharacterUnlock(no_);
+    UserDataManager* data = UserDataManager::instance();
+    unlock = data->IsCharacterUnlock(no_);
     SetIconState(unlock);
+    UIWorldTourCharacter* card = characterInfo();
+    if (!card) return;
+    const UserCharacterInfo* c = data->GetCharacterInfo(no_);
+    if (unlock && c) {
+        const UserSkillInfo* s = c->skill01 > 0 ? data->GetSkillInfo(c->skill01) : nullptr;
+        card->SetInfo(no_, c->lv, c->weaponLv, c->skill01, s ? s->lv : 0);
+        card->SetCharacterUIEnable(true);
+    } else {
+        card->SetEmpty(no_);
+        card->SetCharacterUIEnable(false);
+    }
 }
 
 void UIScrollItem_CharacterVS::RefreshItem() {

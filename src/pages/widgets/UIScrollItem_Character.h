@@ -58,9 +58,14 @@ protected:
     bool bound_ = false;
 };
 
+class UIWorldTourCharacter;
+
+// The plain list's item: the character's summary card (level stars, weapon and equipped skill),
+// or its grey picture alone when the player does not own it.
 class UIScrollItem_Character : public UIScrollItem_CharacterBase {
 public:
     void RefreshItem() override;
+    UIWorldTourCharacter* characterInfo() const;
 
 protected:
     float ScaleFactor() const override { return 1.2f; }

@@ -67,15 +67,41 @@ void UIScrollViewBase::CentreOn(const eng::GameObject& target) {
 
 void UIScrollViewBase::StepSelection(int step) {
     if (!contentsCenter || totalItemCount <= 0) return;
+    // A step taken while the last one still eases goes on from where that one is heading.
+    const int from = moveCenterCo.Running() && stepTarget_ >= 0 ? stepTarget_ : selectIndex;
     // The next shown item in that direction; none: the list stays.
-    for (int i = selectIndex + step; i >= 0 && i < totalItemCount; i += step) {
+    for (int i = from + step; i >= 0 && i < totalItemCount; i += step) {
         eng::GameObject* g = GetSelectItem(i);
         if (!g || !g->activeInHierarchy()) continue;
         const float move = Axis(contentsCenter->position()) - Axis(g->position());
         moveCenterCo.Stop();
+        stepTarget_ = i;
         moveCenterCo = StartCoroutine(ScrollAlign(move));
         return;
     }
+}
+
+void UIScrollViewBase::OnBeginDrag(const eng::PointerEvent&) {
+    moveCenterCo.Stop();
+    stepTarget_ = -1;
+}
+
+void UIScrollViewBase::OnDrag(const eng::PointerEvent& e) {
+    if (!contentsParent) return;
+    const eng::Vec3 p = contentsParent->position();
+    const float by = scrollType == scrollDir::horizontal ? e.delta.x : e.delta.y;
+    contentsParent->SetPosition(WithAxis(p, Axis(p) + by));
+    CheckSelectItem();
+}
+
+void UIScrollViewBase::OnEndDrag(const eng::PointerEvent&) {
+    CheckSelectItem();
+    if (!selectItem || !contentsCenter) return;
+    const float move = Axis(contentsCenter->position()) - Axis(selectItem->position());
+    if (std::fabs(move) <= 0.1f) return;
+    moveCenterCo.Stop();
+    stepTarget_ = -1;
+    moveCenterCo = StartCoroutine(ScrollAlign(move));
 }
 
 eng::Task UIScrollViewBase::ScrollAlign(float move) {

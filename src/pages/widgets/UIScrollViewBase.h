@@ -6,13 +6,14 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/PointerHandler.h"
 #include "engine/util/Math.h"
 
 namespace eng {
 class GameObject;
 }
 
-class UIScrollViewBase : public eng::Component {
+class UIScrollViewBase : public eng::Component, public eng::PointerHandler {
 public:
     enum class scrollDir { horizontal = 0, vertical = 1 };
 
@@ -37,6 +38,13 @@ public:
     void Awake() override;
     void Update() override { CheckSelectItem(); }
 
+    // A drag moves the content along the axis with the pointer; letting go eases the selected
+    // item to the centre.
+    unsigned pointerKinds() const override { return eng::kBeginDrag | eng::kDrag | eng::kEndDrag; }
+    void OnBeginDrag(const eng::PointerEvent& e) override;
+    void OnDrag(const eng::PointerEvent& e) override;
+    void OnEndDrag(const eng::PointerEvent& e) override;
+
 protected:
     float Axis(eng::Vec3 p) const { return scrollType == scrollDir::horizontal ? p.x : p.y; }
     eng::Vec3 WithAxis(eng::Vec3 p, float v) const;
@@ -56,4 +64,6 @@ protected:
 private:
     std::string contentsPath_ = "Contents", centerPath_ = "Center";
     eng::Coroutine moveCenterCo;
+    // The item the running step heads for: quick steps go on from it, one item each.
+    int stepTarget_ = -1;
 };

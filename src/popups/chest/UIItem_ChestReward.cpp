@@ -15,19 +15,22 @@
 #include "flow/shell/UIGoodsList.h"
 #include "flow/shell/WidgetBind.h"
 #include "popups/EconomyPorts.h"
+#include "popups/cards/UIRoulettItem.h"
 #include "popups/chest/RewardWords.h"
 
 void UIItem_ChestReward::BindWidgets() {
     if (bound_) return;
     bound_ = true;
     const eng::GameObject& self = gameObject();
+    selectEnable = shell::BindObject(self, "SelectEnable");
+    selectComplete = shell::BindObject(self, "SelectComplete");
+    Held = shell::Bind<eng::Text>(self, "SelectComplete/Held");
+    if (eng::GameObject* tile = self.FindChild("Tile")) roullettItem = tile->GetComponent<UIRoulettItem>();
+    if (roullettItem) return;
     Goods = shell::BindObject(self, "Tile/Goods");
     Icon = shell::Bind<eng::Image>(self, "Tile/Icon");
     Name = shell::Bind<eng::Text>(self, "Tile/Name");
     Amount = shell::Bind<eng::Text>(self, "Tile/Amount");
-    selectEnable = shell::BindObject(self, "SelectEnable");
-    selectComplete = shell::BindObject(self, "SelectComplete");
-    Held = shell::Bind<eng::Text>(self, "SelectComplete/Held");
 }
 
 void UIItem_ChestReward::Awake() {
@@ -44,6 +47,12 @@ void UIItem_ChestReward::SetInfo(int index, const FindChestInfo& info) {
     shell::Show(selectEnable, true);
     const RewardLook look = RewardWords::Look(info);
     if (!look.known) return;  // an unknown kind leaves the tile as it was
+    if (roullettItem) {
+        const int kind = static_cast<int>(info.ItemType);
+        if (look.goods) roullettItem->SetInfoGoldGem(kind, info.Amount, info.goods);
+        else roullettItem->SetInfoCharacter(kind, info.Item, info.Amount, true);
+        return;
+    }
     const bool goldGem = look.goods;
     if (Goods) {
         shell::Show(Goods, goldGem);
@@ -71,6 +80,7 @@ void UIItem_ChestReward::Select(IEconomyFlow* flow, UIGoldGem* currency) {
     if (picked_) return;
     picked_ = true;
     UserDataManager* data = UserDataManager::instance();
+    const int before = HeldCards();
     // The grant first: each operation stores the record, so the reward is kept whatever
     // happens to the screen afterwards.
     switch (info_.ItemType) {
@@ -97,10 +107,33 @@ void UIItem_ChestReward::Select(IEconomyFlow* flow, UIGoldGem* currency) {
     shell::Show(selectEnable, false);
     shell::Show(selectComplete, true);
     ShowHeld();
+    // The tile's gauge counts the new cards in from what was held before.
+    if (roullettItem && !RewardWords::Look(info_).goods) roullettItem->AccuireCard(before, info_.Amount);
+}
+
+int UIItem_ChestReward::HeldCards() const {
+    UserDataManager* data = UserDataManager::instance();
+    switch (info_.ItemType) {
+        case GameItemType::character:
+        case GameItemType::newCharacter:
+            if (const UserCharacterInfo* c = data->GetCharacterInfo(info_.Item)) return c->amount;
+            return 0;
+        case GameItemType::weapon:
+            if (const UserCharacterInfo* c = data->GetCharacterInfo(info_.Item)) return c->weaponAmount;
+            return 0;
+        case GameItemType::skill:
+            if (const UserSkillInfo* s = data->GetSkillInfo(info_.Item)) return s->amount;
+            return 0;
+        default: return 0;
+    }
 }
 
 void UIItem_ChestReward::ShowHeld() {
     if (!Held) return;
+    if (roullettItem && !RewardWords::Look(info_).goods) {
+        Held->SetText("");  // the tile's gauge shows the cards held
+        return;
+    }
     UserDataManager* data = UserDataManager::instance();
     std::vector<int> rows;
     int lv = 0, held = 0;

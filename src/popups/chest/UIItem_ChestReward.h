@@ -1,14 +1,17 @@
 #pragma once
-// One slot of the chest pick: a reward tile (the item's picture, name and amount), a mark while
-// it can be picked and one once it is picked. Picking grants the reward through the saved-data
-// manager, which stores it at once, before any mark or count changes on screen; the picked mark
-// then shows the cards now held against the next level's need ("7/10", "7/MAX"), or the gold or
-// gems added.
+// One slot of the chest pick: a reward tile, a mark while it can be picked and one once it is
+// picked. The pick's slots carry the reward tile (card, owner's stars, card gauge, "new" mark),
+// whose gauge counts the picked cards in; the roulette's small tiles show picture, name and
+// amount. Picking grants the reward through the saved-data manager, which stores it at once,
+// before any mark or count changes on screen; a small tile's picked mark then shows the cards
+// now held against the next level's need ("7/10", "7/MAX"), and either shows the gold or gems
+// added.
 #include "data/tables/FindChestInfo.h"
 #include "engine/scene/Component.h"
 
 class IEconomyFlow;
 class UIGoldGem;
+class UIRoulettItem;
 namespace eng {
 class GameObject;
 class Image;
@@ -35,7 +38,9 @@ public:
 private:
     void BindWidgets();
     void ShowHeld();
+    int HeldCards() const;  // of the card on show, before or after the grant
 
+    UIRoulettItem* roullettItem = nullptr;  // the reward tile, when the slot has one
     eng::GameObject* Goods = nullptr;      // holder of a gold or gem picture
     eng::Image* Icon = nullptr;            // a card's picture
     eng::Text* Name = nullptr;

@@ -10,7 +10,9 @@
 #include "data/save/UserDataManager.h"
 #include "data/tables/TableManager.h"
 #include "engine/scene/GameObject.h"
+#include "flow/shell/UIGoldGem.h"
 #include "flow/shell/UIGoodsList.h"
+#include "flow/shell/UIManager.h"
 #include "popups/missions/MissionRewards.h"
 #include "popups/missions/UIMissionInfo.h"
 
@@ -38,6 +40,12 @@ std::string UIPopup_DailyMission::TimeText(float seconds) {
 void UIPopup_DailyMission::SetInfo(Action close) {
     BindWidgets();
     closeCallback = std::move(close);
+    // The missions pay gold and gems: those two stay in sight, and no currency button opens
+    // another popup over this one.
+    if (UIGoldGem* gold = UIManager::instance()->GetGoldGem()) {
+        gold->Show(false, true, true);
+        gold->SetEnable(false);
+    }
     UserDataManager* data = UserDataManager::instance();
     data->CheckNewDailyMission();
     timer_.Stop();

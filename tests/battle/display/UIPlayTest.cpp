@@ -348,11 +348,13 @@ TEST_F(UIPlayTest, AgainstTheAIOnlyThePlayersControlsShowWithTheirKeys) {
         GameMode mode;
         bool skillIcons;
         const char* leftKey;
+        const char* rightKey;
     };
+    // In the local duel each player's keys sit on their own side: blue A, red L.
     const Case cases[] = {
-        {GameMode::Mode_Battle, false, "S"},
-        {GameMode::Mode_WorldTour, false, "S"},
-        {GameMode::Mode_1on1, true, "L"},
+        {GameMode::Mode_Battle, false, "S", "A"},
+        {GameMode::Mode_WorldTour, false, "S", "A"},
+        {GameMode::Mode_1on1, true, "A", "L"},
     };
     for (const Case& c : cases) {
         StartMatch(c.mode);
@@ -363,5 +365,8 @@ TEST_F(UIPlayTest, AgainstTheAIOnlyThePlayersControlsShowWithTheirKeys) {
         auto* left = play.widget("AttackBlue")->GetComponentInChildren<eng::Text>();
         ASSERT_NE(left, nullptr);
         EXPECT_EQ(left->text(), c.leftKey) << static_cast<int>(c.mode);
+        auto* right = play.widget("AttackRed")->GetComponentInChildren<eng::Text>();
+        ASSERT_NE(right, nullptr);
+        EXPECT_EQ(right->text(), c.rightKey) << static_cast<int>(c.mode);
     }
 }

@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +27,8 @@
 #include "engine/ui/UiComponents.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
+
+extern char** environ;
 
 namespace {
 
@@ -107,6 +117,69 @@ TEST_F(HostServicesTest, OnlyPlainWebAddressesAreOpened) {
     eng::LogCapture quiet;
     for (const auto& c : cases) EXPECT_EQ(eng::OpenUrl::Open(c.url), c.opened) << c.url;
     EXPECT_EQ(eng::OpenUrl::Opened(), (std::vector<std::string>{"https://tobrel.net/terms", "HTTP://tobrel.net/"}));
+}
+
+namespace {
+
+// An opener of our own in place of the desktop's: it ends at once with the given status.
+struct FakeOpener {
+    TempFolder bin;
+    std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    explicit FakeOpener(std::optional<int> status) {
+        if (status) {
+            const auto script = bin.path() / "xdg-open";
+            std::ofstream(script) << "#!/bin/sh\nexit " << *status << "\n";
+            std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+        }
+        setenv("PATH", bin.path().c_str(), 1);
+        eng::OpenUrl::UseDesktopOpener(true);
+    }
+    ~FakeOpener() {
+        eng::OpenUrl::UseDesktopOpener(false);
+        setenv("PATH", path.c_str(), 1);
+    }
+};
+
+// Waits (a bounded while) for the openers started to end, counting the failed opens.
+int FailuresOnceEnded() {
+    int failures = eng::OpenUrl::TakeFailures();
+    for (int i = 0; i < 10000 && eng::OpenUrl::Waiting(); ++i) {
+        usleep(1000);
+        failures += eng::OpenUrl::TakeFailures();
+    }
+    return failures;
+}
+
+}  // namespace
+
+// Opening a page leaves the process's handling of ended children alone, so another child (the
+// quit dialog's) can still be waited for; an opener that ends badly counts as a page not opened.
+TEST_F(HostServicesTest, OpeningAPageLeavesChildProcessesWaitableAndCountsFailures) {
+    eng::LogCapture quiet;
+    struct Case {
+        std::optional<int> status;  // none: no opener at all
+        bool started;
+        int failures;
+    } cases[] = {{0, true, 0}, {3, true, 1}, {std::nullopt, false, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status.value_or(-1));
+        FakeOpener opener(c.status);
+        EXPECT_EQ(eng::OpenUrl::Open("https://tobrel.net/terms"), c.started);
+        struct sigaction now {};
+        ASSERT_EQ(sigaction(SIGCHLD, nullptr, &now), 0);
+        EXPECT_EQ(now.sa_handler, SIG_DFL);
+        EXPECT_EQ(now.sa_flags & SA_NOCLDWAIT, 0);
+        EXPECT_EQ(FailuresOnceEnded(), c.failures);
+        EXPECT_FALSE(eng::OpenUrl::Waiting());
+        // A child of someone else's is still ours to wait for.
+        pid_t other = 0;
+        char arg0[] = "true";
+        char* argv[] = {arg0, nullptr};
+        ASSERT_EQ(posix_spawn(&other, "/bin/true", nullptr, nullptr, argv, environ), 0);
+        int status = -1;
+        EXPECT_EQ(waitpid(other, &status, 0), other);
+        EXPECT_TRUE(WIFEXITED(status));
+    }
 }
 
 TEST_F(HostServicesTest, SavedGameConflictKeepsTheLongestPlayedTime) {

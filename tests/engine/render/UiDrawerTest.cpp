@@ -111,28 +111,46 @@ TEST(UiDrawer, MasksClipTheirDescendantsOnly) {
     EXPECT_FALSE(s.Item("after").clipped);
 }
 
-TEST(UiDrawer, HigherRootsDrawOverLowerAndRaisedSpritesOverTheirRoot) {
+// A fighter model held by a widget draws in the widget's place: over the panels before it,
+// under the widgets after it and under a higher root (a popup over it), its own sprites layered
+// by their orders, at the holder's centre and the model's scale, never also through a camera.
+TEST(UiDrawer, AModelInAWidgetDrawsInTheWidgetsPlaceUnderHigherRoots) {
     UiScene s;
     s.Picture("battle_panel", {}, {100, 100});
     auto* popupRoot = s.t.world.CreateObject("Popup");
     popupRoot->AddComponent<eng::UiRoot>()->sortOrder = 5;
     s.Picture("popup_back", {}, {300, 300}, popupRoot);
+    auto* holder = s.Element("holder", {100, 0}, {200, 200}, popupRoot);
+    s.Picture("popup_button", {0, -100}, {100, 40}, popupRoot);
+    auto* noticeRoot = s.t.world.CreateObject("Notice");
+    noticeRoot->AddComponent<eng::UiRoot>()->sortOrder = 9;
+    s.Picture("notice_back", {}, {200, 100}, noticeRoot);
     auto* uiCam = s.t.world.CreateObject("UICamera");
     uiCam->SetLocalPosition({0, 0, -100});
     auto* cam = uiCam->AddComponent<eng::Camera>();
     cam->SetOrthographicSize(360);
     cam->SetDrawsUI(true);
-    auto posed = [&](const char* name, int order) {
-        auto* g = s.t.world.CreateObject(name, popupRoot);
-        g->SetLocalScale({150, 150, 1});
+    auto* model = s.t.world.CreateObject("Fighter", holder);
+    model->SetLocalScale({150, 150, 1});
+    auto part = [&](const char* name, int order) {
+        auto* g = s.t.world.CreateObject(name, model);
         auto* r = g->AddComponent<eng::SpriteRenderer>();
         r->SetSprite(name);
-        r->SetSortingLayerName("ui");
         r->SetSortingOrder(order);
     };
-    posed("fighter_body", 10);   // raised by 10: over the popup
-    posed("fighter_shadow", 2);  // under the popup, over the battle panel
-    EXPECT_EQ(s.Drawn(), (Names{"battle_panel", "fighter_shadow", "popup_back", "fighter_body"}));
+    part("fighter_weapon", 5);
+    part("fighter_body", 2);
+    part("fighter_shadow", 0);
+    EXPECT_EQ(s.Drawn(), (Names{"battle_panel", "popup_back", "fighter_shadow", "fighter_body", "fighter_weapon",
+                                "popup_button", "notice_back"}));
+    // A placeholder is one unit square: 150 UI units, one pixel each, around the holder's centre.
+    const auto& body = s.Item("fighter_body");
+    EXPECT_FLOAT_EQ(body.rect.w, 150);
+    EXPECT_FLOAT_EQ(body.rect.x + body.rect.w * 0.5f, 640 + 100);
+    EXPECT_FLOAT_EQ(body.rect.y + body.rect.h * 0.5f, 360);
+    // Hidden with its popup, it is not drawn at all.
+    popupRoot->SetActive(false);
+    EXPECT_EQ(s.Drawn(), (Names{"battle_panel", "notice_back"}));
 }
 
 TEST(UiDrawer, MousePressesReachTheTopMostButtonThroughTheUiCamera) {

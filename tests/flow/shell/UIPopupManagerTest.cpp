@@ -55,6 +55,21 @@ TEST_F(Stack, ThreePopupsCloseInOrderRestoringTheCurrencyDisplayEachTime) {
     EXPECT_FALSE(popups->ClosePopup(true));
 }
 
+// The daily missions show the gold and gems they pay, without the rank points, and their
+// currency buttons open nothing over the missions.
+TEST_F(Stack, TheDailyMissionsShowGoldAndGemsWithTheirButtonsOff) {
+    while (popups->ClosePopup(false)) {}
+    t.Frames(1);
+    ASSERT_EQ((Shown(*gold)), (Groups{true, true, true, true}));
+    ASSERT_TRUE(Run(std::string("press ") + kLeftMain + "/Main_DailyMission\nuntil " + kPopups +
+                    "/Popup_DailyMission active 1"));
+    EXPECT_EQ((Shown(*gold)), (Groups{false, true, true, false}));
+    ASSERT_TRUE(Run(std::string("press ") + kGold + "/Gold/Button_Gold\nframes 1"));
+    EXPECT_TRUE(Run(std::string("expect ") + kNotice + " inactive"));
+    ASSERT_TRUE(Run("key back\nuntil " + std::string(kPopups) + "/Popup_DailyMission inactive 1"));
+    EXPECT_EQ((Shown(*gold)), (Groups{true, true, true, true}));
+}
+
 TEST_F(Stack, RequestsApplyAtTheFrameEndInTheOrderAsked) {
     popups->OpenPopup_Setting();
     popups->OpenPopup_Rate();

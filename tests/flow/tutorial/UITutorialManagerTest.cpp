@@ -302,14 +302,19 @@ namespace {
 
 // The first play's match stands still from the fighters' approach until the attack button is
 // tapped, then runs on with only the two attack buttons above the blocker.
+// The first play from the lobby to its frozen attack lesson.
+const char* const kToAttackLesson =
+    "autoplay on\npress UIManager/UIMain/UILobbyRight/Main/Main_Button_Mode1/WorldTour\n"
+    "until UIManager/UITutorial/ButtonParent/Description active 2\npress UIManager/UITutorial/Blocker\n"
+    "until UIManager/UITutorial/ButtonParent/Round1 active 2\npress UIManager/UITutorial/ButtonParent/Round1\n"
+    "until UIManager/UITutorial/ButtonParent/ButtonSelect active 2\n"
+    "press UIManager/UITutorial/ButtonParent/ButtonSelect\n"
+    "until UIManager/UITutorial/ButtonParent/Available active 2\npress UIManager/UITutorial/ButtonParent/Available\n"
+    "until UIManager/UITutorial/ButtonParent/AttackRed active 60";
+
 TEST_F(TutorialTest, TheAttackLessonHoldsTheMatchUntilTheAttackButtonIsTapped) {
     const std::string lifted = kLifted;
-    ASSERT_TRUE(Run("autoplay on\npress " + std::string(kMain) + "/Main_Button_Mode1/WorldTour\n"
-                    "until " + lifted + "/Description active 2\npress " + std::string(kLayer) + "/Blocker\n"
-                    "until " + lifted + "/Round1 active 2\npress " + lifted + "/Round1\n"
-                    "until " + lifted + "/ButtonSelect active 2\npress " + lifted + "/ButtonSelect\n"
-                    "until " + lifted + "/Available active 2\npress " + lifted + "/Available\n"
-                    "until " + lifted + "/AttackRed active 60"));
+    ASSERT_TRUE(Run(kToAttackLesson));
     EXPECT_EQ(director->currentStep(), 5);
     EXPECT_TRUE(game->IsAttackTutorialFinish());  // the approach is reported once
     auto* match = t.world.FindObjectOfType<GamePlayManager>();
@@ -327,4 +332,19 @@ TEST_F(TutorialTest, TheAttackLessonHoldsTheMatchUntilTheAttackButtonIsTapped) {
     EXPECT_FALSE(director->BlockerDim());
 }
 
+// The attack button shows its key: that key goes on with the lesson as a tap would. The skill's
+// key does not: its button lies under the blocker.
+TEST_F(TutorialTest, TheAttackLessonGoesOnWithTheKeyItsButtonShows) {
+    const std::string lifted = kLifted;
+    ASSERT_TRUE(Run(kToAttackLesson));
+    ASSERT_EQ(director->currentStep(), 5);
+    EXPECT_TRUE(Run("expect " + lifted + "/AttackRed/Key/Label text A"));
+    ASSERT_TRUE(Run("key S\nframes 2"));
+    EXPECT_EQ(director->currentStep(), 5);
+    ASSERT_TRUE(Run("key A"));
+    EXPECT_EQ(director->currentStep(), 6);
+    EXPECT_EQ(t.world.time().timeScale(), 1.0f);
+}
+
 }  // namespace
+

@@ -205,3 +205,28 @@ TEST_F(UIPopup_RankingBattleModeTest, NewSeasonShowsLastSeasonsRankRewardAndTopT
     ASSERT_TRUE(Run("press " + p + "/OK\nuntil " + p + " inactive 1"));
     EXPECT_EQ(udm->GetGem(), gems);  // shown, not granted again
 }
+
+// The reward picture is the reward's own kind: a gold reward shows gold, a gem reward gems, and
+// a season without a reward shows no currency at all.
+TEST_F(UIPopup_RankingBattleModeTest, NewSeasonRewardShowsItsOwnKind) {
+    struct Case {
+        int type, amount;
+        const char* sprite;  // null: no picture
+    };
+    const Case cases[] = {{12, 500, "Goods_Gold"}, {11, 30, "Goods_Gem"}, {0, 0, nullptr}};
+    const std::string p = "UIManager/UIPopupManager/Pop_NewSeason";
+    for (const Case& c : cases) {
+        coms->GetData(kNew)->rewardInfo = {3, c.type, c.amount};
+        popups->OpenPopup_NewSeason(static_cast<int>(kNew));
+        t.Frames(1);
+        eng::GameObject* popup = t.world.Find(p);
+        ASSERT_NE(popup, nullptr);
+        eng::GameObject* icon = popup->FindChild("Reward/Icon");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->activeSelf(), c.sprite != nullptr) << c.type;
+        if (c.sprite) {
+            EXPECT_EQ(icon->GetComponent<eng::Image>()->sprite(), c.sprite) << c.type;
+        }
+        ASSERT_TRUE(Run("key back\nuntil " + p + " inactive 1"));
+    }
+}

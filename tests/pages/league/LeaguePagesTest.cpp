@@ -551,6 +551,16 @@ TEST_F(LeaguePages, TheUpgradeButtonLeadsToTheUpgradeViewAndBackToThePage) {
 
 namespace {
 
+// One page class serves both team leagues; the three-against-three page carries its own name.
+TEST_F(LeaguePages, TheThreeAgainstThreePageIsAUIPageBattle3VS3InItsMode) {
+    auto* page = At(k3VS3)->GetComponent<UIPageBattle3VS3>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Mode(), GameMode::Mode_Battle3VS3);
+    EXPECT_EQ(At(kRelay)->GetComponent<UIPageBattle3VS3>(), nullptr);
+    ASSERT_NE(Relay(), nullptr);
+    EXPECT_EQ(Relay()->Mode(), GameMode::Mode_BattleNew);
+}
+
 // The lobby's league buttons lead to the pages (the season loaded on the way).
 TEST_F(LeaguePages, TheLobbysLeagueButtonsOpenTheLeaguePages) {
     ui->ChangeLobbyPage(UIPage::page_Main);

@@ -6,6 +6,7 @@
 #include "data/save/UserDataManager.h"
 #include "data/tables/TableManager.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
 #include "flow/shell/ShellFixture.h"
@@ -74,6 +75,28 @@ TEST_F(WorldTourPageTest, RoundStatesAroundTheSavedRound) {
     EXPECT_EQ(Text("LeftWorldTour/Info/RewardChest/Amount"), "x5");
 }
 
+// The reward box shows the round's own card: round 5 offers character 3's cards, round 3 the
+// cards of skill 2; the card model names them with their pictures.
+TEST_F(WorldTourPageTest, TheRewardBoxShowsTheRoundsOwnCard) {
+    struct Case {
+        int round;
+        const char* model;
+        std::string icon;
+    };
+    TableManager* tables = TableManager::instance();
+    const Case cases[] = {{5, "Goods_Card_Character", tables->GetCharacterUI(3)},
+                          {3, "Goods_Card_Skill", tables->GetSkillUI(2)}};
+    for (const Case& c : cases) {
+        Open(c.round);
+        const std::string goods = std::string(kPage) + "/LeftWorldTour/Info/RewardChest/Goods/" + c.model;
+        eng::GameObject* icon = At(t.world, goods + "/Icon");
+        ASSERT_NE(icon, nullptr) << c.round;
+        ASSERT_FALSE(c.icon.empty());
+        EXPECT_EQ(icon->GetComponent<eng::Image>()->sprite(), c.icon) << c.round;
+        EXPECT_EQ(Text("LeftWorldTour/Info/RewardChest/Goods/" + std::string(c.model) + "/NameText").empty(), false);
+    }
+}
+
 TEST_F(WorldTourPageTest, OnlyTheCurrentRoundOrAClearedBossRoundStarts) {
     Open(11);
     // Round 10 is a cleared boss round; round 9 a cleared normal one.
@@ -85,6 +108,26 @@ TEST_F(WorldTourPageTest, OnlyTheCurrentRoundOrAClearedBossRoundStarts) {
     t.Frames(3);
     ASSERT_TRUE(Run(std::string("press ") + kPage + "/WorldTourRoundList/Contents/Round10\nexpect UIManager/UIMain/UILobbyRight/Side1/CharacterSelect active"));
     EXPECT_EQ(GameManager::instance()->LastPlayWorldRound(), 10);
+}
+
+// Each tap of a step button moves the selection one round, however quickly they follow each
+// other; a drag moves the list too, and letting go centres the round nearest the middle.
+TEST_F(WorldTourPageTest, QuickStepsMoveOneRoundEachAndTheListCanBeDragged) {
+    Open(6);
+    ASSERT_TRUE(Run("wait 1.5"));
+    const int start = list->selectIndex;
+    ASSERT_GE(start, 2);
+    const std::string round = std::string(kPage) + "/WorldTourRoundList/";
+    ASSERT_TRUE(Run("press " + round + "Previous\npress " + round + "Previous\nwait 1.5"));
+    EXPECT_EQ(list->selectIndex, start - 2);
+    ASSERT_TRUE(Run("press " + round + "Next\npress " + round + "Next\npress " + round + "Next\nwait 1.5"));
+    EXPECT_EQ(list->selectIndex, start + 1);
+    // Two rounds' height upwards: the list follows the finger, two rounds further on.
+    ASSERT_TRUE(Run("drag " + round + "Contents/Round" + std::to_string(start + 2) + " 0 240\nwait 1.5"));
+    EXPECT_EQ(list->selectIndex, start + 3);
+    eng::GameObject* centre = At(t.world, round + "Center");
+    ASSERT_NE(centre, nullptr);
+    EXPECT_NEAR(list->selectItem->position().y, centre->position().y, 1.0f);
 }
 
 TEST_F(WorldTourPageTest, CentredRoundStaysStartableAfterLeavingAndComingBack) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/save/UserDataManager.h"
+#include "data/tables/TableManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "flow/shell/UIPopup_Notice.h"
@@ -195,6 +197,42 @@ TEST_F(ChestPick, TheBackKeyLeavesItOpenAndTheTutorialFindsSlotZero) {
     ASSERT_TRUE(Run("key back"));
     EXPECT_TRUE(popups->IsOpen(&Pick()->gameObject()));
     EXPECT_EQ(popups->GetChestOpen2RewardItem(), &Pick()->slot(0)->gameObject());
+}
+
+}  // namespace
+
+namespace {
+
+// The slots show the reward tile: a card's owner stars and card gauge, and the "new" mark for a
+// skill the player lacks; picking counts the new cards into the gauge.
+TEST_F(ChestPick, SlotTilesShowStarsGaugeAndNewMarkAndCountThePickIn) {
+    UserDataManager* data = UserDataManager::instance();
+    TableManager* tables = TableManager::instance();
+    int lacking = 0;
+    for (int no = 1; no <= 9 && !lacking; ++no)
+        if (!data->GetSkillInfo(no) && tables->SkillList.Find(no)) lacking = no;
+    ASSERT_GT(lacking, 0);
+    const UserCharacterInfo* owned = data->GetCharacterInfo(1);
+    ASSERT_NE(owned, nullptr);
+    const int held = owned->amount;
+    const int characterNeed = (*tables->CharacterUpgradeList.Find(1))[static_cast<size_t>(owned->lv)].UpgradeAmount;
+    const int skillNeed = (*tables->SkillList.Find(lacking))[0].UpgradeAmount;
+    Open({Reward(GameItemType::character, 1, 2), Reward(GameItemType::skill, lacking, 3)}, 2, 0);
+    const std::string character = "Slots/Slot0/Tile/", skill = "Slots/Slot1/Tile/";
+    EXPECT_TRUE(Shown(character + "Level") && Shown(character + "CardGauge"));
+    EXPECT_FALSE(Shown(character + "New"));
+    EXPECT_EQ(Text(std::string(kPick) + "/" + character + "CardGauge/currentAmount"),
+              std::to_string(held) + " / " + std::to_string(characterNeed));
+    EXPECT_TRUE(Shown(skill + "New"));
+    EXPECT_EQ(Text(std::string(kPick) + "/" + skill + "CardGauge/currentAmount"), "0 / " + std::to_string(skillNeed));
+    EXPECT_EQ(Text(std::string(kPick) + "/" + skill + "SkillAmount"), "x3");
+
+    ASSERT_TRUE(Press("Slots/Slot1"));
+    ASSERT_TRUE(Press("Slots/Slot0"));
+    ASSERT_TRUE(Run("wait 2"));
+    EXPECT_EQ(Text(std::string(kPick) + "/" + skill + "CardGauge/currentAmount"), "3/" + std::to_string(skillNeed));
+    EXPECT_EQ(Text(std::string(kPick) + "/" + character + "CardGauge/currentAmount"),
+              std::to_string(held + 2) + "/" + std::to_string(characterNeed));
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/LocalizeManager.h"
+#include "engine/host/Analytics.h"
 #include "popups/result/ResultPopupFixture.h"
 #include "popups/result/UIPopup_BattleModeGameResult.h"
 #include "popups/result/UIPopup_GameResult.h"
@@ -202,6 +205,19 @@ TEST_F(Result, NothingToOfferLeavesAtOnce) {
     EXPECT_TRUE(video.asked.empty());
 }
 
+// The league result says whose side each outcome is: the player's team left, the rival's right.
+TEST_F(Result, TheLeagueResultNamesBothSides) {
+    flow.mode = GameMode::Mode_BattleNew;
+    info.result = 0;
+    info.blueCharacterList = {1, 2, 3};
+    info.redCharacterList = {4, 5, 6};
+    OpenResult(true);
+    EXPECT_TRUE(Run("expect UIManager/UIPopupManager/Pop_BattleModeGameResult/Blue/blueDefeat active\n"
+                    "expect UIManager/UIPopupManager/Pop_BattleModeGameResult/Blue/Side text Your team\n"
+                    "expect UIManager/UIPopupManager/Pop_BattleModeGameResult/Red/redWin active\n"
+                    "expect UIManager/UIPopupManager/Pop_BattleModeGameResult/Red/Side text Rival team"));
+}
+
 TEST_F(Result, ShotsOfAWonALostAndALeagueResult) {
     standings.prev = 12;
     standings.now = 9;
@@ -223,6 +239,50 @@ TEST_F(Result, ShotsOfAWonALostAndALeagueResult) {
     info.cardType = 0;
     OpenResult(true);
     EXPECT_TRUE(Run("shot shots/result_league.png"));
+}
+
+// The video offer's events as the game wires them: each answered video reaches the event service
+// as a click followed by its outcome, both sent when the answer comes.
+using ResultAsWired = ShellFixture;
+
+TEST_F(ResultAsWired, VideoEventsReachTheEventServiceWhenTheVideoAnswers) {
+    GameResultInfo info;
+    info.result = 0;
+    info.rewardType = 12;
+    info.rewardAmount = 120;
+    info.blueCharacterList = {1};
+    info.redCharacterList = {2};
+    info.cardType = 1;
+    info.cardNo = 1;
+    info.cardAmount = 3;
+    info.chestGoods = UIGoodsList::instance()->GetGoodsItem("Goods_Card_Character_01");
+    popups->OpenPopup_GameResult(info);
+    t.Frames(90);
+    eng::Analytics::Reset();
+    using Events = std::vector<std::pair<std::string, std::string>>;
+    auto sent = [] {
+        Events out;
+        for (const auto& e : eng::Analytics::Sent())
+            if (e.name.rfind("Ads", 0) == 0) out.emplace_back(e.name, e.values.count("label") ? e.values.at("label") : "");
+        return out;
+    };
+    // The video itself answers when the test says; the events go where the game sends them.
+    fakes::Video video;
+    PopupPorts ports = popups->ports();
+    ports.video = &video;
+    popups->SetPorts(ports);
+    const std::string tap = std::string("press ") + kPopups + "/Popup_GameResult/Buttons/buttonShowAds";
+    ASSERT_TRUE(Run(tap));
+    ASSERT_EQ(video.asked.size(), 1u);
+    EXPECT_EQ(sent(), Events{});  // asked, not answered yet
+    video.Answer(0);
+    EXPECT_EQ(sent(), (Events{{"AdsClick", "double"}, {"AdsFail", "double"}}));
+    ASSERT_TRUE(Run("wait 1.1\n" + tap));
+    ASSERT_EQ(video.asked.size(), 2u);
+    video.Answer(1, 1);
+    EXPECT_EQ(sent(), (Events{{"AdsClick", "double"}, {"AdsFail", "double"}, {"AdsClick", "double"},
+                              {"AdsSuccess", "double"}}));
+    eng::Analytics::Reset();
 }
 
 }  // namespace

@@ -2,14 +2,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/LocalizeManager.h"
+#include "data/tables/TableManager.h"
 #include "engine/host/LocalGameServices.h"
+#include "engine/host/YesNoDialog.h"
 #include "engine/scene/GameObject.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Text.h"
+#include "pages/widgets/UIScrollItem_Character.h"
 #include "flow/shell/PopupPorts.h"
 #include "flow/shell/ShellFixture.h"
 #include "flow/shell/UIPopup_Notice.h"
@@ -107,6 +113,54 @@ TEST_F(Settings, TogglesAreStoredAtOnceAndTheLanguageReTextsTheScreen) {
     ASSERT_TRUE(Run("shot shots/settings_fr.png"));
 }
 
+// The fighters' names in the lists and on the selected fighter's card take the new language as
+// soon as it is chosen.
+TEST_F(Settings, FighterNamesTakeANewLanguageAtOnce) {
+    UserDataManager::instance()->SetLanguageState(static_cast<int>(LanguageType::ENG));
+    const std::string select = std::string(kSelect) + "/CharacterScrollView/Content";
+    const std::string card = "UIManager/UIMain/UILobbyLeft/Side1/CharacterInfo/CharacterName";
+    ASSERT_TRUE(Run("press " + std::string(kMain) + "/Main_Button_Mode2/TagMatch\nframes 2"));
+    eng::GameObject* list = t.world.Find(select);
+    ASSERT_NE(list, nullptr);
+    // Every item's name text, with the word it should say.
+    auto names = [&] {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (const auto& item : list->children()) {
+            auto* it = item->GetComponent<UIScrollItem_Character>();
+            eng::GameObject* name = item->FindChild("Name");
+            if (!it || !name || it->GetCharacterIndex() <= 0) continue;
+            const TableCharacterInfo* row = TableManager::instance()->GetCharacterInfo(it->GetCharacterIndex());
+            out.emplace_back(name->GetComponent<eng::Text>()->text(), LocalizeManager::instance()->Word(row->Name).Text);
+        }
+        return out;
+    };
+    ASSERT_FALSE(names().empty());
+    for (const auto& [shown, word] : names()) EXPECT_EQ(shown, word);
+    ASSERT_TRUE(Run("key back\nframes 1"));
+    while (popups->ClosePopup(false)) {}
+    t.Frames(1);
+    ASSERT_TRUE(Run("press UIManager/UIMain/UILobbyLeft/Main/Main_Setting"));
+    UserDataManager::instance()->SetLanguageState(14);  // PT: the next is KOR
+    ASSERT_TRUE(Press("ButtonLanguage"));
+    ASSERT_TRUE(Run("key back\nframes 1"));
+    while (popups->ClosePopup(false)) {}
+    t.Frames(1);
+    ASSERT_TRUE(Run("press " + std::string(kMain) + "/Main_Button_Mode2/TagMatch\nframes 2"));
+    const auto after = names();
+    ASSERT_FALSE(after.empty());
+    bool korean = false;
+    std::vector<std::string> words;
+    for (const auto& [shown, word] : after) {
+        EXPECT_EQ(shown, word);
+        korean = korean || shown == "코보";
+        words.push_back(word);
+    }
+    EXPECT_TRUE(korean);
+    // The selected fighter's card says its name in the new language too.
+    const std::string cardName = t.world.Find(card)->GetComponent<eng::Text>()->text();
+    EXPECT_NE(std::find(words.begin(), words.end(), cardName), words.end()) << cardName;
+}
+
 // Sign-in here, a cloud save and load round trip, a cloud text that does not read back, and
 // signing out again.
 TEST_F(Settings, CloudSaveAndLoadRoundTrip) {
@@ -165,6 +219,23 @@ TEST_F(Settings, CloudSaveAndLoadRoundTrip) {
     EXPECT_EQ(Text("ButtonGooglePlay/Label"), "Game Services OFF");
     EXPECT_EQ(t.prefs.GetInt(UIPopup_Setting::kLoginStateKey, -1), 1);
     ASSERT_TRUE(Run(std::string("expect ") + kSetting + "/GameSaveLoad inactive"));
+}
+
+// The back key takes the achievements screen away first, then the settings under it; nobody is
+// asked to quit meanwhile.
+TEST_F(Settings, TheBackKeyClosesTheAchievementsScreenBeforeTheSettings) {
+    popups->OpenPopup_Setting();
+    t.Frames(1);
+    ASSERT_TRUE(SignInHere());
+    ASSERT_TRUE(Press("ButtonAchievement"));
+    const std::string screen = eng::LocalGameServices::kAchievementsScreen;
+    ASSERT_TRUE(Run("until " + screen + " active 1"));
+    ASSERT_TRUE(Run("key back\nframes 1"));
+    EXPECT_TRUE(Run("expect " + screen + " inactive\nexpect " + kSetting + " active"));
+    EXPECT_FALSE(eng::YesNoDialog::AnswerOpen(false));
+    ASSERT_TRUE(Run("key back\nframes 1"));
+    EXPECT_TRUE(Run(std::string("expect ") + kSetting + " inactive"));
+    EXPECT_FALSE(eng::YesNoDialog::AnswerOpen(false));
 }
 
 // Reset asks first, then makes a new player for real and says so.

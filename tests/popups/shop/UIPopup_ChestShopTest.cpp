@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "core/TimeManager.h"
 #include "data/config/GameConfig.h"
 #include "data/tables/TableManager.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/shell/UIPopup_Notice.h"
 #include "popups/EconomyFixture.h"
@@ -128,6 +132,16 @@ TEST_F(Shop, AVideoFreeChestStoresItsPeriodWithThePicks) {
     ASSERT_TRUE(Run(Line("expect", Row(0, "Free/ButtonAds"), "inactive")));
 }
 
+// Each chest row names its chest once: the picture and its name, no "Chest" line under them.
+TEST_F(Shop, AChestRowNamesItsChestOnce) {
+    ASSERT_TRUE(OpenShop());
+    EXPECT_EQ(Text(Row(0, "Free/Label")), "");
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_NE(Text(Row(i, "ItemName")), "") << i;
+        EXPECT_EQ(Text(Row(i, "Inventory/Type")), "") << i;
+    }
+}
+
 // The due free chest by its button; the period time is stored with the chest's pick.
 TEST_F(Shop, TheDueFreeChestIsTakenByItsButton) {
     ASSERT_TRUE(OpenShop());  // a new player: due at once
@@ -199,3 +213,29 @@ TEST_F(Shop, TheTagMatchListHasARowPerTeamSizeInTableOrder) {
 }
 
 }  // namespace
+
+// Each card offer shows its own card: the fighter, the weapon or the skill it sells, on the
+// goods model the shop row takes from the goods list.
+TEST_F(Shop, EachCardOfferShowsItsOwnCard) {
+    ASSERT_TRUE(OpenShop());
+    ASSERT_TRUE(Run("press UIManager/UIPopupManager/Popup_ChestShop/TabCard"));
+    TableManager* tables = TableManager::instance();
+    std::set<std::string> icons;
+    for (UIScrollItem_ChestShopItem* row : Popup()->cardRows()) {
+        if (!row || !row->gameObject().activeInHierarchy()) continue;
+        const TableChestShopInfo& info = row->Info();
+        std::string model, icon;
+        switch (static_cast<int>(info.ItemType)) {
+            case 1: model = "Goods_Card_Character", icon = tables->GetCharacterUI(info.Item); break;
+            case 2: model = "Goods_Card_Weapon", icon = tables->GetWeaponUI(info.Item); break;
+            case 3: model = "Goods_Card_Skill", icon = tables->GetSkillUI(info.Item); break;
+            default: continue;
+        }
+        eng::GameObject* shown = row->gameObject().FindChild("Goods/" + model + "/Icon");
+        ASSERT_NE(shown, nullptr) << info.ProductNo;
+        ASSERT_FALSE(icon.empty()) << info.ProductNo;
+        EXPECT_EQ(shown->GetComponent<eng::Image>()->sprite(), icon) << info.ProductNo;
+        icons.insert(icon);
+    }
+    EXPECT_GE(icons.size(), 2u);  // the offers differ, and each shows its own
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The window, sound, picture and network code lives in two shared modules beside the
+// executable, loaded the first time a run needs them: a headless match never maps SDL, its
+// image and sound libraries or libcurl, which with their own dependencies are over a hundred
+// shared libraries for the dynamic loader to bind.
+#include <memory>
+#include <string>
+
+namespace eng {
+
+class AudioBackend;
+class GameWindow;
+class HttpTransport;
+class World;
+struct DialogText;
+
+// libtobrel_media: SDL2 with its image, font and mixer libraries.
+struct MediaModule {
+    std::unique_ptr<AudioBackend> (*openAudio)();  // null when there is no sound device
+    std::unique_ptr<GameWindow> (*openWindow)(const std::string& title);  // null without a display
+    bool (*saveScreenshot)(const World& world, const std::string& path);
+    bool (*askYesNo)(const DialogText& text);  // blocks; a box that cannot be shown answers no
+};
+
+// libtobrel_net: libcurl.
+struct NetModule {
+    std::unique_ptr<HttpTransport> (*openTransport)();
+};
+
+// The loaded module, or null (with one error in the log) when its file cannot be loaded.
+const MediaModule* Media();
+const NetModule* Net();
+// The network module's transport; without the module, one that ends every request at once as a
+// network error.
+std::unique_ptr<HttpTransport> OpenHttpTransport();
+
+}  // namespace eng
+
+// Each module's one entry point.
+extern "C" const eng::MediaModule* tobrel_media_module();
+extern "C" const eng::NetModule* tobrel_net_module();
