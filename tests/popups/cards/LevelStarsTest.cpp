@@ -10,6 +10,7 @@
 #include "engine/scene/Templates.h"
 #include "online/ranking/UIPop_RankUserCharacter.h"
 #include "pages/league/UIBattle_EnemyCharacter.h"
+#include "pages/upgrade/UIWeaponUpgradePart.h"
 #include "pages/widgets/UICharacterInfo.h"
 #include "pages/widgets/UICharacterInfo2.h"
 #include "pages/widgets/UIWeaponInfo.h"
@@ -66,14 +67,14 @@ TEST_F(LevelStars, EveryCharacterAndWeaponRowShowsTheTablesTopLevels) {
              return g;
          },
          {"CharacterLv", "Weapon/WeaponLv"}},
-        {"character info",
+        {"upgrade view character",
          [&](int) {
              eng::GameObject* g = made("ui/widgets/CharacterInfo");
              g->GetComponent<UICharacterInfo>()->SetCharacterInfo(1);
              return g;
          },
          {"StartTurnOn"}},
-        {"upgrade view character",
+        {"league team slot character",
          [&](int) {
              eng::GameObject* g = made("ui/widgets/CharacterInfo2");
              g->GetComponent<UICharacterInfo2>()->SetInfo(1);
@@ -81,6 +82,16 @@ TEST_F(LevelStars, EveryCharacterAndWeaponRowShowsTheTablesTopLevels) {
          },
          {"StarTurnOn"}},
         {"upgrade view weapon",
+         [&](int) {
+             eng::GameObject* g = made("ui/pages/upgrade/CharacterUpgrade");
+             auto* part = g->GetComponentInChildren<UIWeaponUpgradePart>(true);
+             part->Init();
+             part->SetCurrentCharacter(1);
+             part->SetInfo();
+             return g;
+         },
+         {"WeaponUpgrade/WeaponAvailable/Stars", "WeaponUpgrade/WeaponUnable/Stars"}},
+        {"league team slot weapon",
          [&](int) {
              eng::GameObject* g = made("ui/widgets/WeaponInfo");
              g->GetComponent<UIWeaponInfo>()->SetInfo(1);
