@@ -22,7 +22,10 @@ void Dump(const eng::GameObject& g, const std::string& path, std::string& out) {
     const eng::Vec3 s = g.localScale();
     out += fmt::format("{} active={} tag={} layer={} pos=({},{},{}) scale=({},{},{}) rot={}", path, g.activeSelf(),
                        g.tag(), g.layer(), p.x, p.y, p.z, s.x, s.y, s.z, g.localRotation());
-    for (const auto& c : g.components()) out += fmt::format(" {}{}", typeid(*c).name(), c->enabled() ? "" : "(off)");
+    for (const auto& c : g.components()) {
+        const eng::Component& component = *c;
+        out += fmt::format(" {}{}", typeid(component).name(), c->enabled() ? "" : "(off)");
+    }
     if (const auto& source = g.templateSource(); source && source->contains("components"))
         out += " " + (*source)["components"].dump();
     out += "\n";
