@@ -52,5 +52,5 @@ TEST_F(UIPlayTest, LayoutBuildsThePinnedObjectTree) {
     std::string dump;
     Dump(play.gameObject(), play.gameObject().name(), dump);
     if (const char* file = std::getenv("TOBREL_DUMP_LAYOUT")) std::ofstream(file) << dump;
-    EXPECT_EQ(fmt::format("{:016x}", Fnv1a(dump)), "b3d0d73280d86f5b");
+    EXPECT_EQ(fmt::format("{:016x}", Fnv1a(dump)), "f5a0326643020903");
 }
