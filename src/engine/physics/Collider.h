@@ -59,6 +59,11 @@ private:
     // Refilters after a layer change, rebuilds after a scale change, moves an own static body.
     void BeforeStep();
     void ForgetHandles();
+    // Before the Box2D world goes (its shapes and own bodies go with it).
+    void ForgetShape() {
+        fixture_ = nullptr;
+        ownStaticBody_ = nullptr;
+    }
 
     WeakRef<PhysicsWorld> physics_;
     b2Fixture* fixture_ = nullptr;

@@ -46,13 +46,16 @@ void Deliver(const Report& r, F&& hook) {
 }  // namespace
 
 struct PhysicsWorld::Impl {
-    explicit Impl(PhysicsWorld& owner) : world(b2Vec2(0.0f, -9.81f)), recorder(owner, layers) {
-        world.SetContactListener(&recorder);
-        world.SetContactFilter(&recorder);
-        world.SetAllowSleeping(false);
+    explicit Impl(PhysicsWorld& owner) : recorder(owner, layers) { MakeWorld({0.0f, -9.81f}); }
+    void MakeWorld(b2Vec2 gravity) {
+        world.reset();
+        world = std::make_unique<b2World>(gravity);
+        world->SetContactListener(&recorder);
+        world->SetContactFilter(&recorder);
+        world->SetAllowSleeping(false);
     }
     LayerMatrix layers;
-    b2World world;
+    std::unique_ptr<b2World> world;
     ContactRecorder recorder;
     std::vector<Rigidbody*> bodies;
     std::vector<Collider*> colliders;
@@ -105,14 +108,25 @@ void PhysicsWorld::OnDestroy() {
     }
 }
 
-b2World& PhysicsWorld::b2() { return impl_->world; }
+b2World& PhysicsWorld::b2() { return *impl_->world; }
+
+void PhysicsWorld::OnScreenLoading() { Restart(); }
+
+void PhysicsWorld::Restart() {
+    for (Rigidbody* b : impl_->bodies) b->DropBody();
+    for (Collider* c : impl_->colliders) c->ForgetShape();
+    impl_->MakeWorld(impl_->world->GetGravity());
+    for (Rigidbody* b : impl_->bodies) b->RemakeBody();
+    for (Collider* c : impl_->colliders)
+        if (c->isActiveAndEnabled()) c->Attach();
+}
 
 Vec2 PhysicsWorld::gravity() const {
-    const b2Vec2 g = impl_->world.GetGravity();
+    const b2Vec2 g = impl_->world->GetGravity();
     return {g.x, g.y};
 }
 
-void PhysicsWorld::SetGravity(Vec2 g) { impl_->world.SetGravity({g.x, g.y}); }
+void PhysicsWorld::SetGravity(Vec2 g) { impl_->world->SetGravity({g.x, g.y}); }
 
 uint32_t PhysicsWorld::GetMask(std::initializer_list<std::string_view> layerNames) {
     uint32_t mask = 0;
@@ -161,7 +175,7 @@ void PhysicsWorld::FixedStep(float h) {
     ++steps_;
     for (size_t i = 0; i < impl_->colliders.size(); ++i) impl_->colliders[i]->BeforeStep();
     for (Rigidbody* b : impl_->bodies) b->BeforeStep();
-    impl_->world.Step(h, kVelocityIterations, kPositionIterations);
+    impl_->world->Step(h, kVelocityIterations, kPositionIterations);
     for (Rigidbody* b : impl_->bodies) b->AfterStep();
 
     impl_->triggerEvents.clear();

@@ -36,6 +36,13 @@ public:
 
     void FixedStep(float h) override;
     void DispatchReports() override;
+    void OnScreenLoading() override;
+
+    // Box2D afresh, with every body and shape still alive put back in the order they came. Box2D's
+    // pair order and proxy numbers follow everything it ever held (and where lobby fighters
+    // roamed while a server was answering), and that order steers how a match plays out; a fresh
+    // world makes a screen's physics depend on that screen alone.
+    void Restart();
 
     Vec2 gravity() const;
     void SetGravity(Vec2 g);

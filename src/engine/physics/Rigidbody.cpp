@@ -250,6 +250,20 @@ void Rigidbody::AfterStep() {
     lastSyncedRot_ = g.rotation();
 }
 
+void Rigidbody::DropBody() {
+    if (!body_) return;
+    const b2Vec2 v = body_->GetLinearVelocity();
+    pendingVelocity_ = {v.x, v.y};
+    pendingAngular_ = body_->GetAngularVelocity();
+    body_ = nullptr;
+}
+
+void Rigidbody::RemakeBody() {
+    if (!physics_) return;
+    CreateBody();
+    RefreshEnabled();
+}
+
 void Rigidbody::ForgetHandles() {
     body_ = nullptr;
     physics_.reset();

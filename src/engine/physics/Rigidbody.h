@@ -70,6 +70,9 @@ private:
     void BeforeStep();
     void AfterStep();
     void ForgetHandles();
+    // Before the Box2D world goes: keeps the motion for the body made in the next one.
+    void DropBody();
+    void RemakeBody();
     b2Body* body() const { return body_; }
 
     WeakRef<PhysicsWorld> physics_;

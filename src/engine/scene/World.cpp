@@ -254,6 +254,7 @@ bool World::LoadScreen(int index) {
 bool World::LoadScreen(std::string_view name) {
     for (size_t i = roots_.size(); i-- > 0;)
         if (!roots_[i]->keepAcrossLoads_) DestroyImmediate(roots_[i].get());
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnScreenLoading();
     currentScreenName_ = std::string(name);
     const auto names = Templates::ScreenNames();
     auto it = std::find(names.begin(), names.end(), currentScreenName_);

@@ -33,6 +33,8 @@ public:
     virtual void DispatchReports() {}
     // Called before a component is destroyed, so a system can drop what it holds of it.
     virtual void OnComponentDestroyed(Component&) {}
+    // Called when a screen load has destroyed the last screen's objects, before the next is made.
+    virtual void OnScreenLoading() {}
 };
 
 class World {

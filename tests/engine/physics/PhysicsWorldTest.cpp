@@ -237,4 +237,47 @@ TEST(TriggerVolume, BothSidesHearTheEnter) {
     EXPECT_EQ(zoneLog->Count("enter", "Ground"), 0);  // two unmoving things never meet
 }
 
+// A pile of balls dropped into a fresh screen's box, after `roam` frames of an earlier screen in
+// which a ball that stays across the load roamed and other bodies came and went (as a lobby's
+// fighters do for as long as a server takes to answer).
+std::vector<float> PileAfterEarlierScreen(int roam) {
+    PhysicsArena a;
+    eng::GameObject* kept = a.AddBall("Kept", {-4, 8}, 0.4f);
+    a.world.KeepAcrossLoads(kept);
+    kept->GetComponent<Rigidbody>()->SetVelocity({9, 3});
+    std::vector<eng::GameObject*> visitors;
+    for (int i = 0; i < roam; ++i) {
+        if (i % 2 == 0)
+            visitors.push_back(a.AddBall("Visitor", {static_cast<float>(i % 9) - 4, 6}, 0.3f));
+        if (i % 5 == 4 && !visitors.empty()) {
+            a.world.Destroy(visitors.front());
+            visitors.erase(visitors.begin());
+        }
+        a.Frames(1);
+    }
+    kept->SetActive(false);
+    EXPECT_TRUE(a.world.LoadScreen("Boot"));
+    a.AddBox("Ground", {0, -0.5f}, {12, 1});
+    a.AddBox("WallLeft", {-5.5f, 5}, {1, 10});
+    a.AddBox("WallRight", {5.5f, 5}, {1, 10});
+    std::vector<eng::GameObject*> pile;
+    for (int i = 0; i < 24; ++i)
+        pile.push_back(a.AddBall("Pile", {-3.0f + static_cast<float>(i % 6) * 1.1f + 0.01f * static_cast<float>(i),
+                                          1.0f + static_cast<float>(i / 6) * 1.2f},
+                                 0.5f));
+    a.Frames(300);
+    std::vector<float> at;
+    for (eng::GameObject* g : pile) {
+        at.push_back(g->position().x);
+        at.push_back(g->position().y);
+    }
+    return at;
+}
+
+TEST(PhysicsWorld, AScreenPlaysTheSameHoweverLongTheLastOneRan) {
+    const std::vector<float> shortWait = PileAfterEarlierScreen(40);
+    EXPECT_EQ(PileAfterEarlierScreen(97), shortWait);
+    EXPECT_EQ(PileAfterEarlierScreen(180), shortWait);
+}
+
 }  // namespace
