@@ -310,7 +310,7 @@ void GamePlayManager::PlayStart() {
         all.insert(all.end(), PlayerRedEnableList.begin(), PlayerRedEnableList.end());
         for (PlayCharacter* f : all) {
             if (spots.empty()) break;
-            const int k = world().random().Range(0, static_cast<int>(spots.size()));
+            const int k = world().matchRandom().Range(0, static_cast<int>(spots.size()));
             f->SetReady(PlayerSurvivalPos[spots[static_cast<size_t>(k)]], true);
             spots.erase(spots.begin() + k);
         }

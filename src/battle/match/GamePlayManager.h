@@ -147,6 +147,11 @@ private:
     int SurvivalDefeatSide() const;
     eng::Task HideFallen(eng::WeakRef<PlayCharacter> fighter);
     eng::Task SurvivalResultWait();
+    // The league's answer to the match's end, still awaited.
+    bool RankReplyPending() const;
+    // Waits up to the seconds for that answer, in game time and in real time both: a run without
+    // a window steps frames faster than real time, and the server answers in real time.
+    eng::WaitAwaiter WaitMoreForRankReply(float seconds);
 
     // Per frame.
     void CheckItemRelease();

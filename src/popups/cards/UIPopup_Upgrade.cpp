@@ -162,7 +162,7 @@ void UIPopup_Upgrade::OpenPopup(int upgradeType, int upgradeItem) {
 }
 
 void UIPopup_Upgrade::LightStars(const std::vector<eng::GameObject*>& stars, int lv) {
-    for (int i = 0; i < 5 && i < static_cast<int>(stars.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(stars.size()); ++i) {
         eng::GameObject* star = stars[static_cast<size_t>(i)];
         if (!star) continue;
         auto* image = star->GetComponent<eng::Image>();
