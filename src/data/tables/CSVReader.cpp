@@ -135,20 +135,21 @@ std::optional<std::string> CSVReader::DecodeBytes(std::string_view bytes, std::s
 }
 
 std::vector<std::string_view> CSVReader::SplitLines(std::string_view text) {
+    // The next CR and the next LF are each found with one fast search and kept until passed.
     std::vector<std::string_view> lines;
+    constexpr size_t npos = std::string_view::npos;
     size_t start = 0;
-    size_t i = 0;
-    while (i < text.size()) {
+    size_t nextLf = text.find('\n');
+    size_t nextCr = text.find('\r');
+    for (size_t i; (i = std::min(nextLf, nextCr)) != npos;) {
         const char c = text[i];
-        if (c != '\r' && c != '\n') {
-            ++i;
-            continue;
-        }
         lines.push_back(text.substr(start, i - start));
         // CR LF and LF CR are one break each.
         const bool pair = i + 1 < text.size() && (text[i + 1] == '\r' || text[i + 1] == '\n') && text[i + 1] != c;
         i += pair ? 2 : 1;
         start = i;
+        if (nextLf < i) nextLf = text.find('\n', i);
+        if (nextCr < i) nextCr = text.find('\r', i);
     }
     lines.push_back(text.substr(start));
     return lines;
@@ -157,7 +158,9 @@ std::vector<std::string_view> CSVReader::SplitLines(std::string_view text) {
 std::vector<std::string_view> CSVReader::SplitCells(std::string_view line) {
     // A comma splits when the quotes after it are even in number, i.e. when the quotes seen
     // before it have the same parity as the line's total.
-    const auto total = static_cast<size_t>(std::count(line.begin(), line.end(), '"'));
+    const auto total = line.find('"') == std::string_view::npos
+                           ? size_t{0}
+                           : static_cast<size_t>(std::count(line.begin(), line.end(), '"'));
     std::vector<std::string_view> cells;
     if (total == 0) {  // most lines: every comma splits
         size_t start = 0;

@@ -118,8 +118,11 @@ Vec3 Rotate(Vec3 v, float degrees) {
 }  // namespace
 
 Vec3 GameObject::TransformPoint(Vec3 local) const {
-    Vec3 p = Rotate(Vec3::Scale(local, localScale_), localRotation_) + localPosition_;
-    return parent_ ? parent_->TransformPoint(p) : p;
+    // Asked many times a frame by bodies, triggers and fighters: walk up in a loop.
+    Vec3 p = local;
+    for (const GameObject* g = this; g; g = g->parent_)
+        p = Rotate(Vec3::Scale(p, g->localScale_), g->localRotation_) + g->localPosition_;
+    return p;
 }
 
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
