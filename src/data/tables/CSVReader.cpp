@@ -162,6 +162,7 @@ std::vector<std::string_view> CSVReader::SplitCells(std::string_view line) {
                            ? size_t{0}
                            : static_cast<size_t>(std::count(line.begin(), line.end(), '"'));
     std::vector<std::string_view> cells;
+    cells.reserve(32);  // room for a wide table's row without regrowing
     if (total == 0) {  // most lines: every comma splits
         size_t start = 0;
         for (size_t comma; (comma = line.find(',', start)) != std::string_view::npos; start = comma + 1)
