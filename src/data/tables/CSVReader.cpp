@@ -35,7 +35,23 @@ bool IsValidUtf8(std::string_view s) {
         if (c < 0x80) {
             ++i;
             continue;
-        } else if ((c & 0xE0) == 0xC0) {
+        }
+        // Text tables are mostly two- and three-byte letters: check those straight away.
+        if ((c & 0xF0) == 0xE0 && i + 2 < s.size()) {
+            const auto c1 = static_cast<unsigned char>(s[i + 1]), c2 = static_cast<unsigned char>(s[i + 2]);
+            if ((c1 & 0xC0) != 0x80 || (c2 & 0xC0) != 0x80) return false;
+            const unsigned cp3 = ((c & 0x0Fu) << 12) | ((c1 & 0x3Fu) << 6) | (c2 & 0x3Fu);
+            if (cp3 < 0x800 || (cp3 >= 0xD800 && cp3 <= 0xDFFF)) return false;
+            i += 3;
+            continue;
+        }
+        if ((c & 0xE0) == 0xC0 && i + 1 < s.size()) {
+            const auto c1 = static_cast<unsigned char>(s[i + 1]);
+            if ((c1 & 0xC0) != 0x80 || (((c & 0x1Fu) << 6) | (c1 & 0x3Fu)) < 0x80) return false;
+            i += 2;
+            continue;
+        }
+        if ((c & 0xE0) == 0xC0) {
             extra = 1, min = 0x80, cp = c & 0x1F;
         } else if ((c & 0xF0) == 0xE0) {
             extra = 2, min = 0x800, cp = c & 0x0F;
