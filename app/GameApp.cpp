@@ -91,7 +91,7 @@ int RunGame(const AppOptions& options) {
     if (!prefs) prefs = std::make_unique<eng::MemoryPrefsStore>();
     eng::Prefs::Scope prefsScope(*prefs);
     eng::World world;
-    if (options.seed != 0) world.random().Seed(options.seed);
+    if (options.seed != 0) world.SeedRun(options.seed);
     if (options.clockOffsetHours != 0)
         world.SetClock(std::make_unique<eng::ShiftedWallClock>(options.clockOffsetHours * 3600.0));
     GameWiring wiring(world);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/scene/Templates.h"
+#include "engine/util/JsonDepth.h"
 #include "engine/util/Log.h"
 
 namespace {
@@ -53,7 +54,11 @@ std::optional<nlohmann::json> Read(const std::string& path, std::string* error) 
     if (!in) return fail("the file cannot be read");
     std::stringstream all;
     all << in.rdbuf();
-    nlohmann::json j = nlohmann::json::parse(all.str(), nullptr, false);
+    const std::string text = all.str();
+    // Laying the file over the settings walks it level by level.
+    if (eng::JsonNestsDeeperThan(text))
+        return fail(fmt::format("the file nests deeper than {} levels", eng::kMaxJsonDepth));
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded()) return fail("the file is not JSON");
     if (!j.is_object()) return fail("the file is not one JSON object");
     return j;

@@ -54,7 +54,7 @@ void GameManager::SetGameCharacterInfo(const std::vector<int>& list) {
 
 int GameManager::DrawFrom(std::vector<int>& pool) {
     if (pool.empty()) return 0;
-    const int index = world().random().Range(0, static_cast<int>(pool.size()));
+    const int index = world().matchRandom().Range(0, static_cast<int>(pool.size()));
     const int value = pool[static_cast<size_t>(index)];
     pool.erase(pool.begin() + index);
     return value;
@@ -117,12 +117,12 @@ GamePlayCharacterInfo GameManager::GetEnemyCharacterInfo(int userCharacterLv, in
         weaponLv = row->WeaponLv;
     }
     const int p = UserDataManager::instance()->GetSkillCount() * GameConfig::instance()->GetEnemySkillSelectProb();
-    const int r = world().random().Range(0, 100);
+    const int r = world().matchRandom().Range(0, 100);
     int skillNo = 0, skillLv = 0;
     if (p > 0 && r >= 100 - p) {
         skillNo = DrawFrom(selectSkillList);
         const int s = userSkillLv == 0 ? 1 : userSkillLv;
-        skillLv = std::max(1, world().random().Range(s - 2, s + 3));
+        skillLv = std::max(1, world().matchRandom().Range(s - 2, s + 3));
         const auto* levels = tables->SkillList.Find(skillNo);
         const int count = levels ? static_cast<int>(levels->size()) : 1;
         skillLv = std::min(skillLv, std::max(1, count));
@@ -176,6 +176,8 @@ bool GameManager::CanStartPlay() const {
 }
 
 std::shared_ptr<GameMatchInfo> GameManager::BuildMatchInfo() {
+    // The opponents drawn here and every draw of the match come from the match's own stream.
+    world().BeginMatchRandom();
     auto info = std::make_shared<GameMatchInfo>();
     info->gameMode = gameMode;
     RefillSkillPool();
@@ -236,7 +238,7 @@ std::shared_ptr<GameMatchInfo> GameManager::BuildMatchInfo() {
                 GamePlayCharacterInfo f = GetEnemyCharacterInfo(b.lv, b.weaponLv, b.skillLv);
                 if (i < n - 1) {
                     const int count = static_cast<int>(selectAILvList.size());
-                    const int at = count > 1 ? world().random().Range(0, count - 1) : 0;
+                    const int at = count > 1 ? world().matchRandom().Range(0, count - 1) : 0;
                     f.aiLv = selectAILvList[static_cast<size_t>(at)];
                     selectAILvList.erase(selectAILvList.begin() + at);
                 } else {

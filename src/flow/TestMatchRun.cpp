@@ -29,7 +29,8 @@ TestMatchRun TestMatchRun::Play(const std::string& mode, uint64_t seed) {
     eng::MemoryPrefsStore prefs;
     eng::Prefs::Scope prefsScope(prefs);
     eng::World world;
-    world.random().Seed(seed);
+    world.SeedRun(seed);
+    world.BeginMatchRandom();
     // The run ends when the result popups' stand-in is given the result.
     GameWiring wiring(world);
     const UIPlayResultReplay& popups = *wiring.resultStandIn();

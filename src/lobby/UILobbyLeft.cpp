@@ -270,6 +270,7 @@ eng::Task UILobbyLeft::ButtonStartPlayAnim(bool enable) {
 }
 
 void UILobbyLeft::OnStartPlay() {
+    if (SoundManager::IsInstance()) SoundManager::instance()->PlayButtonClick2();
     GameManager* game = GameManager::instance();
     switch (Mode()) {
         case GameMode::Mode_Battle:

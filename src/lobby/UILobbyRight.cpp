@@ -59,6 +59,7 @@ void UILobbyRight::BindWidgets() {
     Main_Button_Mode4_Tooltip = shell::BindObject(s, "Main/Main_Button_Mode4/Tooltip");
     Main_Button_Mode5_Enable = shell::BindObject(s, "Main/Main_Button_Mode5/Enable");
     Main_Button_Mode5_Disable = shell::BindObject(s, "Main/Main_Button_Mode5/Disable");
+    Mode_Battle3VS3_Locked = shell::BindObject(s, "Main/Mode_Battle3VS3/Locked");
     for (int i = 0; i < 3; ++i)
         CharacterRewardToolTip[i] = shell::BindObject(s, "Main/CharacterRewardToolTip0" + std::to_string(i + 1));
     KelvaroRewardToopTip = shell::BindObject(s, "Main/KelvaroRewardToopTip");
@@ -93,6 +94,8 @@ void UILobbyRight::ShowBattleModeButtons(bool usable) {
     shell::Show(Main_Button_Mode4_Tooltip, !usable);
     shell::Show(Main_Button_Mode5_Enable, true);
     shell::Show(Main_Button_Mode5_Disable, false);
+    // 3 vs 3 opens its page either way (it says what it needs there), but looks locked until then.
+    shell::Show(Mode_Battle3VS3_Locked, !usable);
 }
 
 void UILobbyRight::ChangePage(UIPage page) {

@@ -60,6 +60,7 @@ private:
     eng::GameObject* Main_Button_Mode4_Tooltip = nullptr;
     eng::GameObject* Main_Button_Mode5_Enable = nullptr;
     eng::GameObject* Main_Button_Mode5_Disable = nullptr;
+    eng::GameObject* Mode_Battle3VS3_Locked = nullptr;
     eng::GameObject* Side1 = nullptr;
     UICharacterSelect* Side1_CharacterSelect = nullptr;
     eng::GameObject* Side4 = nullptr;

@@ -272,7 +272,10 @@ void BannerManager::ViewPage(const std::string& address) {
     }
 }
 
-void BannerManager::ShowLoadingBar(bool show) { shell::Show(LoadingBar, show); }
+void BannerManager::ShowLoadingBar(bool show) {
+    shell::Show(LoadingBar, show);
+    shell::Show(logoGame, show);  // the game's title stands over its bar
+}
 
 void BannerManager::HideFull() {
     shell::Show(bannerImageFull, false);

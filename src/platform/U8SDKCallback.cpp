@@ -57,8 +57,9 @@ void U8SDKCallback::Awake() {
         {"OnComplete", &U8SDKInterface::OnCompleteCallback},
         {"OnIncomplete", &U8SDKInterface::OnIncompleteCallback},
     };
-    for (const auto& [name, field] : events) {
-        BindMessage(name, [field](const eng::MessageArg& a) {
+    for (const auto& event : events) {
+        const Field field = event.second;
+        BindMessage(event.first, [field](const eng::MessageArg& a) {
             U8SDKInterface& bridge = U8SDKInterface::Instance();
             if (auto& handler = bridge.*field) handler(TextOf(a));
         });

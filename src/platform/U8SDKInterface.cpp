@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/host/HostActivity.h"
+#include "engine/util/JsonDepth.h"
 #include "engine/util/Log.h"
 
 namespace {
@@ -56,6 +57,9 @@ std::optional<U8LoginResult> parseLoginResult(std::string_view text, LoginParseE
         return std::nullopt;
     };
     if (error) *error = LoginParseError::None;
+    // A member's text is its value printed, which walks it level by level: a result nested past
+    // any real one is no sign-in result.
+    if (eng::JsonNestsDeeperThan(text)) return fail(LoginParseError::NotJson);
     const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded()) return fail(LoginParseError::NotJson);
     if (!j.is_object()) return fail(LoginParseError::WrongShape);

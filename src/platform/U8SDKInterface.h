@@ -43,7 +43,8 @@ struct U8LoginResult {
 enum class LoginParseError { None, NotJson, WrongShape };
 // Members present are read ("isSuc" and "isSwitchAccount" as JSON booleans or the texts "true"
 // and "false" in any case, the five texts as the text form of their value); a boolean member
-// holding anything else, or any member read whose value is null, is the wrong shape.
+// holding anything else, or any member read whose value is null, is the wrong shape. A text nested
+// deeper than 64 levels is not read at all (not JSON the game takes).
 std::optional<U8LoginResult> parseLoginResult(std::string_view text, LoginParseError* error);
 
 class U8SDKInterface {

@@ -28,7 +28,7 @@ public:
         if (g) g->SetActive(show);
     }
     static bool Shown(const eng::GameObject* g) { return g && g->activeSelf(); }
-    // Star i of a row lit when i < level - 1: level 1 lights none, level 6 all five.
+    // Star i of a row lit when i < level - 1: level 1 lights none, level 8 seven.
     static void SetStars(const std::vector<eng::GameObject*>& stars, int level);
     static void SetSlider(eng::Slider* s, float value);
     static void SetFill(eng::Image* img, float fill);

@@ -24,7 +24,7 @@ struct GameProcess {
 };
 
 GameProcess RunHeadless(const std::filesystem::path& dataFolder) {
-    const std::string cmd = "TOBREL_DATA_DIR='" + dataFolder.string() + "' '" TOBREL_APP_PATH "' --headless --frames 2 2>&1";
+    const std::string cmd = "TOBREL_DATA_DIR='" + dataFolder.string() + "' '" TOBREL_APP_PATH "' --headless --frames 2 --settings '" TOBREL_OFFLINE_SETTINGS "' 2>&1";
     GameProcess run;
     FILE* out = popen(cmd.c_str(), "r");
     if (!out) return run;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "core/Settings.h"
 #include "engine/util/Log.h"
@@ -14,6 +16,15 @@ std::string WriteFile(const TempFolder& folder, const std::string& name, const s
     return path.string();
 }
 
+// An object holding an object ... levels deep, with a string whose brackets do not count.
+std::string Nested(int levels) {
+    std::string text;
+    for (int i = 1; i < levels; ++i) text += "{\"a\":";
+    text += "{\"b\": \"[[[{{{\"}";
+    text.append(static_cast<size_t>(levels - 1), '}');
+    return text;
+}
+
 }  // namespace
 
 // A file that cannot be used is refused with its reason, and the shipped settings stay whole.
@@ -21,19 +32,22 @@ TEST(SettingsOverlayTest, AnUnusableFileIsRefusedAndTheShippedSettingsStay) {
     TempFolder folder;
     struct Case {
         const char* name;
-        const char* text;  // null: no such file
+        std::optional<std::string> text;  // none: no such file
         const char* reason;
     };
     const Case cases[] = {
-        {"missing.json", nullptr, "cannot be read"},
+        {"missing.json", std::nullopt, "cannot be read"},
         {"broken.json", "{\"servers\": {\"rank\": ", "not JSON"},
         {"list.json", "[{\"servers\": {}}]", "not one JSON object"},
         {"text.json", "\"servers\"", "not one JSON object"},
+        // Merging walks the file level by level: far too deep a file is refused before that.
+        {"deep.json", Nested(200000), "nests deeper than 64 levels"},
+        {"deep65.json", Nested(65), "nests deeper than 64 levels"},
     };
     const nlohmann::json shipped = GameSettings();
     ASSERT_TRUE(shipped.contains("servers"));
     for (const Case& c : cases) {
-        const std::string path = c.text ? WriteFile(folder, c.name, c.text) : (folder.path() / c.name).string();
+        const std::string path = c.text ? WriteFile(folder, c.name, *c.text) : (folder.path() / c.name).string();
         std::string why;
         EXPECT_FALSE(settings_overlay::Read(path, &why)) << c.name;
         EXPECT_NE(why.find(c.reason), std::string::npos) << c.name << ": " << why;
@@ -72,4 +86,15 @@ TEST(SettingsOverlayTest, APartialFileReplacesOnlyTheKeysItHolds) {
     })"));
     // An empty object changes nothing.
     EXPECT_EQ(settings_overlay::Apply(base, nlohmann::json::object()), base);
+}
+
+// The deepest file the game takes is as deep as its templates may nest.
+TEST(SettingsOverlayTest, AFileSixtyFourLevelsDeepIsLaidOver) {
+    TempFolder folder;
+    std::string why;
+    const auto overlay = settings_overlay::Read(WriteFile(folder, "deep64.json", Nested(64)), &why);
+    ASSERT_TRUE(overlay) << why;
+    const nlohmann::json* node = &*overlay;
+    for (int i = 1; i < 64; ++i) node = &node->at("a");
+    EXPECT_EQ(node->at("b"), "[[[{{{");
 }

@@ -21,9 +21,10 @@ namespace fs = std::filesystem;
 using Names = std::set<std::string>;
 
 // Keys of component values that hold sound clips ("name" or {"name": ..., "length": ...}).
-const std::set<std::string> kSoundKeys = {"BGSound", "GameStart", "ButtonClick", "ButtonClick2", "ActiveSND",
-                                          "HitSND", "PlayerJumpSND", "PlayerWallSND", "StartCountSND",
-                                          "NjumpClips", "sound"};
+const std::set<std::string> kSoundKeys = {"BGSound", "BattleBGSound", "GameStart", "ButtonClick", "ButtonClick2",
+                                          "ActiveSND", "HitSND", "PlayerJumpSND", "PlayerWallSND", "StartCountSND",
+                                          "NjumpClips", "sound", "goldSound", "gemSound", "rankPointSound",
+                                          "WinSND", "LoseSND", "OpenSND", "RevealSND"};
 // Components whose "clip" is a sound (elsewhere "clip" names an animation clip).
 const std::set<std::string> kSoundClipComponents = {"AudioSource", "SoundActive"};
 
@@ -114,6 +115,19 @@ TEST(ContentArt, EveryNamedSoundHasAFile) {
         if (eng::SoundFilePath(name).empty()) missing.insert(name);
     EXPECT_TRUE(missing.empty()) << missing.size() << " sounds have no content/sounds/NAME.wav or .ogg: "
                                  << Join(missing);
+}
+
+// The other way round: a sound file nothing names is never heard.
+TEST(ContentArt, EverySoundFileIsNamed) {
+    const Referenced r = Gather();
+    Names unused;
+    for (const auto& e : fs::directory_iterator(eng::ContentPath("sounds"))) {
+        const auto ext = e.path().extension();
+        if ((ext == ".wav" || ext == ".ogg") && !r.sounds.contains(e.path().stem().string()))
+            unused.insert(e.path().filename().string());
+    }
+    EXPECT_TRUE(unused.empty()) << unused.size() << " files of content/sounds/ are named by no content or code: "
+                                << Join(unused);
 }
 
 TEST(ContentArt, SliceBordersNamePicturesAndFitInsideThem) {

@@ -13,6 +13,7 @@
 #include "engine/audio/NullAudio.h"
 #include "engine/scene/GameObject.h"
 #include "engine/util/Log.h"
+#include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
 using Kind = eng::NullAudio::Kind;
@@ -105,7 +106,8 @@ TEST(AudioTest, PauseAndMuteReachTheBackendAndOutliveABackendChange) {
 }
 
 TEST(AudioTest, ClipLengthsComeFromWavFilesAndUnsafeNamesFindNothing) {
-    const auto dir = std::filesystem::temp_directory_path() / "tobrel_audio_test";
+    TempFolder folder;
+    const auto dir = folder.path();
     std::filesystem::create_directories(dir / "sounds");
     WriteWav(dir / "sounds" / "swing.wav", 88200, 44100);
     ContentDir content(dir.string());

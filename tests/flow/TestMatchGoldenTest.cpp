@@ -14,16 +14,16 @@ struct Golden {
 };
 
 const Golden kGolden[] = {
-    {"battle", 7, "result: mode=battle code=0 rounds=2 frames=3671 winner=red blue=0 red=2 place=0 reward=30 chest=1 card=0"},
-    {"battle", 11, "result: mode=battle code=0 rounds=2 frames=3252 winner=red blue=0 red=2 place=0 reward=30 chest=0 card=3"},
-    {"1on1", 7, "result: mode=1on1 code=1 rounds=2 frames=2952 winner=red blue=0 red=2 place=0 reward=50 chest=1 card=0"},
-    {"1on1", 11, "result: mode=1on1 code=1 rounds=2 frames=2798 winner=red blue=0 red=2 place=0 reward=50 chest=1 card=0"},
-    {"tagmatch", 7, "result: mode=tagmatch code=2 rounds=2 frames=4484 winner=blue blue=0 red=0 place=0 reward=240 chest=1 card=0"},
-    {"tagmatch", 11, "result: mode=tagmatch code=2 rounds=3 frames=7595 winner=blue blue=0 red=0 place=0 reward=240 chest=1 card=0"},
-    {"3vs3", 7, "result: mode=3vs3 code=1 rounds=1 frames=3397 winner=blue blue=1 red=0 place=0 reward=250 chest=0 card=1"},
-    {"3vs3", 11, "result: mode=3vs3 code=1 rounds=1 frames=3716 winner=blue blue=1 red=0 place=0 reward=250 chest=2 card=0"},
-    {"survival", 7, "result: mode=survival code=1 rounds=1 frames=4161 winner=blue blue=0 red=0 place=2 reward=250 chest=3 card=0"},
-    {"survival", 11, "result: mode=survival code=0 rounds=1 frames=5645 winner=red blue=0 red=0 place=3 reward=150 chest=2 card=0"},
+    {"battle", 7, "result: mode=battle code=0 rounds=2 frames=2103 winner=red blue=0 red=2 place=0 reward=30 chest=0 card=3"},
+    {"battle", 11, "result: mode=battle code=0 rounds=2 frames=1844 winner=red blue=0 red=2 place=0 reward=30 chest=1 card=0"},
+    {"1on1", 7, "result: mode=1on1 code=1 rounds=2 frames=1758 winner=red blue=0 red=2 place=0 reward=50 chest=1 card=0"},
+    {"1on1", 11, "result: mode=1on1 code=1 rounds=2 frames=1788 winner=red blue=0 red=2 place=0 reward=50 chest=1 card=0"},
+    {"tagmatch", 7, "result: mode=tagmatch code=2 rounds=2 frames=5362 winner=blue blue=0 red=0 place=0 reward=240 chest=1 card=0"},
+    {"tagmatch", 11, "result: mode=tagmatch code=2 rounds=3 frames=5515 winner=blue blue=0 red=0 place=0 reward=240 chest=1 card=0"},
+    {"3vs3", 7, "result: mode=3vs3 code=1 rounds=1 frames=3687 winner=blue blue=1 red=0 place=0 reward=250 chest=0 card=3"},
+    {"3vs3", 11, "result: mode=3vs3 code=0 rounds=1 frames=5199 winner=red blue=0 red=1 place=0 reward=60 chest=1 card=0"},
+    {"survival", 7, "result: mode=survival code=1 rounds=1 frames=3846 winner=blue blue=0 red=0 place=1 reward=400 chest=4 card=0"},
+    {"survival", 11, "result: mode=survival code=0 rounds=1 frames=3562 winner=red blue=0 red=0 place=4 reward=80 chest=1 card=0"},
 };
 
 class TestMatchGolden : public testing::TestWithParam<Golden> {};

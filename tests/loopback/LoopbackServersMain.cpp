@@ -1,6 +1,6 @@
 // loopback_servers: the loopback rank and league servers as one program, for the script tests
 // that play against them. It listens on free loopback ports, writes a settings file with their
-// addresses (for `tobrel --settings`), prints "ready" and serves until its standard input closes,
+// addresses and every other address at loopback (for `tobrel --settings`), prints "ready" and serves until its standard input closes,
 // it is killed, or its time bound passes.
 #include <unistd.h>
 
@@ -47,8 +47,16 @@ int main(int argc, char** argv) {
     }
     LoopbackRankServer rank;
     LoopbackLeagueServer league;
-    const nlohmann::json settings = {
-        {"servers", {{"rank", rank.Settings()["rank"]}, {"league", league.Settings()["league"]}}}};
+    // Every other address stays on the machine too: the servers' own laid over the offline set.
+    nlohmann::json settings = nlohmann::json::object();
+    if (std::ifstream base(TOBREL_OFFLINE_SETTINGS); base)
+        settings = nlohmann::json::parse(base, nullptr, false);
+    if (!settings.is_object()) {
+        std::fprintf(stderr, "loopback_servers: %s is not a JSON object\n", TOBREL_OFFLINE_SETTINGS);
+        return 1;
+    }
+    settings["servers"]["rank"].update(rank.Settings()["rank"]);
+    settings["servers"]["league"].update(league.Settings()["league"]);
     if (!WriteAtomically(argv[1], settings.dump(2) + "\n")) {
         std::fprintf(stderr, "loopback_servers: %s cannot be written\n", argv[1]);
         return 1;

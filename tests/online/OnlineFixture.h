@@ -75,6 +75,9 @@ protected:
         }
         return condition();
     }
-    // Steps frames without pausing: the HTTP layer's bound passes in frame time.
-    void PastTheBound() { t.Frames(kBoundFrames); }
+    // The HTTP layer's 20 s bound passes (it counts real time), and so do the frames of it.
+    void PastTheBound() {
+        t.PassHttpTime(eng::HttpService::kTimeoutSeconds + 0.5);
+        t.Frames(kBoundFrames);
+    }
 };

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -33,7 +34,7 @@ std::string ShotPath(const std::string& name) {
         std::filesystem::create_directories(keep);
         return (std::filesystem::path(keep) / name).string();
     }
-    return (std::filesystem::temp_directory_path() / ("tobrel_" + name)).string();
+    return (std::filesystem::temp_directory_path() / ("tobrel_" + std::to_string(getpid()) + "_" + name)).string();
 }
 
 constexpr const char* kSevenLines = "1\n1\n{base}/media/summer.png\nnet.tobrel.summer\n2\n{base}/media/lobby.mp4\nnet.tobrel.lobby";

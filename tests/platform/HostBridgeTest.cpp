@@ -99,6 +99,28 @@ TEST_F(HostBridgeTest, CallbackRelaysSignInWithoutLoggingItAndSwitchIsALogout) {
     EXPECT_FALSE(log.Contains("tok-99"));
 }
 
+// Reading a member prints its value, level by level: a result nested past any real one is
+// refused as unreadable before that, however deep it goes.
+TEST_F(HostBridgeTest, ASignInResultNestedTooDeepIsAParseErrorNotACrash) {
+    U8SDKCallback::InitCallback();
+    int signIns = 0;
+    U8SDKInterface::Instance().OnLoginSuc = [&](const U8LoginResult&) { ++signIns; };
+    auto nested = [](int levels) {
+        return R"({"isSuc":true,"userID":)" + std::string(static_cast<size_t>(levels - 1), '[') + "1" +
+               std::string(static_cast<size_t>(levels - 1), ']') + "}";
+    };
+    eng::LogCapture log;
+    eng::HostActivity::CallBack(t.world, U8SDKCallback::kObjectName, "OnLoginSuc", nested(100000));
+    eng::HostActivity::CallBack(t.world, U8SDKCallback::kObjectName, "OnLoginSuc", nested(65));
+    t.Frames(1);
+    EXPECT_EQ(signIns, 0);
+    EXPECT_EQ(log.Count("The data parse error."), 2);
+    LoginParseError error = LoginParseError::None;
+    const auto deepest = parseLoginResult(nested(64), &error);
+    ASSERT_TRUE(deepest) << "sixty-four levels are still read";
+    EXPECT_EQ(deepest->userID->substr(0, 3), "[[[");
+}
+
 TEST_F(HostBridgeTest, DesktopHostSignsInALocalAccount) {
     eng::HostActivity* scripted = eng::HostActivity::Use(nullptr);  // the desktop's own host
     U8SDKCallback::InitCallback();

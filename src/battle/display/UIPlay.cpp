@@ -6,6 +6,7 @@
 #include "battle/display/UIPopup_Revive.h"
 #include "core/LocalizeManager.h"
 #include "core/UIButtonEvent.h"
+#include "core/UILocalize.h"
 #include "data/tables/TableManager.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
@@ -145,6 +146,7 @@ void UIPlay::InitPlay(int gameCount, const std::vector<int>& blueList, const std
 }
 
 void UIPlay::LayoutForMode(GameMode mode, int gameCount) {
+    RelabelBanners(mode == GameMode::Mode_1on1);
     const bool pips = mode == GameMode::Mode_Battle || mode == GameMode::Mode_1on1;
     if (pips) {
         blue.ShowPipFrames(gameCount);
@@ -255,6 +257,24 @@ void UIPlay::EndGame(int defeatedSide, int blueScore, int redScore) {
     blue.LightPips(blueScore);
     red.LightPips(redScore);
     ShowFinalBanners(defeatedSide);
+}
+
+// Two people at one keyboard are both "you": their banners name 1P and 2P instead.
+void UIPlay::RelabelBanners(bool localDuel) {
+    struct Banner {
+        eng::GameObject* object;
+        int word, duelWord;
+    };
+    const Banner banners[] = {{Result_BlueWin, 9102, 9114}, {Result_RedWin, 9104, 9115}, {Result_BlueLose, 9103, 9116},
+                              {Result_RedLose, 9105, 9117}, {Result_BlueScore, 9106, 9118}, {Result_RedScore, 9107, 9119}};
+    LocalizeManager* words = LocalizeManager::IsInstance() ? LocalizeManager::instance() : nullptr;
+    for (const Banner& b : banners) {
+        eng::GameObject* word = b.object ? b.object->FindChild("Word") : nullptr;
+        auto* label = word ? word->GetComponent<UILocalize>() : nullptr;
+        if (!label) continue;
+        label->WordCode = localDuel ? b.duelWord : b.word;
+        if (words) label->SetLanguage(words->currentLanguage());
+    }
 }
 
 void UIPlay::ShowFinalBanners(int defeatedSide) {

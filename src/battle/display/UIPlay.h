@@ -107,6 +107,7 @@ private:
     void BindHandlers();
     void MakePools();
     void LayoutForMode(GameMode mode, int gameCount);
+    void RelabelBanners(bool localDuel);
     void ShowFinalBanners(int defeatedSide);
     void ShowRoundTitle(int round);
     void ShowKeyLabels(GameMode mode);

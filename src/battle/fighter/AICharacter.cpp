@@ -162,7 +162,7 @@ bool AICharacter::TryAttack() {
     if (!me->IsAttackEnable()) return true;
     eng::Vec2 d;
     if (!Offset(d)) return false;
-    eng::Random& random = world().random();
+    eng::Random& random = world().matchRandom();
     if (random.Range(0, 100) < attackDirectionCheck && FacingAway(d, me->GetDirection())) return true;
     if (random.Range(0, 100) < attackDistanceCheck && !attackWindow.Holds(d)) return true;
     me->Attack();
@@ -176,7 +176,7 @@ bool AICharacter::TrySkill() {
     if (!Offset(d)) return false;
     if (skillDirectionCheck == kFacingAway && !FacingAway(d, me->GetDirection())) return true;
     if (skillDirectionCheck == kFacingEnemy && !FacingEnemy(d, me->GetDirection())) return true;
-    if (world().random().Range(0, 100) < skillDistanceCheck && !skillWindow.Holds(d)) return true;
+    if (world().matchRandom().Range(0, 100) < skillDistanceCheck && !skillWindow.Holds(d)) return true;
     me->UseSkill();
     return true;
 }

@@ -65,8 +65,6 @@ private:
     bool enable = false;
     bool attackEnabled = false;
     bool skillEnabled = false;
-    bool isTest = false;
-    float CheckTerm = 1;
     float attackCheckTerm = 0;
     Window attackWindow;
     int attackDirectionCheck = 0;

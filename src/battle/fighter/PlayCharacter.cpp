@@ -82,7 +82,7 @@ void PlayCharacter::SetInitInfo(int team, int index, const std::vector<GamePlayC
     }
     IFighterMatch* m = Match();
     if (m && m->IsSurvivalMode() && PlayerModel) {
-        const float sx = world().random().Range(0, 2) == 0 ? -1.0f : 1.0f;
+        const float sx = world().matchRandom().Range(0, 2) == 0 ? -1.0f : 1.0f;
         PlayerModel->SetLocalScale({sx, 1, 1});
     }
 }
@@ -186,7 +186,7 @@ void PlayCharacter::SetStart(float startSpeed) {
     EndTimedHolds();
     if (objectRigidobody2d) objectRigidobody2d->SetConstraints(eng::Rigidbody::Constraints::None);
     const float x = gameObject().position().x;
-    eng::Random& random = world().random();
+    eng::Random& random = world().matchRandom();
     eng::Vec2 v{random.Range(0.0f, -x), random.Range(0.0f, -10.0f)};
     IFighterMatch* m = Match();
     if (m && m->IsSurvivalMode() && PlayerModel) v.x = PlayerModel->localScale().x;
@@ -341,7 +341,7 @@ void PlayCharacter::PlayOwnSound(const eng::AudioClip& clip) {
 
 void PlayCharacter::PlayBounceExtra() {
     if (NjumpClips.empty()) return;
-    const int pick = world().random().Range(0, static_cast<int>(NjumpClips.size()));
+    const int pick = world().matchRandom().Range(0, static_cast<int>(NjumpClips.size()));
     PlayOwnSound(NjumpClips[pick]);
 }
 

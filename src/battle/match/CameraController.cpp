@@ -76,7 +76,7 @@ float CameraController::SmoothDamp(float current, float target, float& velocity,
 }
 
 eng::Vec3 CameraController::RandomInsideUnitSphere() {
-    eng::Random& r = world().random();
+    eng::Random& r = world().matchRandom();
     for (int i = 0; i < 32; ++i) {
         eng::Vec3 p{r.Range(-1.0f, 1.0f), r.Range(-1.0f, 1.0f), r.Range(-1.0f, 1.0f)};
         if (p.x * p.x + p.y * p.y + p.z * p.z <= 1.0f) return p;

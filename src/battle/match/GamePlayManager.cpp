@@ -42,6 +42,14 @@ std::vector<eng::Vec3> ReadPoints(const nlohmann::json& values, const char* key)
     return out;
 }
 
+std::array<float, 3> ReadTriple(const nlohmann::json& values, const char* key, std::array<float, 3> fallback) {
+    auto it = values.find(key);
+    if (it == values.end() || !it->is_array() || it->size() != 3) return fallback;
+    for (size_t i = 0; i < 3; ++i)
+        if ((*it)[i].is_number()) fallback[i] = (*it)[i].get<float>();
+    return fallback;
+}
+
 std::string ReadPath(const nlohmann::json& values, const char* key) {
     auto it = values.find(key);
     return it != values.end() && it->is_string() ? it->get<std::string>() : std::string();
@@ -58,6 +66,8 @@ void GamePlayManager::Load(const nlohmann::json& values) {
     itemSpawnPath_ = ReadPath(values, "ItemSpawnArea");
     cameraSize = ReadRule(values, "cameraSize", cameraSize);
     cameraSizeSurvival = ReadRule(values, "cameraSizeSurvival", cameraSizeSurvival);
+    fighterBodyScale = ReadTriple(values, "fighterBodyScale", fighterBodyScale);
+    fighterBodyLift = ReadTriple(values, "fighterBodyLift", fighterBodyLift);
     startSpeed = values.value("startSpeed", startSpeed);
     PlayerBluePos = ReadPoints(values, "PlayerBluePos");
     PlayerRedPos = ReadPoints(values, "PlayerRedPos");
@@ -243,23 +253,41 @@ void GamePlayManager::SetUpArena() {
         case GameMode::Mode_WorldTour:
             stages->SelectStage(matchInfo->stageNo);
             UseCamera(Camera_Default.get(), true);
+            bodyCamera_ = 0;
             break;
         case GameMode::Mode_Battle3VS3:
             stages->SelectStageMultiBattle();
             UseCamera(Camera_Team.get(), false);
+            bodyCamera_ = 1;
             break;
         case GameMode::Mode_BattleSurvival:
             stages->SelectStageSurvival();
             UseCamera(Camera_Survival.get(), true);
+            bodyCamera_ = 2;
             if (CameraController* c = cameraController.get(); c && !PlayerBlueEnableList.empty())
                 c->SetFollowTarget(&PlayerBlueEnableList.front()->gameObject());
             break;
         default:
             stages->SelectStage();
             UseCamera(Camera_Default.get(), true);
+            bodyCamera_ = 0;
             break;
     }
     ResetCamera();
+}
+
+void GamePlayManager::SizeFighterBodies() {
+    const int camera = bodyCamera_;
+    const float scale = fighterBodyScale[camera];
+    const float lift = fighterBodyLift[camera];
+    for (const FighterList* list : {&PlayerBlueList, &PlayerRedList})
+        for (PlayCharacter* slot : *list)
+            for (const auto& model : slot->gameObject().children())
+                for (const auto& part : model->children())
+                    if (part->name().starts_with("Body")) {
+                        part->SetLocalScale({scale, scale, 1});
+                        part->SetLocalPosition({0, lift, 0});
+                    }
 }
 
 void GamePlayManager::UseCamera(eng::GameObject* camera, bool withController) {
@@ -272,6 +300,7 @@ void GamePlayManager::UseCamera(eng::GameObject* camera, bool withController) {
 
 void GamePlayManager::PlayStart() {
     if (!matchInfo) return;
+    SizeFighterBodies();  // the fighters' models are final now (a side may have been handed to the AI)
     if (IMatchDisplay* d = Display()) d->ReadyGame();
     if (IsSurvivalMode()) {
         // Each fighter draws one of the free spots, so no two share one.
@@ -281,7 +310,7 @@ void GamePlayManager::PlayStart() {
         all.insert(all.end(), PlayerRedEnableList.begin(), PlayerRedEnableList.end());
         for (PlayCharacter* f : all) {
             if (spots.empty()) break;
-            const int k = world().random().Range(0, static_cast<int>(spots.size()));
+            const int k = world().matchRandom().Range(0, static_cast<int>(spots.size()));
             f->SetReady(PlayerSurvivalPos[spots[static_cast<size_t>(k)]], true);
             spots.erase(spots.begin() + k);
         }

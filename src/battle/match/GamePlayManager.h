@@ -112,6 +112,9 @@ private:
     void SetUpNames();
     void SetUpArena();
     void UseCamera(eng::GameObject* camera, bool withController);
+    // The fighters' pictures drawn at the size the arena's camera wants; their bodies keep
+    // their size, so nothing of the match changes.
+    void SizeFighterBodies();
     void PlaceAll(bool blueFullHP, bool redFullHP);
     void StartAll();
     void AddLeagueBonus(bool atMatchStart);
@@ -144,6 +147,11 @@ private:
     int SurvivalDefeatSide() const;
     eng::Task HideFallen(eng::WeakRef<PlayCharacter> fighter);
     eng::Task SurvivalResultWait();
+    // The league's answer to the match's end, still awaited.
+    bool RankReplyPending() const;
+    // Waits up to the seconds for that answer, in game time and in real time both: a run without
+    // a window steps frames faster than real time, and the server answers in real time.
+    eng::WaitAwaiter WaitMoreForRankReply(float seconds);
 
     // Per frame.
     void CheckItemRelease();
@@ -174,6 +182,11 @@ private:
     eng::WeakRef<eng::GameObject> Camera_Default, Camera_Team, Camera_Survival;
     std::array<float, 4> cameraSize{1.333f, 2.222f, 5, 4};
     std::array<float, 4> cameraSizeSurvival{1.333f, 2.222f, 5, 4};
+    // Per camera (default, team, survival): the scale of a fighter's picture and how far it is
+    // lifted, so that the feet of the larger picture still stand on the floor.
+    std::array<float, 3> fighterBodyScale{1, 1, 1};
+    std::array<float, 3> fighterBodyLift{0, 0, 0};
+    int bodyCamera_ = 0;
     eng::WeakRef<eng::GameObject> PlayerBlueBase, PlayerRedBase, ItemSpawnArea;
     float startSpeed = 300;
     std::vector<eng::Vec3> PlayerBluePos, PlayerRedPos, PlayerSurvivalPos;

@@ -33,7 +33,7 @@ void GamePlayManager::CheckItemRelease() {
 
 void GamePlayManager::ReleaseItem() {
     if (Items.empty()) return;
-    const int pick = world().random().Range(0, static_cast<int>(Items.size()));
+    const int pick = world().matchRandom().Range(0, static_cast<int>(Items.size()));
     eng::GameObject* item = InstancePool::instance()->GetItem(Items[static_cast<size_t>(pick)].get());
     if (!item) return;
     item->SetParent(nullptr);

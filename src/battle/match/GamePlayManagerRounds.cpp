@@ -3,12 +3,14 @@
 #include "battle/match/GamePlayManager.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "battle/match/CameraController.h"
 #include "battle/fighter/PlayCharacter.h"
 #include "battle/match/SC_StageManager.h"
 #include "core/InstancePool.h"
 #include "core/TimeManager.h"
+#include "engine/net/HttpService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/util/Log.h"
@@ -106,9 +108,9 @@ eng::Task GamePlayManager::PlayNextGame() {
         else eng::Log::Warning("GamePlayManager: the match is decided but nothing ends it");
     }
     co_await eng::Wait(2.0f);
-    if (gameState == GameState::end && ((sendRank && !recvRank) || (sendRank2 && !recvRank2))) {
+    if (gameState == GameState::end && RankReplyPending()) {
         eng::Log::Info("Wait More===================================================");
-        co_await eng::Wait(3.0f);
+        co_await WaitMoreForRankReply(3.0f);
     }
     ReturnItems();
     if (gameState == GameState::end) {
@@ -118,6 +120,33 @@ eng::Task GamePlayManager::PlayNextGame() {
     }
     PrepareNextRelay();
     co_await ResetGame();
+}
+
+bool GamePlayManager::RankReplyPending() const { return (sendRank && !recvRank) || (sendRank2 && !recvRank2); }
+
+namespace {
+
+// The world's web requests, when it has any service for them (none is made here).
+eng::HttpService* Requests(eng::World& world) {
+    return static_cast<eng::HttpService*>(world.RegisteredSingleton(typeid(eng::HttpService)));
+}
+
+}  // namespace
+
+eng::WaitAwaiter GamePlayManager::WaitMoreForRankReply(float seconds) {
+    eng::HttpService* http = Requests(world());
+    const double realEnd = (http ? http->now() : 0) + seconds;
+    const double gameEnd = world().time().time() + seconds;
+    eng::WeakRef<GamePlayManager> self(this);
+    // Real time counts only where the answer comes over the web (a world with a request service):
+    // a report may sit between tries or in a queue with no request on its way for a while.
+    return eng::Until([self, realEnd, gameEnd] {
+        GamePlayManager* m = self.get();
+        if (!m || !m->RankReplyPending()) return true;
+        if (m->world().time().time() < gameEnd) return false;
+        eng::HttpService* service = Requests(m->world());
+        return !service || service->now() >= realEnd;
+    });
 }
 
 bool GamePlayManager::DecideRound() {

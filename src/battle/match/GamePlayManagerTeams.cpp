@@ -69,9 +69,9 @@ void GamePlayManager::ExitSurvivalMode() {
 
 eng::Task GamePlayManager::SurvivalResultWait() {
     co_await eng::Wait(kResultWait);
-    if ((sendRank && !recvRank) || (sendRank2 && !recvRank2)) {
+    if (RankReplyPending()) {
         eng::Log::Info("Wait More===================================================");
-        co_await eng::Wait(kResultWaitMore);
+        co_await WaitMoreForRankReply(kResultWaitMore);
     }
     gameState = GameState::end;
     ReturnItems();

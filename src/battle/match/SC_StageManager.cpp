@@ -80,7 +80,7 @@ void SC_StageManager::Show(const StageList& list, int index) {
 }
 
 int SC_StageManager::RandomIndex(const StageList& list) {
-    return world().random().Range(0, static_cast<int>(list.size()));
+    return world().matchRandom().Range(0, static_cast<int>(list.size()));
 }
 
 bool SC_StageManager::Tutorial() {

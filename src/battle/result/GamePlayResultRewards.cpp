@@ -28,7 +28,7 @@ void GamePlayResult::ModeReward(const std::vector<GameConfig::GameRewardChestInf
         eng::Log::Error(std::string("GamePlayResult: the reward of ") + what + " has no chest");
         return;
     }
-    eng::Random& random = world().random();
+    eng::Random& random = world().matchRandom();
     const auto& chest = chests[static_cast<size_t>(random.Range(0, static_cast<int>(chests.size())))];
     if (random.Range(0, kPercent) < prob) OpenImmediatly(chest, multiply);
     else CarryChest(chest.chestGoods, chest.chestNo, chest.chestAmount);
@@ -43,7 +43,7 @@ void GamePlayResult::Consolation() {
         return;
     }
     const auto& chests = entry->chestInfo;
-    const auto& chest = chests[static_cast<size_t>(world().random().Range(0, static_cast<int>(chests.size())))];
+    const auto& chest = chests[static_cast<size_t>(world().matchRandom().Range(0, static_cast<int>(chests.size())))];
     CarryChest(chest.chestGoods, chest.chestNo, chest.chestAmount);
 }
 

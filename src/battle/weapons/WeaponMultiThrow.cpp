@@ -12,7 +12,7 @@ void WeaponMultiThrow::Load(const nlohmann::json& values) {
 
 void WeaponMultiThrow::OnAttackStart() {
     if (WeaponType != WeaponThrowType::coin) return;
-    eng::Random& random = world().random();
+    eng::Random& random = world().matchRandom();
     for (int i = 0; i < amount; ++i) {
         ThrowObject* p = TakeProjectile();
         if (!p) return;

@@ -4,6 +4,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/scene/World.h"
+#include "engine/util/Log.h"
 
 namespace eng {
 
@@ -18,6 +19,7 @@ void AudioSource::OnEnable() {
 void AudioSource::Play() {
     if (voice_ == 0) voice_ = Audio::NewVoice();
     if (clip.empty()) return;
+    Log::Info("sound: " + clip.name);
     Audio::backend().Play(voice_, clip, loop);
     playing_ = true;
     endsAt_ = world().time().unscaledTime() + clip.length;
@@ -26,6 +28,7 @@ void AudioSource::Play() {
 void AudioSource::PlayOneShot(const AudioClip& oneShot) {
     if (voice_ == 0) voice_ = Audio::NewVoice();
     if (oneShot.empty()) return;
+    Log::Info("sound: " + oneShot.name);
     Audio::backend().PlayOneShot(voice_, oneShot);
 }
 

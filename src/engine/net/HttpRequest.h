@@ -1,7 +1,7 @@
 #pragma once
 // One web request as game code holds it. Made by Get or Post, it runs without blocking the
 // frame and ends exactly once: with a reply, an HTTP error status or a network error (a transfer
-// still running after 20 s of frame time is one). Only a 2xx status is a success; on any other
+// still running after 20 s of real time is one). Only a 2xx status is a success; on any other
 // the status and body stay readable for protocols that answer in them. Copies share the same
 // request.
 //

@@ -1,5 +1,6 @@
 #include "engine/net/HttpService.h"
 
+#include <chrono>
 #include <typeinfo>
 #include <vector>
 
@@ -31,6 +32,12 @@ HttpService* HttpService::Of(World& world) {
     return service;
 }
 
+double HttpService::SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void HttpService::SetClock(Clock clock) { clock_ = clock ? std::move(clock) : Clock(&SteadySeconds); }
+
 void HttpService::SetTransport(std::unique_ptr<HttpTransport> transport) {
     AbortAll(true);
     transport_ = std::move(transport);
@@ -47,7 +54,6 @@ HttpRequest HttpService::Send(HttpCall call) {
     return HttpRequest(state);
 }
 
-double HttpService::now() const { return world().time().realtimeSinceStartup(); }
 
 void HttpService::Update() {
     if (transport_) {

@@ -204,7 +204,8 @@ void SdlRenderer::Impl::Label(const SpriteDraw& d, SDL_Color placeholder) {
 
 void SdlRenderer::DrawText(const TextDraw& d) {
     const int wrap = d.rect.w >= 1 ? static_cast<int>(std::min(d.rect.w, 8192.0f)) : 0;
-    const SdlTextCache::Line* line = impl_->texts->Get(d.text, d.fontSize, wrap);
+    const int align = d.horizontal == TextAlign::Start ? 0 : d.horizontal == TextAlign::End ? 2 : 1;
+    const SdlTextCache::Line* line = impl_->texts->Get(d.text, d.fontSize, wrap, align);
     if (!line) return;
     const SDL_Color c = ToSdl(d.color);
     SDL_SetTextureColorMod(line->texture, c.r, c.g, c.b);

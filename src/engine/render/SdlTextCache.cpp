@@ -4,6 +4,7 @@
 #include <cctype>
 #include <vector>
 
+#include "engine/render/LineBreak.h"
 #include "engine/render/TextFonts.h"
 #include "engine/util/Log.h"
 #include "engine/util/Utf8.h"
@@ -83,7 +84,7 @@ TTF_Font* SdlTextCache::Font(const FontKey& key) {
     return f;
 }
 
-SDL_Surface* SdlTextCache::Render(std::string_view text, int fontSize, int wrapWidth) {
+SDL_Surface* SdlTextCache::Render(std::string_view text, int fontSize, int wrapWidth, int align) {
     const int size = std::clamp(fontSize, kMinFontSize, kMaxFontSize);
     std::vector<TTF_Font*> fonts;
     for (const FontFace& f : TextFonts::Chain(TextFonts::Language()))
@@ -118,12 +119,15 @@ SDL_Surface* SdlTextCache::Render(std::string_view text, int fontSize, int wrapW
             anyRtl = anyRtl || dir[i] == 1;
         }
     const bool oneFace = std::all_of(face.begin(), face.end(), [&](TTF_Font* f) { return f == face.front(); });
-    if (oneFace && !anyRtl) {
+    if (oneFace && !anyRtl && cps.find(U'\n') == std::u32string::npos) {
+        // One line in one face: drawn whole. More lines are laid out below, so that they break
+        // where their language allows and line up as the block does.
         TTF_Font* font = face.empty() ? fonts.front() : face.front();
         Shape(font, false, cps);
         const std::string s(text);
-        return TTF_RenderUTF8_Blended_Wrapped(font, s.c_str(), SDL_Color{255, 255, 255, 255},
-                                              static_cast<Uint32>(std::max(wrapWidth, 0)));
+        int w = 0, h = 0;
+        if (wrapWidth <= 0 || (TTF_SizeUTF8(font, s.c_str(), &w, &h) == 0 && w <= wrapWidth))
+            return TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 255});
     }
 
     struct Line {
@@ -211,22 +215,7 @@ SDL_Surface* SdlTextCache::Render(std::string_view text, int fontSize, int wrapW
             std::fill(dir.begin() + static_cast<long>(i), dir.begin() + static_cast<long>(j), before == after ? before : para);
             i = j;
         }
-        // Greedy wrapping at spaces; a word wider than the line breaks between characters.
-        size_t start = b, lastBreak = b;
-        for (size_t i = b; i < e; ++i) {
-            if (cps[i] == ' ') {
-                lastBreak = i + 1;
-                continue;
-            }
-            if (wrapWidth > 0 && i > start && width(start, i + 1) > wrapWidth) {
-                const size_t cut = lastBreak > start ? lastBreak : i;
-                addLine(start, cut, para == 1);
-                start = cut;
-                while (start < e && cps[start] == ' ') ++start;
-                lastBreak = start;
-            }
-        }
-        addLine(start, e, para == 1);
+        for (const auto& [from, to] : WrapLines(cps, b, e, wrapWidth, width)) addLine(from, to, para == 1);
         b = e + 1;
     }
 
@@ -239,7 +228,7 @@ SDL_Surface* SdlTextCache::Render(std::string_view text, int fontSize, int wrapW
     if (out) SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
     int y = 0;
     for (Line& l : lines) {
-        int x = l.rtl ? w - l.w : 0;
+        int x = align == 1 ? (w - l.w) / 2 : (align == 2) != l.rtl ? w - l.w : 0;
         for (size_t k = 0; k < l.pieces.size(); ++k) {
             SDL_Surface* piece = l.pieces[k];
             if (out) {
@@ -256,11 +245,12 @@ SDL_Surface* SdlTextCache::Render(std::string_view text, int fontSize, int wrapW
     return out;
 }
 
-const SdlTextCache::Line* SdlTextCache::Get(std::string_view whole, int fontSize, int wrapWidth) {
+const SdlTextCache::Line* SdlTextCache::Get(std::string_view whole, int fontSize, int wrapWidth, int align) {
     if (whole.empty() || !hasFont()) return nullptr;
     const std::string_view text = Utf8Prefix(whole, kMaxDrawnChars);
     // The same text may be drawn with other faces in another language (Chinese and Japanese).
-    std::string key = TextFonts::Language() + '\x1f' + std::to_string(fontSize) + ':' + std::to_string(wrapWidth) + ':';
+    std::string key = TextFonts::Language() + '\x1f' + std::to_string(fontSize) + ':' + std::to_string(wrapWidth) + ':' +
+                      std::to_string(align) + ':';
     key.append(text);
     if (auto it = lines_.find(key); it != lines_.end()) {
         it->second.lastUsed = frame_;
@@ -268,7 +258,7 @@ const SdlTextCache::Line* SdlTextCache::Get(std::string_view whole, int fontSize
     }
     Line line;
     line.lastUsed = frame_;
-    if (SDL_Surface* surface = Render(text, fontSize, wrapWidth)) {
+    if (SDL_Surface* surface = Render(text, fontSize, wrapWidth, align)) {
         line.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         line.w = surface->w;
         line.h = surface->h;

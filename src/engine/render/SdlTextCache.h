@@ -29,9 +29,10 @@ public:
     SdlTextCache& operator=(const SdlTextCache&) = delete;
 
     bool hasFont() const { return ready_; }
-    // The text at that size, wrapped at wrapWidth pixels (0: only at line breaks); null without a
-    // font. Only the first 256 characters of a text are drawn.
-    const Line* Get(std::string_view text, int fontSize, int wrapWidth);
+    // The text at that size, wrapped at wrapWidth pixels (0: only at line breaks), its lines
+    // aligned inside the block by `align` (0 start, 1 middle, 2 end); null without a font.
+    // Only the first 256 characters of a text are drawn.
+    const Line* Get(std::string_view text, int fontSize, int wrapWidth, int align = 1);
     // Ends a frame: lines unused for a while are freed.
     void EndFrame();
 
@@ -43,7 +44,7 @@ private:
         auto operator<=>(const FontKey&) const = default;
     };
     TTF_Font* Font(const FontKey& key);
-    SDL_Surface* Render(std::string_view text, int fontSize, int wrapWidth);
+    SDL_Surface* Render(std::string_view text, int fontSize, int wrapWidth, int align);
 
     SDL_Renderer* renderer_;
     bool ready_ = false;

@@ -298,6 +298,30 @@ void World::RemoveSystem(FrameSystem* system) { std::erase(systems_, system); }
 
 void World::AtEndOfFrame(std::function<void()> callback) { endOfFrame_.push_back(std::move(callback)); }
 
+namespace {
+
+// SplitMix64's finaliser: neighbouring match numbers give unrelated seeds.
+uint64_t MixSeed(uint64_t x) {
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+}  // namespace
+
+void World::SeedRun(uint64_t seed) {
+    runSeed_ = seed;
+    matchNumber_ = 0;
+    random_.Seed(seed);
+    matchRandom_.Seed(MixSeed(seed));
+}
+
+void World::BeginMatchRandom() {
+    ++matchNumber_;
+    matchRandom_.Seed(MixSeed(runSeed_ ^ MixSeed(matchNumber_)));
+}
+
 void World::SetClock(std::unique_ptr<WallClock> clock) {
     if (clock) clock_ = std::move(clock);
 }

@@ -90,7 +90,17 @@ public:
 
     Time& time() { return time_; }
     const Time& time() const { return time_; }
+    // Every draw outside a match: the lobby, the shop, the pages, what a server's answer sets off.
     Random& random() { return random_; }
+    // The draws of the match being played. Each match gets a stream of its own, seeded from the
+    // run's seed and the match's number, so neither lobby draws nor the frame a server answered
+    // on move a match's outcome.
+    Random& matchRandom() { return matchRandom_; }
+    // The run's seed: the lobby's stream starts from it and numbers the matches afresh.
+    void SeedRun(uint64_t seed);
+    // The next match's stream (its number counts up from 1).
+    void BeginMatchRandom();
+    uint64_t matchNumber() const { return matchNumber_; }
     WallClock& clock() { return *clock_; }
     void SetClock(std::unique_ptr<WallClock> clock);
     CoroutineScheduler& coroutines() { return coroutines_; }
@@ -151,7 +161,10 @@ private:
     std::unordered_map<std::type_index, WeakRef<Component>> singletons_;
     CoroutineScheduler coroutines_;
     Time time_;
+    uint64_t runSeed_ = 20190101;
+    uint64_t matchNumber_ = 0;
     Random random_{20190101};
+    Random matchRandom_{20190101};
     std::unique_ptr<WallClock> clock_;
     double physicsDebt_ = 0;
     int currentScreen_ = -1;

@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <climits>
 #include <cmath>
 #include <filesystem>
+#include <typeinfo>
 #include <fstream>
 #include <sstream>
 
@@ -11,6 +14,7 @@
 #include "engine/host/ScriptedAnswers.h"
 #include "engine/host/YesNoDialog.h"
 #include "engine/input/Input.h"
+#include "engine/net/HttpService.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -49,6 +53,20 @@ bool ReadNumber(std::string_view word, double& out) {
 }
 
 int FramesOf(double seconds) { return static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-6)); }
+
+// Frame counts and seconds a line may hold: any more would not fit the frame counter.
+constexpr double kMostFrames = INT_MAX;
+constexpr double kMostSeconds = (kMostFrames - 1) * kFrameSeconds;
+
+// Whether a web request of the world is still running (none when the world has no service).
+bool RequestInFlight(const World& world) {
+    const auto* service = static_cast<const HttpService*>(world.RegisteredSingleton(typeid(HttpService)));
+    return service && service->pendingCount() > 0;
+}
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 // Any object on the path, shown or not: the first segment names a root (or, for a single
 // name, any object of that name).
@@ -101,16 +119,29 @@ std::optional<UiScript::Line> UiScript::ParseLine(std::string_view text, int num
         if (!need(tail.empty() && ReadNumber(first, line.amount) && (!frames || line.amount == std::floor(line.amount)),
                   frames ? "frames <n>" : "wait <seconds>"))
             return std::nullopt;
+        if (line.amount > (frames ? kMostFrames : kMostSeconds)) {
+            *why = fmt::format("{} is more {} than a script can run", first, frames ? "frames" : "seconds");
+            return std::nullopt;
+        }
         line.op = frames ? Op::Frames : Op::Wait;
     } else if (command == "until") {
         auto [state, seconds] = Split(tail);
         line.amount = kUntilSeconds;
+        line.path = first;
+        if (state == "text" && !first.empty()) {
+            line.op = Op::UntilText;
+            line.value = seconds;
+            return line;
+        }
         if (!need(!first.empty() && (state == "active" || state == "inactive") &&
                       (seconds.empty() || ReadNumber(seconds, line.amount)),
                   "until <object path> active|inactive [<seconds>]"))
             return std::nullopt;
+        if (line.amount > kMostSeconds) {
+            *why = fmt::format("{} is more seconds than a script can run", seconds);
+            return std::nullopt;
+        }
         line.op = Op::Until;
-        line.path = first;
         line.flag = state == "active";
     } else if (command == "expect") {
         auto [what, value] = Split(tail);
@@ -236,18 +267,33 @@ UiScript::Result UiScript::Run(World& world, const FrameStep& frame) const {
                     if (!frame()) return ended();
                 break;
             }
-            case Op::Until: {
+            case Op::Until:
+            case Op::UntilText: {
+                const Text* lastText = nullptr;
                 auto met = [&] {
                     GameObject* g = FindAny(world, line.path);
+                    if (line.op == Op::UntilText) {
+                        lastText = g ? g->GetComponent<Text>() : nullptr;
+                        return lastText && lastText->text() == line.value;
+                    }
                     const bool shown = g && g->activeInHierarchy();
                     return shown == line.flag;
                 };
+                // Frames run while a server is still to answer do not count toward the bound: a
+                // run without a window steps thousands of frames while a loaded machine's server
+                // takes its milliseconds. Every request ends within its own real-time bound, and
+                // past that every frame counts, so the line always ends.
                 const int limit = FramesOf(line.amount);
+                const double realBound = SteadySeconds() + line.amount + HttpService::kTimeoutSeconds;
                 bool ok = met();
-                for (int i = 0; i < limit && !ok; ++i) {
+                for (int counted = 0; counted < limit && !ok;) {
+                    if (!RequestInFlight(world) || SteadySeconds() > realBound) ++counted;
                     if (!frame()) return fail("the game ended first");
                     ok = met();
                 }
+                if (!ok && line.op == Op::UntilText)
+                    return fail(fmt::format("{} did not read \"{}\" within {} s (it reads \"{}\")", line.path,
+                                            line.value, line.amount, lastText ? lastText->text() : "no text"));
                 if (!ok)
                     return fail(fmt::format("{} was not {} within {} s", line.path, line.flag ? "shown" : "hidden",
                                             line.amount));

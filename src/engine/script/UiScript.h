@@ -7,6 +7,7 @@
 //   frames <n>                            runs n frames
 //   wait <seconds>                        runs the frames of that many seconds
 //   until <object path> active|inactive [<seconds>]   runs frames until it holds (default 10 s)
+//   until <object path> text <text>       runs frames until the element reads <text> (10 s)
 //   expect <object path> text <text>      the element's text is exactly <text>
 //   expect <object path> active|inactive  the object is (not) shown now
 //   shot <file.png>                       saves the screen as a PNG
@@ -18,7 +19,9 @@
 //
 // Blank lines and lines starting with '#' are skipped. Object paths are names joined by '/',
 // from a root object, like "UIRoot_Popup/UIPopupManager/Pop_Notice/OKOnly/OK". A press, key
-// or dialog line runs one frame after it, so what it asked for is applied.
+// or dialog line runs one frame after it, so what it asked for is applied. An until line does not
+// count the frames run while a web request is on its way, so a server's answer is waited for
+// however fast frames run. Numbers past what the frame counter holds are refused.
 #include <functional>
 #include <optional>
 #include <string>
@@ -58,7 +61,7 @@ public:
     int lineCount() const { return static_cast<int>(lines_.size()); }
 
 private:
-    enum class Op { Press, Key, Frames, Wait, Until, ExpectText, ExpectActive, Shot, Video, Dialog, Autoplay, Network, Drag };
+    enum class Op { Press, Key, Frames, Wait, Until, UntilText, ExpectText, ExpectActive, Shot, Video, Dialog, Autoplay, Network, Drag };
     struct Line {
         Op op;
         int number;

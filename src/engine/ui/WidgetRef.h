@@ -64,10 +64,13 @@ private:
     T* widget_ = nullptr;
 };
 
-// Binds every reference below the same root.
+// Binds every reference below the same root; false when a required one is missing (each such
+// one has its error line), so a widget that cannot work stays still instead of calling through it.
 template <class... Refs>
-void BindWidgets(const GameObject& root, Refs&... refs) {
-    (refs.Bind(root), ...);
+bool BindWidgets(const GameObject& root, Refs&... refs) {
+    bool complete = true;
+    ((complete = (refs.Bind(root) != nullptr || !refs.required()) && complete), ...);
+    return complete;
 }
 
 // The same binding for a widget kept in a plain pointer (rows built from a side's name, arrays).

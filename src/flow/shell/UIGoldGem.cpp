@@ -7,6 +7,7 @@
 #include "data/save/UserDataManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/util/Log.h"
 #include "flow/shell/IRankScore.h"
@@ -18,6 +19,8 @@
 void UIGoldGem::Load(const nlohmann::json& values) {
     if (auto it = values.find("goldSound"); it != values.end()) gold_.sound = eng::AudioClip::FromJson(*it);
     if (auto it = values.find("gemSound"); it != values.end()) gem_.sound = eng::AudioClip::FromJson(*it);
+    gainColor_ = eng::ReadColor(values, "gainColor", gainColor_);
+    spendColor_ = eng::ReadColor(values, "spendColor", spendColor_);
     if (auto it = values.find("rankPointSound"); it != values.end()) rank_.sound = eng::AudioClip::FromJson(*it);
 }
 
@@ -99,6 +102,7 @@ int UIGoldGem::RankScore() const {
 void UIGoldGem::Refresh(Group& g, int amount, int addAmount) {
     SetCounter(g, amount);
     shell::Show(g.add, true);
+    if (g.addText) g.addText->SetColor(addAmount < 0 ? spendColor_ : gainColor_);
     if (addAmount < 0) {
         if (g.addText) g.addText->SetText(std::to_string(addAmount));
     } else {

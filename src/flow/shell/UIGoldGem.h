@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Coroutine.h"
+#include "engine/util/Math.h"
 
 class IRankScore;
 class UINumericChange;
@@ -80,6 +81,9 @@ private:
 
     Group rank_, gold_, gem_;
     eng::AudioSource* audio_ = nullptr;
+    // The add label reads green for a gain and red for a spend.
+    eng::Color gainColor_{0.6f, 1, 0.6f, 1};
+    eng::Color spendColor_{1, 0.55f, 0.5f, 1};
     const IRankScore* rankScore_ = nullptr;
     mutable bool rankScoreMissingLogged_ = false;
     bool enable_ = false;

@@ -162,7 +162,7 @@ private:
     bool SetUp() {
         if (setUp_) return scrollRect_ != nullptr;
         setUp_ = true;
-        scrollRect_ = gameObject().GetComponent<eng::ScrollRect>();
+        scrollRect_ = gameObject().template GetComponent<eng::ScrollRect>();
         if (!scrollRect_ || !scrollRect_->content()) {
             eng::Log::Error(gameObject().name() + ": a list needs a scroll view with its content");
             scrollRect_ = nullptr;
@@ -184,7 +184,7 @@ private:
     eng::RectTransform* Content() const { return scrollRect_->content(); }
     int Count() const { return static_cast<int>(cellData_->size()); }
     float ViewLength() const {
-        const eng::RectTransform* rt = gameObject().GetComponent<eng::RectTransform>();
+        const eng::RectTransform* rt = gameObject().template GetComponent<eng::RectTransform>();
         return rt ? rt->rect().height : 0.0f;
     }
     float MaxScroll() const { return std::max(0.0f, Content()->rect().height - ViewLength()); }

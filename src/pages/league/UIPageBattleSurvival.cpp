@@ -118,6 +118,9 @@ void UIPageBattleSurvival::OnStartAnswer(int code, const std::vector<BattleSurvi
         Fail();
         return;
     }
+    // The computer's opponents are the coming match's draws: from a fresh match stream, so they
+    // are the same however long the last match's screens ran while a server was answering.
+    world().BeginMatchRandom();
     UserBattleSurvivalModeEnemyInfo enemies;
     for (size_t i = 0; i < list->size(); ++i) {
         const BattleSurvivalModeEnemyInfo& entry = (*list)[i];
@@ -159,6 +162,7 @@ void UIPageBattleSurvival::StartTimedOut() { Fail(); }
 
 void UIPageBattleSurvival::StartGameOfflineMode() {
     gameStartWait_ = true;
+    world().BeginMatchRandom();
     UserBattleSurvivalModeEnemyInfo enemies;
     for (int i = 0; i < kEnemySlots; ++i) {
         SurvivalModeCharacterInfo o = GeneratedOpponent("AI");

@@ -43,7 +43,10 @@ void UIPageLeague::Awake() {
                      MyScoreText, RankChange, MyRankChange, SeasonCloseNotice, BonusActive, BonusRemainTime,
                      BonusShowAds);
     BindMessage("OnBack", [this] { OnBack(); });
-    BindMessage("OnStartGame", [this] { OnStartGame(); });
+    BindMessage("OnStartGame", [this] {
+        if (SoundManager::IsInstance()) SoundManager::instance()->PlayButtonClick2();
+        OnStartGame();
+    });
     BindMessage("OnStartGameDisable", [this] { OnStartGameDisable(); });
     BindMessage("OnShowRank", [this] { OnShowRank(); });
     BindMessage("OnShowAdsBonus", [this] { OnShowAdsBonus(); });

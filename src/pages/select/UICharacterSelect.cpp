@@ -11,6 +11,7 @@
 #include "data/config/GameConfig.h"
 #include "data/save/UserDataManager.h"
 #include "data/tables/TableManager.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -25,6 +26,13 @@ namespace {
 
 GameMode Mode() { return GameManager::instance()->GetGameMode(); }
 bool SingleMode(GameMode m) { return m == GameMode::Mode_Battle || m == GameMode::Mode_WorldTour; }
+
+// A picked fighter says its line: the voice the character table names.
+void PlayVoice(int characterNo) {
+    const TableCharacterInfo* row = TableManager::instance()->GetCharacterInfo(characterNo);
+    if (row && !row->Sound.empty() && SoundManager::IsInstance())
+        SoundManager::instance()->PlayEffectSound(eng::AudioClip::Named(row->Sound));
+}
 
 }  // namespace
 
@@ -218,6 +226,7 @@ void UICharacterSelect::OnSelectCharacter() {
         }
         selectCharacterList.push_back(no);
         MarkP1(no, true, "1P");
+        PlayVoice(no);
         Send(UIMessageDefine::StartPlayEnable);
     } else if (mode == GameMode::Mode_TagMatch) {
         if (!isCharacterSelectEnable) return;
@@ -230,6 +239,7 @@ void UICharacterSelect::OnSelectCharacter() {
             const int count = static_cast<int>(selectCharacterList.size());
             Send(UIMessageDefine::CharacterSelect, no, count == 2 ? 1 : 0);
             MarkP1(no, true, std::to_string(count));
+            PlayVoice(no);
             ChangeSelectState(false);
         } else {
             const int position = RemoveSelectCharacter(no);
@@ -256,6 +266,7 @@ void UICharacterSelect::OnSelectCharacterP1() {
         MarkP1(no, true, "1P");
         selectCharacterList[0] = no;
     }
+    PlayVoice(no);
     if (selectCharacterList.size() == 2 && selectCharacterList[0] >= 0 && selectCharacterList[1] >= 0)
         Send(UIMessageDefine::StartPlayEnable);
 }
@@ -277,6 +288,7 @@ void UICharacterSelect::OnSelectCharacterP2() {
         MarkP2(no, true);
         selectCharacterList[1] = no;
     }
+    PlayVoice(no);
     if (selectCharacterList.size() == 2 && selectCharacterList[0] >= 0 && selectCharacterList[1] >= 0)
         Send(UIMessageDefine::StartPlayEnable);
 }

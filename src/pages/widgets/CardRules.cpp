@@ -20,7 +20,7 @@ std::vector<eng::GameObject*> CollectStars(const eng::GameObject* holder) {
 }
 
 void ShowStars(const std::vector<eng::GameObject*>& stars, int level) {
-    for (size_t i = 0; i < stars.size() && i < 5; ++i)
+    for (size_t i = 0; i < stars.size(); ++i)
         if (stars[i]) stars[i]->SetActive(StarShown(static_cast<int>(i), level));
 }
 

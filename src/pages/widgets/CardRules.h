@@ -1,6 +1,6 @@
 #pragma once
 // The two display rules every level and card display follows: the level stars (star i, from 0,
-// shows exactly when i < level - 1, so level 1 shows none and level 6 all five) and the card
+// shows exactly when i < level - 1, so level 1 shows none and level 8 seven) and the card
 // gauge towards the next level (the level list's element at index lv is the next step; none
 // means the top level: the count and "/MAX" over a full gauge).
 #include <string>
@@ -50,7 +50,7 @@ Gauge GaugeOf(int n, int lv, const std::vector<Row>* list, std::string_view sepa
 
 // The children of a star holder, in child order (collected once when a widget is made).
 std::vector<eng::GameObject*> CollectStars(const eng::GameObject* holder);
-// Shows the first five stars by the level rule; stars past five stay as they are.
+// Shows every star of the row by the level rule (a row holds one star per level past the first).
 void ShowStars(const std::vector<eng::GameObject*>& stars, int level);
 // A word into a text with its font size, or "no data" keeping the font size.
 void SetWord(eng::Text* text, const LanguageInfo* word);

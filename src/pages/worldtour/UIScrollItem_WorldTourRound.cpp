@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/SoundManager.h"
 #include "data/save/UserDataManager.h"
 #include "data/tables/TableManager.h"
 #include "engine/scene/GameObject.h"
@@ -69,6 +70,7 @@ bool UIScrollItem_WorldTourRound::IsSelected() const { return select && select->
 bool UIScrollItem_WorldTourRound::IsGameStart() const { return IsSelected() && Active && Active->activeSelf(); }
 
 void UIScrollItem_WorldTourRound::OnStartGame() {
+    if (SoundManager::IsInstance()) SoundManager::instance()->PlayButtonClick2();
     if (!IsSelected()) return;
     if (!(Active && Active->activeSelf()) && !(retryEnable && retryEnable->activeSelf())) return;
     GameManager::instance()->SetLastPlayWorldRound(info.RoundNo);

@@ -1,10 +1,13 @@
 #include "popups/cards/UIPopup_BuyCardItem.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
 
 #include "core/LocalizeManager.h"
+#include "core/SoundManager.h"
 #include "data/save/UserDataManager.h"
 #include "data/tables/TableManager.h"
 #include "engine/anim/Animation.h"
@@ -96,6 +99,11 @@ void UIPopup_BuyCardItem::BindWidgets() {
     onlySkillUpgradeGuage = shell::Bind<eng::Image>(g, "OnlySkill/onlySkillGauge/Fill");
 }
 
+void UIPopup_BuyCardItem::Load(const nlohmann::json& values) {
+    UIPopup::Load(values);
+    if (auto it = values.find("RevealSND"); it != values.end()) RevealSND = eng::AudioClip::FromJson(*it);
+}
+
 void UIPopup_BuyCardItem::Awake() {
     UIPopup::Awake();
     BindWidgets();
@@ -122,6 +130,7 @@ void UIPopup_BuyCardItem::OpenCard(const FindChestInfo& info, std::function<void
     closePopup = std::move(finish);
     finishing_ = false;
     BorrowTransition(gameObject());
+    if (SoundManager::IsInstance()) SoundManager::instance()->PlayEffectSound(RevealSND);
     itemTweenTarget = nullptr;
     animType_ = AnimType::character;
     clipPlayed_.clear();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/tables/FindChestInfo.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/Object.h"
 #include "flow/shell/UIPopup.h"
 
@@ -36,7 +37,11 @@ public:
     const std::string& clipPlayed() const { return clipPlayed_; }
     UIRoulettItem* result() const { return resultItem; }
 
+    // {"RevealSND": clip}: heard as the card turns over.
+    void Load(const nlohmann::json& values) override;
     void Awake() override;
+
+    eng::AudioClip RevealSND;
 
 private:
     struct GaugeCount {

@@ -1,5 +1,9 @@
 #include "popups/cards/UIPopup_Upgrade.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/LocalizeManager.h"
 #include "data/save/UserDataManager.h"
 #include "data/tables/TableManager.h"
@@ -19,6 +23,16 @@
 namespace {
 
 constexpr eng::Vec3 kRevealScale{150, 150, 1};
+
+// "Lv 1 → 2   12 → 14": the level bought and the damage it brings.
+template <class Row>
+std::string LevelChange(const std::vector<Row>* list, int lv) {
+    std::string s = "Lv " + std::to_string(std::max(lv - 1, 1)) + " \u2192 " + std::to_string(lv);
+    if (list && lv >= 2 && lv <= static_cast<int>(list->size()))
+        s += "   " + std::to_string((*list)[static_cast<size_t>(lv - 2)].Damage) + " \u2192 " +
+             std::to_string((*list)[static_cast<size_t>(lv - 1)].Damage);
+    return s;
+}
 
 // The upgrade text of the new level's row (element lv - 1), or "no data".
 template <class Row>
@@ -106,8 +120,9 @@ void UIPopup_Upgrade::OpenPopup(int upgradeType, int upgradeItem) {
                 lv = c->weaponLv;
                 const TableCharacterInfo* row = tables->GetCharacterInfo(upgradeItem);
                 const int weaponNo = row ? row->WeaponNo : upgradeItem;
-                cards::SetWord(weaponName, tables->GetWeaponName(upgradeItem));
-                cards::SetWord(weaponName2, tables->GetWeaponName(upgradeItem));
+                cards::SetWord(weaponName, tables->GetWeaponName(weaponNo));
+                // The name once; under the stars the numbers of the new level.
+                if (weaponName2) weaponName2->SetText(LevelChange(tables->WeaponList.Find(weaponNo), lv));
                 SetUpgradeDesc(weaponDamage, tables->WeaponList.Find(weaponNo), lv);
                 if (weaponIcon) weaponIcon->SetSprite(tables->GetWeaponUI(weaponNo));
                 stars = &weaponLvStarList;
@@ -147,7 +162,7 @@ void UIPopup_Upgrade::OpenPopup(int upgradeType, int upgradeItem) {
 }
 
 void UIPopup_Upgrade::LightStars(const std::vector<eng::GameObject*>& stars, int lv) {
-    for (int i = 0; i < 5 && i < static_cast<int>(stars.size()); ++i) {
+    for (int i = 0; i < static_cast<int>(stars.size()); ++i) {
         eng::GameObject* star = stars[static_cast<size_t>(i)];
         if (!star) continue;
         auto* image = star->GetComponent<eng::Image>();

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/LocalizeManager.h"
+#include "core/SoundManager.h"
 #include "data/save/UserDataManager.h"
 #include "data/tables/TableManager.h"
 #include "data/tables/UpgradeAmounts.h"
@@ -41,6 +42,7 @@ void UIPopup_ChestOpen::Load(const nlohmann::json& values) {
     attachSeconds_ = values.value("attachSeconds", attachSeconds_);
     finishSeconds_ = values.value("finishSeconds", finishSeconds_);
     tileTemplate_ = values.value("tile", tileTemplate_);
+    if (auto it = values.find("OpenSND"); it != values.end()) OpenSND = eng::AudioClip::FromJson(*it);
 }
 
 void UIPopup_ChestOpen::BindWidgets() {
@@ -120,6 +122,7 @@ bool UIPopup_ChestOpen::OpenChest(const FindChestResult& ItemInfo, std::function
         OwnClose::Close(*this);
         return false;
     }
+    if (SoundManager::IsInstance()) SoundManager::instance()->PlayEffectSound(OpenSND);
     if (chestGoods) UIGoodsList::instance()->ReturnGoodsItem(chestGoods);
     chestGoods = ItemInfo.goods.empty() ? nullptr : UIGoodsList::instance()->SetGoodsItem(goods, ItemInfo.goods);
 

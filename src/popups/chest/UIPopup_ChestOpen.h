@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/tables/FindChestResult.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/time/Coroutine.h"
 #include "flow/shell/UIPopup.h"
 
@@ -46,6 +47,8 @@ public:
 
     // {"spinnerCount": n (21 or more), "turns": n, "spinSeconds": s, "attachSeconds": s, "finishSeconds": s}
     void Load(const nlohmann::json& values) override;
+    // Heard as the chest opens.
+    eng::AudioClip OpenSND;
     void Awake() override;
 
 private:

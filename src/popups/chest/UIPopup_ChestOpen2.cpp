@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include <string>
 #include <utility>
 
@@ -28,6 +30,7 @@ UIGoldGem* Currency() { return UIManager::instance()->GetGoldGem(); }
 void UIPopup_ChestOpen2::Load(const nlohmann::json& values) {
     openSeconds_ = values.value("openSeconds", openSeconds_);
     itemTemplate_ = values.value("item", itemTemplate_);
+    if (auto it = values.find("OpenSND"); it != values.end()) OpenSND = eng::AudioClip::FromJson(*it);
     if (auto it = values.find("slotStep"); it != values.end() && it->is_array() && it->size() == 2)
         slotStep_ = {(*it)[0].get<float>(), (*it)[1].get<float>()};
 }
@@ -69,13 +72,22 @@ void UIPopup_ChestOpen2::MakeSlots() {
             return;
         }
         made->SetName("Slot" + std::to_string(i));
-        // Two rows of five, centred.
-        constexpr int kColumns = 5;
-        const float x = (i % kColumns - (kColumns - 1) / 2.0f) * slotStep_[0];
-        const float y = (i < kColumns ? 0.5f : -0.5f) * slotStep_[1];
-        made->SetLocalPosition({x, y, 0});
         made->SetActive(false);
         itemList.push_back(slot);
+    }
+}
+
+// Up to five a row, the rows and each row's slots centred: a small chest fills the middle of the
+// panel instead of its upper left corner.
+void UIPopup_ChestOpen2::ArrangeSlots(int shown) {
+    constexpr int kColumns = 5;
+    const int rows = (shown + kColumns - 1) / kColumns;
+    for (int i = 0; i < shown && i < static_cast<int>(itemList.size()); ++i) {
+        const int row = i / kColumns;
+        const int inRow = std::min(kColumns, shown - row * kColumns);
+        const float x = (i % kColumns - (inRow - 1) / 2.0f) * slotStep_[0];
+        const float y = ((rows - 1) / 2.0f - row) * slotStep_[1];
+        itemList[i]->gameObject().SetLocalPosition({x, y, 0});
     }
 }
 
@@ -102,6 +114,7 @@ void UIPopup_ChestOpen2::Open(const FindChestList& reward, std::function<void()>
         itemList[i]->SetInfo(i, reward.list[i]);
         ++shownCount_;
     }
+    ArrangeSlots(shownCount_);
     if (reward.list.size() > itemList.size())
         eng::Log::Warning("UIPopup_ChestOpen2: " + std::to_string(reward.list.size()) + " rewards, " +
                           std::to_string(itemList.size()) + " shown");
@@ -114,6 +127,7 @@ void UIPopup_ChestOpen2::Open(const FindChestList& reward, std::function<void()>
     if (textOpenCount) textOpenCount->SetText("0/" + std::to_string(pickEnableCount_));
     shell::Show(bonusText, false);
 
+    if (SoundManager::IsInstance()) SoundManager::instance()->PlayEffectSound(OpenSND);
     if (createGoods) UIGoodsList::instance()->ReturnGoodsItem(createGoods);
     createGoods = reward.goods.empty() ? nullptr : UIGoodsList::instance()->SetGoodsItem(goods, reward.goods);
 
@@ -147,6 +161,8 @@ void UIPopup_ChestOpen2::SelectItem(int index) {
     if (closing_ || !s || !s->gameObject().activeSelf() || s->picked()) return;
     IEconomyFlow* flow = links_.flow();
     const bool tutorial = flow && (flow->IsTutorialState() || flow->IsTutorialGameFailState());
+    if (!tutorial && !showAdsMode_ && pickCount_ >= pickEnableCount_) return;
+    if (SoundManager::IsInstance()) SoundManager::instance()->PlayButtonClick();
     if (tutorial || showAdsMode_) {
         Pick(index);
         step_.reset();  // the one pick of a tutorial (or the bonus) ends the picks
@@ -154,7 +170,6 @@ void UIPopup_ChestOpen2::SelectItem(int index) {
         CloseLater(tutorial ? kTutorialCloseSeconds : kBonusCloseSeconds);
         return;
     }
-    if (pickCount_ >= pickEnableCount_) return;
     ++pickCount_;
     Pick(index);
     if (textOpenCount) textOpenCount->SetText(std::to_string(pickCount_) + "/" + std::to_string(pickEnableCount_));

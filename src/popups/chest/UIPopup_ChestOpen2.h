@@ -17,6 +17,7 @@
 #include "core/UIMessageProcess.h"
 #include "data/save/UserDataManager.h"
 #include "data/tables/FindChestList.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/time/Coroutine.h"
 #include "flow/shell/UIPopup.h"
 #include "popups/EconomyLinks.h"
@@ -56,10 +57,13 @@ public:
     // {"item": slot template, "slotStep": [x, y], "openSeconds": s (the chest's opening before the
     // tutorial points at a slot)}
     void Load(const nlohmann::json& values) override;
+    // Heard as the chest opens.
+    eng::AudioClip OpenSND;
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    void ArrangeSlots(int shown);
     void BindWidgets();
     void MakeSlots();
     void ProcessMessage(const UIMessage& message);

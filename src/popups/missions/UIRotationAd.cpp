@@ -25,7 +25,7 @@ UIPopupManager* Popups() { return UIManager::instance()->GetPopup(); }
 void UIRotationAd::BindWidgets() {
     if (bound_) return;
     bound_ = true;
-    eng::BindWidgets(gameObject(), Goods, ButtonClaim, Disable, Amount, RemainTime);
+    complete_ = eng::BindWidgets(gameObject(), Goods, ButtonClaim, Disable, Amount, RemainTime);
 }
 
 void UIRotationAd::Awake() {
@@ -47,6 +47,7 @@ void UIRotationAd::ShowClaim(bool claim) {
 
 void UIRotationAd::SetInfo() {
     BindWidgets();
+    if (!complete_) return;  // its layout lacks a widget: named at binding, nothing to show it on
     const UserRotateAdInfo& info = UserDataManager::instance()->GetRotateAdInfo();
     const TableRotationAdRewardInfo* row = TableManager::instance()->RotationAdRewardList.Find(info.rewardNo);
     if (!row) return;  // keeps its previous look
@@ -90,7 +91,7 @@ void UIRotationAd::Event(const char* name) {
 }
 
 void UIRotationAd::OnGetItem() {
-    if (!ButtonClaim->activeInHierarchy()) return;
+    if (!complete_ || !ButtonClaim->activeInHierarchy()) return;
     UIPopupManager* popups = Popups();
     if (!popups) return;
     const PopupPorts& ports = popups->ports();
@@ -117,6 +118,7 @@ void UIRotationAd::OnGetItem() {
 }
 
 void UIRotationAd::GetReward() {
+    if (!complete_) return;
     const auto& rows = TableManager::instance()->RotationAdRewardList;
     UserDataManager* data = UserDataManager::instance();
     int no = data->GetRotateAdInfo().rewardNo;

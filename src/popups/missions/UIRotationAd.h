@@ -37,4 +37,5 @@ private:
     VideoRequest video_;
     eng::Coroutine timer;
     bool bound_ = false;
+    bool complete_ = false;  // every widget it shows is there
 };

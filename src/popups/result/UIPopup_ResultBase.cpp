@@ -1,10 +1,13 @@
 #include "popups/result/UIPopup_ResultBase.h"
 
+#include <nlohmann/json.hpp>
+
 #include <utility>
 
 #include "ports/INetworkReachability.h"
 #include "ports/IRewardVideo.h"
 #include "battle/result/GameResultInfo.h"
+#include "core/SoundManager.h"
 #include "core/UIConfig.h"
 #include "core/UIMessageProcess.h"
 #include "data/save/UserDataManager.h"
@@ -64,6 +67,12 @@ void UIPopup_ResultBase::BindWidgets() {
     BindOwnWidgets();
 }
 
+void UIPopup_ResultBase::Load(const nlohmann::json& values) {
+    UIPopup::Load(values);
+    if (auto it = values.find("WinSND"); it != values.end()) WinSND = eng::AudioClip::FromJson(*it);
+    if (auto it = values.find("LoseSND"); it != values.end()) LoseSND = eng::AudioClip::FromJson(*it);
+}
+
 void UIPopup_ResultBase::Awake() {
     UIPopup::Awake();
     BindWidgets();
@@ -118,6 +127,8 @@ void UIPopup_ResultBase::SetInfo(GameResultInfo& info) {
 
     if (info.result >= 0 && info.result <= 3) {
         ShowArt(info.result);
+        if (SoundManager::IsInstance())
+            SoundManager::instance()->PlayEffectSound(info.result == 1 || info.result == 2 ? WinSND : LoseSND);
         ShowButtons(info.result != 2);
         showLoseNotification = info.result != 2;
         shell::Show(RewardChest, true);
@@ -230,6 +241,7 @@ eng::Task UIPopup_ResultBase::FlyCopy(eng::WeakRef<eng::GameObject> copy, eng::V
 }
 
 void UIPopup_ResultBase::OnClaimChest() {
+    if (SoundManager::IsInstance()) SoundManager::instance()->PlayButtonClick2();
     if (!resultInfo) return;
     if (resultInfo->cardType > 0) GetCard();
     else StartCoroutine(WaitClose());
@@ -286,6 +298,7 @@ void UIPopup_ResultBase::SetChestShopInfo() {
 }
 
 void UIPopup_ResultBase::OnOpenChest() {
+    if (SoundManager::IsInstance()) SoundManager::instance()->PlayButtonClick2();
     if (!resultInfo) return;
     if (resultInfo->chestNo == 0 && resultInfo->cardNo == 0) {
         OnExit();

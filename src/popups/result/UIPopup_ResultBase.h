@@ -11,6 +11,7 @@
 #include <string>
 
 #include "data/tables/FindChestList.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Coroutine.h"
 #include "engine/util/Math.h"
@@ -57,7 +58,12 @@ public:
     const std::string& openingClip() const { return openingClip_; }
     eng::GameObject* chestModel() const { return chestObject.get(); }
 
+    // {"WinSND": clip, "LoseSND": clip}: played as the outcome art shows.
+    void Load(const nlohmann::json& values) override;
     void Awake() override;
+
+    eng::AudioClip WinSND;
+    eng::AudioClip LoseSND;
 
 protected:
     // The parts that differ between the two popups.

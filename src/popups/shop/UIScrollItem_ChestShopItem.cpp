@@ -8,6 +8,7 @@
 
 #include "ports/IRewardVideo.h"
 #include "core/LocalizeManager.h"
+#include "core/SoundManager.h"
 #include "core/TimeManager.h"
 #include "core/UIMessageProcess.h"
 #include "data/config/GameConfig.h"
@@ -104,11 +105,14 @@ void UIScrollItem_ChestShopItem::BindWidgets() {
 
 void UIScrollItem_ChestShopItem::Awake() {
     BindWidgets();
-    BindMessage("OnOpenFreeChest", [this] { OnOpenFreeChest(); });
-    BindMessage("OnOpenFreeChestAds", [this] { OnOpenFreeChestAds(); });
-    BindMessage("OnOpenChest", [this] { OnOpenChest(); });
-    BindMessage("OnBuyCard", [this] { OnBuyCard(); });
-    BindMessage("OnBuyChest", [this](const eng::MessageArg& arg) {
+    // Every button of a row clicks, whatever it then does.
+    auto click = [] { if (SoundManager::IsInstance()) SoundManager::instance()->PlayButtonClick2(); };
+    BindMessage("OnOpenFreeChest", [this, click] { click(); OnOpenFreeChest(); });
+    BindMessage("OnOpenFreeChestAds", [this, click] { click(); OnOpenFreeChestAds(); });
+    BindMessage("OnOpenChest", [this, click] { click(); OnOpenChest(); });
+    BindMessage("OnBuyCard", [this, click] { click(); OnBuyCard(); });
+    BindMessage("OnBuyChest", [this, click](const eng::MessageArg& arg) {
+        click();
         if (const int* type = std::get_if<int>(&arg)) OnBuyChest(*type);
     });
 }
@@ -185,7 +189,8 @@ void UIScrollItem_ChestShopItem::RefreshItem() {
     if (paid || n >= 1) {
         shell::Show(freeItem, false);
         shell::Show(inventory, true);
-        SetWord(inventoryType, kChestWord);
+        // The row's name and picture already say it is a chest: no "Chest" under them.
+        SetText(inventoryType, "");
         if (n > 0) ShowOwned(n);
         else ShowBuyTwo();
         return;
@@ -201,7 +206,7 @@ void UIScrollItem_ChestShopItem::RefreshItem() {
     const int remain = FreeChestRemain();
     if (remain < 1) {
         shell::Show(freeChest ? &freeChest->gameObject() : nullptr, true);
-        SetWord(freeChest, kChestWord);
+        SetText(freeChest, "");
         shell::Show(freebuttonEnable, true);
         shell::Show(freebuttonEnableAds, false);
         shell::Show(freebuttonDisable, false);

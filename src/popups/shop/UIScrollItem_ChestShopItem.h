@@ -24,7 +24,6 @@ class Text;
 
 class UIScrollItem_ChestShopItem : public eng::Component {
 public:
-    static constexpr int kChestWord = 419;
     static constexpr int kCardWord = 420;
     static constexpr int kNoNetworkWord = 430;
     static constexpr int kTooLittleGoldWord = 10087;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -42,7 +43,9 @@ std::string OutPath() {
     if (const char* keep = std::getenv("TOBREL_SCREENSHOT_OUT"); keep && *keep) return keep;
     // One file per test: tests run side by side in separate processes.
     const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    return (std::filesystem::temp_directory_path() / ("tobrel_battle_screen_" + test + ".png")).string();
+    return (std::filesystem::temp_directory_path() /
+            ("tobrel_battle_screen_" + test + "_" + std::to_string(getpid()) + ".png"))
+        .string();
 }
 
 int CountDifferent(const eng::PixelImage& img, int cx, int cy, int half, eng::Rgba from) {

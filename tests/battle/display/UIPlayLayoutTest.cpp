@@ -22,7 +22,10 @@ void Dump(const eng::GameObject& g, const std::string& path, std::string& out) {
     const eng::Vec3 s = g.localScale();
     out += fmt::format("{} active={} tag={} layer={} pos=({},{},{}) scale=({},{},{}) rot={}", path, g.activeSelf(),
                        g.tag(), g.layer(), p.x, p.y, p.z, s.x, s.y, s.z, g.localRotation());
-    for (const auto& c : g.components()) out += fmt::format(" {}{}", typeid(*c).name(), c->enabled() ? "" : "(off)");
+    for (const auto& c : g.components()) {
+        const eng::Component& component = *c;
+        out += fmt::format(" {}{}", typeid(component).name(), c->enabled() ? "" : "(off)");
+    }
     if (const auto& source = g.templateSource(); source && source->contains("components"))
         out += " " + (*source)["components"].dump();
     out += "\n";
@@ -49,5 +52,5 @@ TEST_F(UIPlayTest, LayoutBuildsThePinnedObjectTree) {
     std::string dump;
     Dump(play.gameObject(), play.gameObject().name(), dump);
     if (const char* file = std::getenv("TOBREL_DUMP_LAYOUT")) std::ofstream(file) << dump;
-    EXPECT_EQ(fmt::format("{:016x}", Fnv1a(dump)), "b3d0d73280d86f5b");
+    EXPECT_EQ(fmt::format("{:016x}", Fnv1a(dump)), "f5a0326643020903");
 }

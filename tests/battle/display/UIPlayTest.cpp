@@ -24,7 +24,7 @@ TEST_F(UIPlayTest, ScreenIsBuiltFromContentWithEveryWidget) {
     ASSERT_NE(rig.play, nullptr);
     EXPECT_EQ(play.side(UIPlay::kBlue).damageList.size(), 11u);
     EXPECT_EQ(play.side(UIPlay::kRed).hpuiList.size(), 5u);
-    EXPECT_EQ(play.side(UIPlay::kBlue).characterLvStars.size(), 5u);
+    EXPECT_EQ(play.side(UIPlay::kBlue).characterLvStars.size(), 7u);  // one per level past the first, to 8
     for (int i = 0; i < 3; ++i) EXPECT_NE(play.skillPanel(i), nullptr);
 }
 

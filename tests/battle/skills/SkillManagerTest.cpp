@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "battle/skills/SkillFixture.h"
 #include "battle/skills/Skill.h"
 #include "battle/skills/SkillLevelValue.h"
@@ -63,7 +66,11 @@ TEST_F(SkillManagerTest, EveryKindHasOneTemplateWithLevelValuesAndAnAIRowPerLeve
 TEST_F(SkillManagerTest, EveryShippedSkillMakesACleanCopy) {
     eng::LogCapture log;
     for (SkillType kind : kAllKinds) manager->ReturnSkillItem(manager->CreateSkillItem(kind));
-    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+    // A copy says its activation sound (a "sound: " line) and nothing else.
+    std::vector<std::string> other;
+    for (const auto& line : log.Lines())
+        if (!line.starts_with("sound: ")) other.push_back(line);
+    EXPECT_TRUE(other.empty()) << other.front();
 }
 
 TEST_F(SkillManagerTest, APoolGrowsOnlyWhenTwoInstancesOfAKindAreLive) {

@@ -31,7 +31,8 @@ int LongestStill(const std::string& mode, uint64_t seed) {
     eng::MemoryPrefsStore prefs;
     eng::Prefs::Scope prefsScope(prefs);
     eng::World world;
-    world.random().Seed(seed);
+    world.SeedRun(seed);
+    world.BeginMatchRandom();
     GameWiring wiring(world);
     PlayTestScene::Build(world, PlayTestScene::ModeValues(mode), true);
     GamePlayManager* match = GamePlayManager::instance();

@@ -9,6 +9,7 @@
 
 #include "data/tables/TableManager.h"
 #include "engine/util/Log.h"
+#include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -203,8 +204,8 @@ TEST(TableManagerTest, FinishThatStartsAnotherLoadOutlivesItsReplacement) {
 class TableFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("tobrel_tables_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        // A folder of its own: addresses repeat across processes run side by side.
+        dir_ = folder_.path();
         std::filesystem::create_directories(dir_ / "Table");
         const char* old = std::getenv("TOBREL_CONTENT_DIR");
         old_ = old ? old : "";
@@ -213,12 +214,12 @@ protected:
     void TearDown() override {
         if (old_.empty()) unsetenv("TOBREL_CONTENT_DIR");
         else setenv("TOBREL_CONTENT_DIR", old_.c_str(), 1);
-        std::filesystem::remove_all(dir_);
     }
     void Write(std::string_view source, const std::string& text, bool bom = true) {
         std::ofstream out(dir_ / (std::string(source) + ".csv"), std::ios::binary);
         out << (bom ? "\xEF\xBB\xBF" : "") << text;
     }
+    TempFolder folder_;
     std::filesystem::path dir_;
     std::string old_;
 };

@@ -20,6 +20,19 @@ constexpr int kTimeoutFrames = 20 * 60;
 
 struct Owner : eng::Component {};
 
+// The service's clock, moved by the test only.
+struct FakeClock {
+    double now = 1000.0;
+    explicit FakeClock(TestWorld& t) {
+        eng::HttpService::Of(t.world)->SetClock([this] { return now; });
+    }
+    // Time passes, and a frame notices it.
+    void Pass(TestWorld& t, double seconds) {
+        now += seconds;
+        t.Frames(1);
+    }
+};
+
 eng::Task PostAndRead(eng::HttpRequest request, std::string& seen) {
     co_await request;
     seen = request.error().empty() ? request.text() : "error: " + request.error();
@@ -165,12 +178,13 @@ TEST(HttpServiceTest, ServerThatNeverAnswersTimesOutAfterTwentySeconds) {
     fakes::LoopbackHttpServer server;
     server.Hang("/slow");
     TestWorld t;
+    FakeClock clock(t);
     auto request = eng::HttpRequest::Get(server.BaseUrl() + "/slow");
     int calls = 0;
     request.OnDone([&](const eng::HttpRequest&) { ++calls; });
-    t.Frames(kTimeoutFrames - 2);
+    clock.Pass(t, eng::HttpService::kTimeoutSeconds - 0.05);
     EXPECT_FALSE(request.IsDone());
-    t.Frames(4);
+    clock.Pass(t, 0.1);
     EXPECT_TRUE(request.isNetworkError());
     EXPECT_EQ(request.error(), "Request timeout");
     t.Frames(10);
@@ -183,11 +197,14 @@ TEST(HttpServiceTest, EveryTransportFaultEndsExactlyOnceAsNetworkError) {
     for (Fault fault : {Fault::EmptyReply, Fault::Garbage, Fault::NoAnswer, Fault::Refused}) {
         TestWorld t;
         fakes::FakeHttpTransport& fake = UseFake(t);
+        FakeClock clock(t);
         fake.Fail("http://x/", fault);
         auto request = eng::HttpRequest::Get("http://x/");
         int calls = 0;
         request.OnDone([&](const eng::HttpRequest&) { ++calls; });
-        t.Frames(kTimeoutFrames + 60);
+        t.Frames(2);
+        clock.Pass(t, eng::HttpService::kTimeoutSeconds + 1);
+        t.Frames(60);
         EXPECT_TRUE(request.isNetworkError()) << static_cast<int>(fault);
         EXPECT_EQ(calls, 1) << static_cast<int>(fault);
         EXPECT_EQ(request.text(), "");
@@ -218,13 +235,30 @@ TEST(HttpServiceTest, RequestsAdvanceAndTimeOutWhileTheGameIsPaused) {
     fakes::FakeHttpTransport& fake = UseFake(t);
     fake.Reply("http://x/ok", 200, "ok");
     fake.Fail("http://x/slow", fakes::FakeHttpTransport::Fault::NoAnswer);
+    FakeClock clock(t);
     t.world.time().SetTimeScale(0);
     auto ok = eng::HttpRequest::Get("http://x/ok");
     auto slow = eng::HttpRequest::Get("http://x/slow");
     t.Frames(2);
     EXPECT_EQ(ok.text(), "ok");
-    t.Frames(kTimeoutFrames);
+    clock.Pass(t, eng::HttpService::kTimeoutSeconds);
     EXPECT_EQ(slow.error(), "Request timeout");
+}
+
+// A run without a window steps frames as fast as the machine allows: thousands of frames may
+// pass while a server takes a few milliseconds, and only real time counts toward the bound.
+TEST(HttpServiceTest, TheBoundIsRealTimeNotFrames) {
+    TestWorld t;
+    fakes::FakeHttpTransport& fake = UseFake(t);
+    FakeClock clock(t);
+    fake.Fail("http://x/slow", fakes::FakeHttpTransport::Fault::NoAnswer);
+    auto slow = eng::HttpRequest::Get("http://x/slow");
+    t.Frames(kTimeoutFrames * 3);
+    EXPECT_FALSE(slow.IsDone()) << "frames alone never time a request out";
+    clock.Pass(t, 12);
+    EXPECT_FALSE(slow.IsDone());
+    clock.Pass(t, 8);
+    EXPECT_EQ(slow.error(), "Request timeout") << "twenty seconds after it was sent, however few frames ran";
 }
 
 TEST(HttpServiceTest, DestroyedServiceEndsPendingRequestsWithoutCallbacks) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -27,7 +28,7 @@ namespace {
 // $TOBREL_SCREENSHOT_OUT keeps the picture for people to look at; otherwise it goes to /tmp.
 std::string OutPath(const std::string& name) {
     if (const char* keep = std::getenv("TOBREL_SCREENSHOT_OUT"); keep && *keep) return keep;
-    return (std::filesystem::temp_directory_path() / ("tobrel_" + name + ".png")).string();
+    return (std::filesystem::temp_directory_path() / ("tobrel_" + name + "_" + std::to_string(getpid()) + ".png")).string();
 }
 
 eng::SpriteRenderer* Fighter(TestWorld& t, const char* name, eng::Vec3 at) {

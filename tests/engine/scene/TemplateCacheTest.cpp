@@ -8,6 +8,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
+#include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -19,9 +20,9 @@ namespace fs = std::filesystem;
 class TemplateCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string stem = "tobrel_template_cache_" + std::to_string(reinterpret_cast<uintptr_t>(this));
+        // Folders of their own: addresses repeat across processes run side by side.
         for (int i = 0; i < 2; ++i) {
-            dirs_[i] = fs::temp_directory_path() / (stem + "_" + std::to_string(i));
+            dirs_[i] = folders_[i].path();
             fs::create_directories(dirs_[i] / "templates" / "cache");
         }
         const char* old = std::getenv("TOBREL_CONTENT_DIR");
@@ -32,7 +33,6 @@ protected:
     void TearDown() override {
         if (had_) setenv("TOBREL_CONTENT_DIR", old_.c_str(), 1);
         else unsetenv("TOBREL_CONTENT_DIR");
-        for (const auto& d : dirs_) fs::remove_all(d);
     }
     void Use(int i) { setenv("TOBREL_CONTENT_DIR", dirs_[i].c_str(), 1); }
     fs::path Box(int i) const { return dirs_[i] / "templates" / "cache" / "Box.json"; }
@@ -45,6 +45,7 @@ protected:
     }
 
     TestWorld t;
+    TempFolder folders_[2];
     fs::path dirs_[2];
     std::string old_;
     bool had_ = false;

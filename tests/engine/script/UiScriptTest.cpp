@@ -4,6 +4,8 @@
 
 #include "engine/host/ScriptedAnswers.h"
 #include "engine/host/YesNoDialog.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/net/HttpService.h"
 #include "engine/scene/GameObject.h"
 #include "engine/script/UiScript.h"
 #include "engine/ui/Button.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRoot.h"
+#include "support/FakeHttpTransport.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -73,6 +76,12 @@ TEST_F(Script, AnUnmetLineStopsTheScriptNamingIt) {
         {"jump Root/Left", 1, "unknown command \"jump\""},
         {"frames many", 1, "expected \"frames <n>\""},
         {"until Root/Left visible", 1, "expected \"until <object path> active|inactive [<seconds>]\""},
+        {"until Root/Label text Hello", 1, "Root/Label did not read \"Hello\" within 10 s (it reads \"Hello there\")"},
+        // Numbers the frame counter cannot hold are refused, never run as no frames.
+        {"frames 1\nframes 3000000000", 2, "3000000000 is more frames than a script can run"},
+        {"frames 2147483648", 1, "2147483648 is more frames than a script can run"},
+        {"wait 1e12", 1, "1e12 is more seconds than a script can run"},
+        {"until Root/Cover active 4e7", 1, "4e7 is more seconds than a script can run"},
     };
     for (const Unmet& c : cases) {
         SCOPED_TRACE(c.script);
@@ -100,6 +109,38 @@ TEST_F(Script, ExpectAndUntilSeeWhatFramesChange) {
     const auto result = Run("expect Root/Label text Hello there\npress Root/Left\nuntil Root/Cover active 1\n"
                             "expect Root/Cover active\nwait 0.5\nexpect Root/Right active");
     EXPECT_TRUE(result.ok) << result.Message();
+}
+
+TEST_F(Script, UntilTextWaitsForTheWords) {
+    left->GetComponent<eng::Button>()->AddListener([this] { label->GetComponent<eng::Text>()->SetText("#1"); });
+    const auto result = Run("until Root/Label text Hello there\npress Root/Left\nuntil Root/Label text #1");
+    EXPECT_TRUE(result.ok) << result.Message();
+}
+
+// A server that answers after many frames (a headless run on a loaded machine) is waited for: the
+// frames run while the request is on its way do not count toward the line's seconds.
+TEST_F(Script, UntilWaitsForAServerHoweverManyFramesPass) {
+    auto transport = std::make_unique<fakes::FakeHttpTransport>();
+    transport->Fail("http://x/slow", fakes::FakeHttpTransport::Fault::NoAnswer);
+    eng::HttpService* service = eng::HttpService::Of(t.world);
+    service->SetTransport(std::move(transport));
+    double now = 0;
+    service->SetClock([&now] { return now; });
+    auto request = eng::HttpRequest::Get("http://x/slow");
+    request.OnDone([this](const eng::HttpRequest&) { cover->SetActive(true); });
+    // The answer (here the time-out) comes some hundred frames later.
+    struct Later : eng::Component {
+        double* now = nullptr;
+        int frames = 0;
+        void Update() override {
+            if (++frames == 300) *now += eng::HttpService::kTimeoutSeconds + 1;
+        }
+    };
+    t.world.CreateObject("Later")->AddComponent<Later>()->now = &now;
+    const auto result = Run("until Root/Cover active 0.5\nuntil Root/Right inactive 0.5");
+    EXPECT_TRUE(request.IsDone());
+    EXPECT_EQ(result.line, 2) << "the first line waited for the answer: " << result.Message();
+    EXPECT_EQ(result.reason, "Root/Right was not hidden within 0.5 s") << "with no request running, frames count";
 }
 
 TEST_F(Script, DialogVideoAndAutoplayLinesReachTheHost) {

@@ -45,6 +45,17 @@ TEST_F(GoldGem, ASpendShowsItsBareNumberWithoutEffectAndZeroStillShowsPlusZero) 
     EXPECT_TRUE(gold->effect(UIGoldGem::kGem)->activeSelf());
 }
 
+// A spend must not read like a gain: its label is red-ish, a gain's after it green again.
+TEST_F(GoldGem, ASpendReadsRedAndAGainAfterItGreen) {
+    UserDataManager::instance()->AddGold(100);
+    gold->RefreshGold(-50);
+    const eng::Color spend = gold->addText(UIGoldGem::kGold)->color();
+    EXPECT_GT(spend.r, spend.g);
+    gold->RefreshGold(20);
+    const eng::Color gain = gold->addText(UIGoldGem::kGold)->color();
+    EXPECT_GT(gain.g, gain.r);
+}
+
 TEST_F(GoldGem, ASecondChangeDuringACountCountsOnFromTheNumberOnDisplay) {
     gold->SetGold(1000);
     t.Frames(6);

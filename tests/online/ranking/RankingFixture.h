@@ -42,8 +42,11 @@ protected:
     bool Until(F&& condition, int maxFrames = 1500) {
         return StepUntilAnswered(t, std::forward<F>(condition), maxFrames);
     }
-    // Frames without pausing: the HTTP layer's 20 s bound passes in frame time.
-    void PastTheBound() { t.Frames(20 * 60 + 30); }
+    // The HTTP layer's 20 s bound passes (it counts real time), and so do the frames of it.
+    void PastTheBound() {
+        t.PassHttpTime(eng::HttpService::kTimeoutSeconds + 0.5);
+        t.Frames(20 * 60 + 30);
+    }
     // A drag on the list object past its ends: up (dy > 0) asks for rows below.
     static void Drag(eng::GameObject& list, float dy) {
         eng::PointerEvent e;

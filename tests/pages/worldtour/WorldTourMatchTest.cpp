@@ -33,7 +33,8 @@ protected:
         auto* match = t.world.FindObjectOfType<GamePlayManager>();
         if (!match) return ::testing::AssertionFailure() << "no match";
         const std::string result = std::string(kPopups) + "/Popup_GameResult";
-        for (int frame = 0; frame < 60 * 180 && !Shown(result); ++frame) {
+        // Bounded by six minutes of play, the longest a scripted match is waited for.
+        for (int frame = 0; frame < 60 * 360 && !Shown(result); ++frame) {
             for (PlayCharacter* f : match->blueEnabled())
                 if (!f->IsDie()) f->SetHP(1);
             for (PlayCharacter* f : match->redEnabled())

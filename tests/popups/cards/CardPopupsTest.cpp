@@ -14,6 +14,7 @@
 #include "pages/widgets/UIWeaponInfo.h"
 #include "popups/cards/UIPopup_BuyCardItem.h"
 #include "popups/cards/UIPopup_Upgrade.h"
+#include "data/tables/TableManager.h"
 #include "popups/cards/UIRoulettItem.h"
 #include "popups/result/ResultPopupFixture.h"
 
@@ -85,6 +86,21 @@ TEST_F(Cards, AnUpgradeLightsTheNewStarAtTheClipsEvent) {
     EXPECT_TRUE(popup->starJustEarned()->enabled());
     ASSERT_TRUE(Run(std::string("until ") + kUpgrade + " inactive 5"));
     EXPECT_EQ(tutorial.returnLobby3, 1);
+}
+
+// A weapon's upgrade names the weapon once and gives the level and damage it went to.
+TEST_F(Cards, AWeaponUpgradeNamesTheWeaponOnceAndGivesTheNumbers) {
+    UserCharacterInfo* c = UserDataManager::instance()->GetCharacterInfo(1);
+    ASSERT_NE(c, nullptr);
+    c->weaponLv = 2;
+    popups->OpenPopup_Upgrade(2, 1);
+    const auto* levels = TableManager::instance()->WeaponList.Find(1);
+    ASSERT_TRUE(levels && levels->size() >= 2);
+    const std::string name = popups->gameObject().FindChild("Pop_Upgrade/weaponPart/weaponName")->GetComponent<eng::Text>()->text();
+    const std::string under = popups->gameObject().FindChild("Pop_Upgrade/weaponPart/weaponName2")->GetComponent<eng::Text>()->text();
+    EXPECT_FALSE(name.empty());
+    EXPECT_NE(under, name);
+    EXPECT_EQ(under, "Lv 1 \u2192 2   " + std::to_string((*levels)[0].Damage) + " \u2192 " + std::to_string((*levels)[1].Damage));
 }
 
 TEST_F(Cards, ATileFliesItsAmountInBatchesAndNewContentsStopIt) {

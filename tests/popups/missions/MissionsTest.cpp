@@ -7,11 +7,14 @@
 #include "data/tables/TableManager.h"
 #include "data/types/AchieveType.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/util/Log.h"
 #include "engine/ui/Text.h"
 #include "flow/shell/PopupPorts.h"
 #include "flow/shell/UIPopup_Notice.h"
 #include "popups/EconomyFixture.h"
 #include "popups/missions/UIPopup_DailyMission.h"
+#include "popups/missions/UIRotationAd.h"
 
 namespace {
 
@@ -185,6 +188,36 @@ TEST_F(Missions, TheCountdownRewardPaysForAWatchedVideoAfterItsWait) {
     ASSERT_TRUE(Run("until " + widget + "/ButtonClaim active 2\npress " + widget + "/ButtonClaim"));
     EXPECT_EQ(popups->notice()->stringCode(), 430);
     EXPECT_EQ(video.placements, (std::vector<AdsType>{AdsType::rotateReward, AdsType::rotateReward}));
+}
+
+// A countdown reward whose layout lacks its amount names the missing widget when it binds and
+// then stays still: shown, claimed or paid, it never calls through the missing one.
+TEST_F(Missions, ACountdownRewardLayoutMissingAWidgetIsNamedAndStaysStill) {
+    const nlohmann::json* shipped = eng::Templates::Find("ui/popups/missions/RotationAd");
+    ASSERT_NE(shipped, nullptr);
+    nlohmann::json layout = *shipped;
+    auto& children = layout["children"];
+    const auto before = children.size();
+    nlohmann::json kept = nlohmann::json::array();
+    for (const nlohmann::json& c : children)
+        if (c.value("name", "") != "Amount") kept.push_back(c);
+    children = kept;
+    ASSERT_EQ(children.size(), before - 1);
+    UserDataManager::instance()->SetRotateAdInfo(1);
+    eng::LogCapture log;
+    eng::GameObject* ad = eng::Templates::InstantiateJson(t.world, layout);
+    ASSERT_NE(ad, nullptr);
+    t.Frames(2);
+    EXPECT_TRUE(log.Contains("required widget \"Amount\" is missing")) << log.Contains("Amount");
+    auto* widget = ad->GetComponent<UIRotationAd>();
+    ASSERT_NE(widget, nullptr);
+    const int gold = Gold(Stored());
+    widget->SetInfo();
+    widget->OnGetItem();
+    widget->GetReward();
+    t.Frames(2);
+    EXPECT_EQ(Gold(Stored()), gold);
+    EXPECT_EQ(UserDataManager::instance()->GetRotateAdInfo().rewardNo, 1);
 }
 
 }  // namespace

@@ -205,6 +205,19 @@ TEST_F(Result, NothingToOfferLeavesAtOnce) {
     EXPECT_TRUE(video.asked.empty());
 }
 
+// The league result says whose side each outcome is: the player's team left, the rival's right.
+TEST_F(Result, TheLeagueResultNamesBothSides) {
+    flow.mode = GameMode::Mode_BattleNew;
+    info.result = 0;
+    info.blueCharacterList = {1, 2, 3};
+    info.redCharacterList = {4, 5, 6};
+    OpenResult(true);
+    EXPECT_TRUE(Run("expect UIManager/UIPopupManager/Pop_BattleModeGameResult/Blue/blueDefeat active\n"
+                    "expect UIManager/UIPopupManager/Pop_BattleModeGameResult/Blue/Side text Your team\n"
+                    "expect UIManager/UIPopupManager/Pop_BattleModeGameResult/Red/redWin active\n"
+                    "expect UIManager/UIPopupManager/Pop_BattleModeGameResult/Red/Side text Rival team"));
+}
+
 TEST_F(Result, ShotsOfAWonALostAndALeagueResult) {
     standings.prev = 12;
     standings.now = 9;

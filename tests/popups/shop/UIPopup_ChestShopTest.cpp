@@ -132,6 +132,16 @@ TEST_F(Shop, AVideoFreeChestStoresItsPeriodWithThePicks) {
     ASSERT_TRUE(Run(Line("expect", Row(0, "Free/ButtonAds"), "inactive")));
 }
 
+// Each chest row names its chest once: the picture and its name, no "Chest" line under them.
+TEST_F(Shop, AChestRowNamesItsChestOnce) {
+    ASSERT_TRUE(OpenShop());
+    EXPECT_EQ(Text(Row(0, "Free/Label")), "");
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_NE(Text(Row(i, "ItemName")), "") << i;
+        EXPECT_EQ(Text(Row(i, "Inventory/Type")), "") << i;
+    }
+}
+
 // The due free chest by its button; the period time is stored with the chest's pick.
 TEST_F(Shop, TheDueFreeChestIsTakenByItsButton) {
     ASSERT_TRUE(OpenShop());  // a new player: due at once
