@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -12,6 +13,9 @@
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/util/Log.h"
 #include "flow/GameComponents.h"
 #include "flow/GameWiring.h"
@@ -152,4 +156,42 @@ TEST(Content, EveryScreenBuildsCleanlyWithEveryNameBound) {
         EXPECT_TRUE(unbound.empty()) << Joined(unbound);
         EXPECT_TRUE(log.Lines().empty()) << Joined(log.Lines());
     }
+}
+
+// A list's step buttons sit at its ends as solid caps, the list's full height: the cards slide
+// under them instead of showing through a half-height see-through button (cards, their names and
+// tags drawn under the arrows).
+TEST(Content, AListsStepButtonsAreSolidCapsAtItsEnds) {
+    int caps = 0;
+    for (const auto& name : NamesUnder("templates")) {
+        ContentWorld t;
+        eng::GameObject* root = eng::Templates::Instantiate(t.world, name);
+        ASSERT_NE(root, nullptr) << name;
+        std::vector<eng::GameObject*> todo{root};
+        while (!todo.empty()) {
+            eng::GameObject* g = todo.back();
+            todo.pop_back();
+            for (const auto& ch : g->children()) todo.push_back(ch.get());
+            if (!g->GetComponent<eng::RectMask>() || !g->GetComponent<eng::RectTransform>()) continue;
+            const eng::Rect list = g->GetComponent<eng::RectTransform>()->WorldRect();
+            for (const auto& ch : g->children()) {
+                if (!ch->GetComponent<eng::Button>()) continue;
+                const eng::Rect cap = ch->GetComponent<eng::RectTransform>()->WorldRect();
+                // The side arrows of a sideways list (a vertical list's corner buttons are not these).
+                const bool side = std::abs(cap.center().x - list.center().x) > list.width / 4 &&
+                                  std::abs(cap.center().y - list.center().y) < list.height / 6;
+                if (!side) continue;
+                SCOPED_TRACE(name + ": " + g->name() + "/" + ch->name());
+                ++caps;
+                EXPECT_NEAR(cap.y, list.y, 0.5f);
+                EXPECT_NEAR(cap.height, list.height, 0.5f);
+                EXPECT_TRUE(std::abs(cap.x - list.x) < 0.5f || std::abs(cap.xMax() - list.xMax()) < 0.5f)
+                    << "not at an end of the list";
+                auto* back = ch->GetComponent<eng::Image>();
+                ASSERT_NE(back, nullptr);
+                EXPECT_EQ(back->color().a, 1.0f) << "the cards show through";
+            }
+        }
+    }
+    EXPECT_GE(caps, 8);  // the fighter lists' and the skill list's arrows
 }

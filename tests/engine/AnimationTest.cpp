@@ -141,3 +141,55 @@ TEST(AnimationTest, EventHandlerThatRebuildsTheClipSetEndsTheStepSafely) {
     EXPECT_EQ(anim->GetClipCount(), 1);
     EXPECT_FALSE(anim->isPlaying());
 }
+
+// A pose follows its path to whatever object the tree holds now: after the one it posed is
+// renamed, reordered, destroyed or moved away, the next frames pose the one the path leads to.
+TEST(AnimationTest, APoseFollowsItsPathWhenTheTreeChanges) {
+    TestWorld t;
+    auto j = nlohmann::json::parse(R"({
+        "clips": [{"name": "sway", "length": 1, "wrap": "Loop",
+                   "tracks": [{"path": "Arm/Hand", "property": "position.x",
+                               "curve": {"keys": [[0, 5, 0, 0], [1, 5, 0, 0]]}}]}],
+        "clip": "sway"})");
+    auto* g = t.world.CreateObject("Fighter");
+    auto* arm = t.world.CreateObject("Arm", g);
+    auto* h0 = t.world.CreateObject("Hand", arm);
+    g->SetActive(false);
+    g->AddComponent<eng::Animation>()->Load(j);
+    g->SetActive(true);  // plays the default clip
+    const auto x = [](eng::GameObject* o) { return o->localPosition().x; };
+    t.Frames(2);
+    ASSERT_FLOAT_EQ(x(h0), 5);
+
+    // renamed
+    auto* h1 = t.world.CreateObject("Spare", arm);
+    h0->SetName("Glove");
+    h1->SetName("Hand");
+    h0->SetLocalPosition({0, 0, 0});
+    t.Frames(2);
+    EXPECT_FLOAT_EQ(x(h1), 5);
+    EXPECT_FLOAT_EQ(x(h0), 0);
+
+    // reordered: a second "Hand" made after the first leads only once it is first
+    auto* h2 = t.world.CreateObject("Hand", arm);
+    t.Frames(2);
+    EXPECT_FLOAT_EQ(x(h2), 0);
+    h2->SetAsFirstSibling();
+    h1->SetLocalPosition({0, 0, 0});
+    t.Frames(2);
+    EXPECT_FLOAT_EQ(x(h2), 5);
+    EXPECT_FLOAT_EQ(x(h1), 0);
+
+    // destroyed: the other "Hand" is next
+    t.world.Destroy(h2);
+    t.Frames(2);
+    EXPECT_FLOAT_EQ(x(h1), 5);
+
+    // moved away
+    auto* h3 = t.world.CreateObject("Hand", arm);
+    h1->SetParent(nullptr);
+    h1->SetLocalPosition({0, 0, 0});
+    t.Frames(2);
+    EXPECT_FLOAT_EQ(x(h3), 5);
+    EXPECT_FLOAT_EQ(x(h1), 0);
+}

@@ -35,7 +35,23 @@ bool IsValidUtf8(std::string_view s) {
         if (c < 0x80) {
             ++i;
             continue;
-        } else if ((c & 0xE0) == 0xC0) {
+        }
+        // Text tables are mostly two- and three-byte letters: check those straight away.
+        if ((c & 0xF0) == 0xE0 && i + 2 < s.size()) {
+            const auto c1 = static_cast<unsigned char>(s[i + 1]), c2 = static_cast<unsigned char>(s[i + 2]);
+            if ((c1 & 0xC0) != 0x80 || (c2 & 0xC0) != 0x80) return false;
+            const unsigned cp3 = ((c & 0x0Fu) << 12) | ((c1 & 0x3Fu) << 6) | (c2 & 0x3Fu);
+            if (cp3 < 0x800 || (cp3 >= 0xD800 && cp3 <= 0xDFFF)) return false;
+            i += 3;
+            continue;
+        }
+        if ((c & 0xE0) == 0xC0 && i + 1 < s.size()) {
+            const auto c1 = static_cast<unsigned char>(s[i + 1]);
+            if ((c1 & 0xC0) != 0x80 || (((c & 0x1Fu) << 6) | (c1 & 0x3Fu)) < 0x80) return false;
+            i += 2;
+            continue;
+        }
+        if ((c & 0xE0) == 0xC0) {
             extra = 1, min = 0x80, cp = c & 0x1F;
         } else if ((c & 0xF0) == 0xE0) {
             extra = 2, min = 0x800, cp = c & 0x0F;
@@ -135,20 +151,21 @@ std::optional<std::string> CSVReader::DecodeBytes(std::string_view bytes, std::s
 }
 
 std::vector<std::string_view> CSVReader::SplitLines(std::string_view text) {
+    // The next CR and the next LF are each found with one fast search and kept until passed.
     std::vector<std::string_view> lines;
+    constexpr size_t npos = std::string_view::npos;
     size_t start = 0;
-    size_t i = 0;
-    while (i < text.size()) {
+    size_t nextLf = text.find('\n');
+    size_t nextCr = text.find('\r');
+    for (size_t i; (i = std::min(nextLf, nextCr)) != npos;) {
         const char c = text[i];
-        if (c != '\r' && c != '\n') {
-            ++i;
-            continue;
-        }
         lines.push_back(text.substr(start, i - start));
         // CR LF and LF CR are one break each.
         const bool pair = i + 1 < text.size() && (text[i + 1] == '\r' || text[i + 1] == '\n') && text[i + 1] != c;
         i += pair ? 2 : 1;
         start = i;
+        if (nextLf < i) nextLf = text.find('\n', i);
+        if (nextCr < i) nextCr = text.find('\r', i);
     }
     lines.push_back(text.substr(start));
     return lines;
@@ -157,8 +174,11 @@ std::vector<std::string_view> CSVReader::SplitLines(std::string_view text) {
 std::vector<std::string_view> CSVReader::SplitCells(std::string_view line) {
     // A comma splits when the quotes after it are even in number, i.e. when the quotes seen
     // before it have the same parity as the line's total.
-    const auto total = static_cast<size_t>(std::count(line.begin(), line.end(), '"'));
+    const auto total = line.find('"') == std::string_view::npos
+                           ? size_t{0}
+                           : static_cast<size_t>(std::count(line.begin(), line.end(), '"'));
     std::vector<std::string_view> cells;
+    cells.reserve(32);  // room for a wide table's row without regrowing
     if (total == 0) {  // most lines: every comma splits
         size_t start = 0;
         for (size_t comma; (comma = line.find(',', start)) != std::string_view::npos; start = comma + 1)

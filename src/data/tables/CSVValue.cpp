@@ -44,6 +44,14 @@ bool ParseFiniteFloat(std::string_view text, float& out) {
 
 CSVValue CSVValue::FromCell(std::string cell) {
     CSVValue v;
+    // Most cells are words: a number (int or finite float) can only start with a digit, a
+    // minus or a point once blanks and a plus are dropped, so anything else is text at once.
+    const std::string_view head = DropPlus(TrimBlanks(cell));
+    const char c = head.empty() ? '\0' : head.front();
+    if (!((c >= '0' && c <= '9') || c == '-' || c == '.')) {
+        v.text = std::move(cell);
+        return v;
+    }
     if (ParseInt32(cell, v.intValue)) {
         v.kind = Kind::Int;
     } else if (ParseFiniteFloat(cell, v.floatValue)) {

@@ -10,6 +10,15 @@ const std::array<std::string, kLanguageCount>& Columns() {
     return columns;
 }
 
+const std::array<std::string, kLanguageCount>& FontColumns() {
+    static const std::array<std::string, kLanguageCount> columns = [] {
+        std::array<std::string, kLanguageCount> out;
+        for (size_t k = 0; k < out.size(); ++k) out[k] = Columns()[k] + "_Font";
+        return out;
+    }();
+    return columns;
+}
+
 }  // namespace
 
 const std::string& LanguageData::ColumnName(LanguageType language) {
@@ -23,7 +32,7 @@ LanguageData LanguageData::Read(TableRowReader& row) {
         const std::string& column = Columns()[static_cast<size_t>(k)];
         r.Data[static_cast<size_t>(k)].Text = row.Text(column);
         // The font size is optional: an empty or non-integer cell gives 0.
-        r.Data[static_cast<size_t>(k)].FontSize = row.OptionalInt(column + "_Font", 0);
+        r.Data[static_cast<size_t>(k)].FontSize = row.OptionalInt(FontColumns()[static_cast<size_t>(k)], 0);
     }
     return r;
 }

@@ -20,6 +20,7 @@ void TableRowReader::Fail(const std::string& column, std::string_view problem) {
 int TableRowReader::Int(const std::string& column) {
     const CSVValue* cell = Cell(column);
     if (!cell) return 0;
+    if (cell->kind == CSVValue::Kind::Int) return cell->intValue;  // typed from this very text
     int value = 0;
     if (!ParseInt32(cell->text, value)) {
         Fail(column, fmt::format("is not a 32-bit integer: \"{}\"", cell->text));
@@ -46,6 +47,7 @@ std::string TableRowReader::Text(const std::string& column) {
 
 int TableRowReader::OptionalInt(const std::string& column, int fallback) {
     const CSVValue* cell = row_.Find(column);
+    if (cell && cell->kind == CSVValue::Kind::Int) return cell->intValue;
     int value = 0;
     if (!cell || !ParseInt32(cell->text, value)) return fallback;
     return value;

@@ -92,10 +92,26 @@ bool Animation::IsPlaying(std::string_view name) const {
     return false;
 }
 
+void Animation::ApplyTrack(const AnimationTrack& t, float time) {
+    GameObject& root = gameObject();
+    if (t.path.empty()) {
+        t.ApplyTo(root, time);
+        return;
+    }
+    const uint64_t version = world().hierarchyVersion();
+    TrackTarget& k = targets_[&t];  // a new entry's empty path never matches a track's
+    if (k.version != version || k.path != t.path) {
+        k.path = t.path;
+        k.target = root.FindChild(t.path);
+        k.version = version;
+    }
+    if (k.target) t.ApplyTo(*k.target, time);
+}
+
 void Animation::Sample() {
     for (auto& s : states_)
         if (s->playing && s->clip)
-            for (auto& t : s->clip->tracks) t.Apply(gameObject(), s->time);
+            for (auto& t : s->clip->tracks) ApplyTrack(t, s->time);
 }
 
 void Animation::OnEnable() {
@@ -144,7 +160,7 @@ void Animation::Advance(AnimationState& s, float dt) {
     }
     const unsigned gen = generation_;
     s.time = to;
-    for (auto& t : clip->tracks) t.Apply(gameObject(), std::min(to, clip->length));
+    for (auto& t : clip->tracks) ApplyTrack(t, std::min(to, clip->length));
     if (!FireEvents(*clip, from, std::min(to, clip->length), fresh) || !StillCurrent(gen)) return;
     if (to >= clip->length && clip->wrapMode != WrapMode::ClampForever) {
         s.time = clip->length;  // the last pose stays
@@ -157,7 +173,7 @@ void Animation::AdvanceRepeating(AnimationState& s, float from, float to, bool f
     const float len = clip->length;
     const unsigned gen = generation_;
     s.time = to;
-    for (auto& t : clip->tracks) t.Apply(gameObject(), std::fmod(to, len));
+    for (auto& t : clip->tracks) ApplyTrack(t, std::fmod(to, len));
     const int first = static_cast<int>(std::floor(from / len));
     const int last = std::min(static_cast<int>(std::floor(to / len)), first + kMaxCyclesPerStep);
     for (int k = first; k <= last; ++k) {

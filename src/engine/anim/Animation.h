@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
@@ -64,7 +65,15 @@ private:
     bool FireEvents(const AnimationClip& clip, float from, float to, bool inclusiveFrom);
     void AdvanceRepeating(AnimationState& s, float from, float to, bool fresh);
     bool StillCurrent(unsigned generation) const;
+    // Poses one track's object, found by its path once and kept until the tree changes.
+    void ApplyTrack(const AnimationTrack& t, float time);
 
+    struct TrackTarget {
+        std::string path;
+        GameObject* target = nullptr;
+        uint64_t version = 0;
+    };
+    std::unordered_map<const AnimationTrack*, TrackTarget> targets_;
     std::vector<std::unique_ptr<AnimationState>> states_;
     std::shared_ptr<const AnimationClip> defaultClip_;
     unsigned generation_ = 0;  // bumped by every Play and Stop

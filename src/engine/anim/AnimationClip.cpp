@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationClip.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -20,15 +21,33 @@ MessageArg ReadArg(const nlohmann::json& j) {
 
 void AnimationTrack::Apply(GameObject& root, float time) const {
     GameObject* g = path.empty() ? &root : root.FindChild(path);
-    if (!g) return;
+    if (g) ApplyTo(*g, time);
+}
+
+void AnimationTrack::ApplyTo(GameObject& target, float time) const {
+    GameObject* g = &target;
     const float v = curve.Evaluate(time);
     Vec3 p = g->localPosition(), s = g->localScale();
-    if (property == "position.x") g->SetLocalPosition({v, p.y, p.z});
-    else if (property == "position.y") g->SetLocalPosition({p.x, v, p.z});
-    else if (property == "scale.x") g->SetLocalScale({v, s.y, s.z});
-    else if (property == "scale.y") g->SetLocalScale({s.x, v, s.z});
-    else if (property == "rotation") g->SetLocalRotation(v);
-    else if (property == "active") g->SetActive(v >= 0.5f);
+    // Told apart by length first: a pose sets many values a frame.
+    const std::string_view pr = property;
+    switch (pr.size()) {
+        case 10:
+            if (pr == "position.x") g->SetLocalPosition({v, p.y, p.z});
+            else if (pr == "position.y") g->SetLocalPosition({p.x, v, p.z});
+            break;
+        case 7:
+            if (pr == "scale.x") g->SetLocalScale({v, s.y, s.z});
+            else if (pr == "scale.y") g->SetLocalScale({s.x, v, s.z});
+            break;
+        case 8:
+            if (pr == "rotation") g->SetLocalRotation(v);
+            break;
+        case 6:
+            if (pr == "active") g->SetActive(v >= 0.5f);
+            break;
+        default:
+            break;
+    }
 }
 
 void AnimationClip::AddEvent(AnimationEvent e) {

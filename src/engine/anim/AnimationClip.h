@@ -27,6 +27,8 @@ struct AnimationTrack {
     std::string property;
     AnimationCurve curve;
     void Apply(GameObject& root, float time) const;
+    // The same on the object the path already led to.
+    void ApplyTo(GameObject& target, float time) const;
 };
 
 struct AnimationClip {

@@ -10,6 +10,11 @@ namespace eng {
 GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
 GameObject::~GameObject() = default;
 
+void GameObject::SetName(std::string name) {
+    name_ = std::move(name);
+    ++world_->hierarchyVersion_;  // paths found by name may now lead elsewhere
+}
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active || destroyed_) return;
     activeSelf_ = active;
@@ -72,6 +77,7 @@ void GameObject::SetSiblingIndex(int index) {
     const int from = GetSiblingIndex();
     if (from < 0) return;
     index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+    ++world_->hierarchyVersion_;
     auto self = std::move(list[static_cast<size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + index, std::move(self));
@@ -118,8 +124,11 @@ Vec3 Rotate(Vec3 v, float degrees) {
 }  // namespace
 
 Vec3 GameObject::TransformPoint(Vec3 local) const {
-    Vec3 p = Rotate(Vec3::Scale(local, localScale_), localRotation_) + localPosition_;
-    return parent_ ? parent_->TransformPoint(p) : p;
+    // Asked many times a frame by bodies, triggers and fighters: walk up in a loop.
+    Vec3 p = local;
+    for (const GameObject* g = this; g; g = g->parent_)
+        p = Rotate(Vec3::Scale(p, g->localScale_), g->localRotation_) + g->localPosition_;
+    return p;
 }
 
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const {

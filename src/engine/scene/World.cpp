@@ -34,6 +34,7 @@ bool World::HasCurrent() { return g_current != nullptr; }
 GameObject* World::CreateObject(std::string name, GameObject* parent) {
     std::unique_ptr<GameObject> g(new GameObject(*this, std::move(name)));
     GameObject* raw = g.get();
+    ++hierarchyVersion_;
     if (parent) {
         raw->parent_ = parent;
         raw->activeInHierarchy_ = parent->activeInHierarchy_;
@@ -114,6 +115,7 @@ void World::DestroyImmediate(GameObject* object) {
 
 void World::DestroyTree(GameObject& g) {
     g.destroyed_ = true;
+    ++hierarchyVersion_;
     for (size_t i = 0; i < g.components_.size(); ++i) DestroyComponentNow(*g.components_[i]);
     for (size_t i = 0; i < g.children_.size(); ++i) DestroyTree(*g.children_[i]);
     g.Expire();

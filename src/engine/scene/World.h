@@ -121,8 +121,8 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
     std::vector<std::unique_ptr<GameObject>>& mutableRoots() { return roots_; }
     size_t liveComponentCount() const;
-    // Changes whenever a component is added or destroyed or an object changes parent, so a
-    // lookup along the tree can be kept until then.
+    // Changes whenever an object is made, renamed, reordered, destroyed or changes parent, and
+    // whenever a component is added or destroyed, so a lookup along the tree can be kept until then.
     uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
     // Builds a tree without running lifecycle hooks, then wakes it (templates use this so

@@ -52,6 +52,15 @@ bool ReadNumber(std::string_view word, double& out) {
     return end && *end == '\0' && std::isfinite(out) && out >= 0;
 }
 
+// A movement: either way.
+bool ReadSigned(std::string_view word, double& out) {
+    if (word.empty()) return false;
+    std::string w(word);
+    char* end = nullptr;
+    out = std::strtod(w.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(out);
+}
+
 int FramesOf(double seconds) { return static_cast<int>(std::ceil(seconds / kFrameSeconds - 1e-6)); }
 
 // Frame counts and seconds a line may hold: any more would not fit the frame counter.
@@ -172,7 +181,7 @@ std::optional<UiScript::Line> UiScript::ParseLine(std::string_view text, int num
     } else if (command == "drag") {
         auto [dx, dy] = Split(tail);
         double x = 0, y = 0;
-        if (!need(!first.empty() && ReadNumber(dx, x) && ReadNumber(dy, y), "drag <object path> <dx> <dy>"))
+        if (!need(!first.empty() && ReadSigned(dx, x) && ReadSigned(dy, y), "drag <object path> <dx> <dy>"))
             return std::nullopt;
         line.op = Op::Drag;
         line.path = first;

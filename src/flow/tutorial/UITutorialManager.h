@@ -29,8 +29,6 @@ public:
     static constexpr float kPointerWait = 1.0f;
     static constexpr float kLeagueWait = 0.5f;
     static constexpr float kClosingSeconds = 3.0f;
-    // The scale of a round item's copy.
-    static constexpr float kRoundCopyScale = 0.8f;
     // How far from the screen's middle the text box stands when it points at a control.
     static constexpr float kTextOffsetY = 170.0f;
     // The first step after the first play's match (steps 1-10 lie before it).

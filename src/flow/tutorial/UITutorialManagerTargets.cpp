@@ -1,11 +1,15 @@
 // The tutorial director's step table and the targets its steps point at: which control each
 // pointer step lifts or copies, and the two battle steps of the attack lesson.
+#include <optional>
 #include <string>
 
 #include "data/save/UserDataManager.h"
 #include "data/tables/TableManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/util/Log.h"
 #include "flow/shell/UIManager.h"
 #include "flow/shell/UIPopupManager.h"
@@ -99,9 +103,9 @@ void UITutorialManager::SetUpTarget(const Pointer& p) {
             const int roundNo = p.round > 0 ? p.round : UserDataManager::instance()->GetCurrentWorldTourRoundNo();
             const TableWorldTourInfo* row = TableManager::instance()->WorldTourList.Find(roundNo);
             if (!source || !row) break;
-            const eng::Vec3 scale{kRoundCopyScale, kRoundCopyScale, 1};
             // The copy is a round item of its own: its tap starts its round as the item's does.
-            eng::GameObject* copy = target_.Copy(world(), source, *ButtonParent, scale, true, tap);
+            // It covers the item exactly, or the item's own number and star show around it.
+            eng::GameObject* copy = target_.Copy(world(), source, *ButtonParent, source->lossyScale(), true, tap);
             auto* item = copy ? copy->GetComponent<UIScrollItem_WorldTourRound>() : nullptr;
             if (!item) {
                 target_.PutBack();
@@ -124,19 +128,84 @@ void UITutorialManager::SetUpTarget(const Pointer& p) {
     PointAt(shown, p.useArrow2);
 }
 
+namespace {
+
+bool Overlap(const eng::Rect& a, const eng::Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+bool Within(const eng::GameObject* g, const eng::GameObject* root) {
+    for (; g; g = g->parent())
+        if (g == root) return true;
+    return false;
+}
+
+// Whether a pointer drawn at `at` would cover something the player reads: a text or a picture on
+// screen, not the control it points at, not the tutorial's own layer, not a panel behind it all.
+bool CoversSomething(const eng::World& world, const eng::Rect& at, const eng::GameObject* target,
+                     const eng::GameObject* layer) {
+    auto covered = [&](const eng::Component& c, float alpha) {
+        const eng::GameObject& g = c.gameObject();
+        if (!c.isActiveAndEnabled() || !g.activeInHierarchy() || alpha <= 0.01f) return false;
+        if (Within(&g, target) || Within(&g, layer)) return false;
+        auto* rt = g.GetComponent<eng::RectTransform>();
+        if (!rt) return false;
+        const eng::Rect r = rt->WorldRect();
+        return Overlap(r, at) && r.width * r.height < 4 * at.width * at.height;
+    };
+    for (const eng::Text* t : world.FindObjectsOfType<eng::Text>())
+        if (!t->text().empty() && covered(*t, t->color().a)) return true;
+    for (const eng::Image* i : world.FindObjectsOfType<eng::Image>())
+        if (covered(*i, i->color().a)) return true;
+    return false;
+}
+
+}  // namespace
+
 void UITutorialManager::PointAt(eng::GameObject* target, bool useArrow2) {
-    eng::GameObject* arrow = useArrow2 ? Arrow02 : Arrow01;
-    if (!arrow || !target) return;
-    const eng::Vec3 at = target->position();
-    arrow->SetPosition(at);
-    shell::Show(arrow, true);
+    if (!target) return;
+    auto* box = target->GetComponent<eng::RectTransform>();
+    const eng::Rect goal = box ? box->WorldRect() : eng::Rect{target->position().x, target->position().y, 0, 0};
+    // A pointer's picture touches the control's edge: the down arrow over its top, the left arrow
+    // beside its right. The step's own pointer unless it would cover something the other does not.
+    struct Place {
+        eng::GameObject* arrow;
+        eng::Vec3 at;
+        eng::Rect drawn;
+    };
+    auto place = [&](eng::GameObject* arrow, bool beside) -> std::optional<Place> {
+        eng::GameObject* image = arrow ? arrow->FindChild("Image") : nullptr;
+        auto* rt = image ? image->GetComponent<eng::RectTransform>() : nullptr;
+        if (!rt) return std::nullopt;
+        const eng::Rect r = rt->rect();
+        const eng::Vec3 offset = image->localPosition();
+        const float gap = 4;
+        eng::Vec3 at = arrow->position();
+        if (beside) {
+            at.x = goal.xMax() + gap - r.x - offset.x;
+            at.y = goal.center().y - offset.y;
+        } else {
+            at.x = goal.center().x - offset.x;
+            at.y = goal.yMax() + gap - r.y - offset.y;
+        }
+        return Place{arrow, at, {at.x + offset.x + r.x, at.y + offset.y + r.y, r.width, r.height}};
+    };
+    auto first = place(useArrow2 ? Arrow02 : Arrow01, useArrow2);
+    auto other = place(useArrow2 ? Arrow01 : Arrow02, !useArrow2);
+    if (!first) return;
+    Place chosen = *first;
+    if (other && CoversSomething(world(), first->drawn, target, ButtonParent) &&
+        !CoversSomething(world(), other->drawn, target, ButtonParent))
+        chosen = *other;
+    chosen.arrow->SetPosition(chosen.at);
+    shell::Show(chosen.arrow, true);
     // The pointer and the text stay over the control they point at, the text in the other half
     // of the screen so that it never covers the control.
-    arrow->SetAsLastSibling();
+    chosen.arrow->SetAsLastSibling();
     if (Description) {
         Description->SetAsLastSibling();
         const eng::Vec3 centre = ButtonParent ? ButtonParent->position() : eng::Vec3{};
-        const float y = at.y < centre.y ? kTextOffsetY : -kTextOffsetY;
+        const float y = goal.center().y < centre.y ? kTextOffsetY : -kTextOffsetY;
         Description->SetPosition({centre.x, centre.y + y, Description->position().z});
     }
 }

@@ -1,5 +1,7 @@
 #include "lobby/training/LobbyCharacterStageList.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "data/tables/TableManager.h"
@@ -70,15 +72,16 @@ void LobbyCharacterStageList::PointerStep(bool held, eng::Vec2 screen) {
         return;
     }
     if (!held || !UISelectStageList || stageList.empty() || !StageBase) return;
-    const float dy = at.y - prevStagePos.y;
+    float dy = at.y - prevStagePos.y;
     if (dy != 0.0f) {
-        const float first = stageList.front()->gameObject().position().y + dy;
-        const float last = stageList.back()->gameObject().position().y + dy;
-        if (first < minPosY && last > maxPosY) {
-            eng::Vec3 p = StageBase->localPosition();
-            p.y += dy;
-            StageBase->SetLocalPosition(p);
-        }
+        // A step past a limit stops at it, so a column pushed back against it rests exactly there
+        // (room 0 where it started) rather than one step short.
+        const float first = stageList.front()->gameObject().position().y;
+        const float last = stageList.back()->gameObject().position().y;
+        dy = std::clamp(dy, std::min(0.0f, maxPosY - last), std::max(0.0f, minPosY - first));
+        eng::Vec3 p = StageBase->localPosition();
+        p.y += dy;
+        StageBase->SetLocalPosition(p);
     }
     prevStagePos = at;
 }

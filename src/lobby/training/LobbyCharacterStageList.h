@@ -44,8 +44,8 @@ public:
 
     // The drag of the column, one step per frame with the pointer's screen point: a press on a
     // room (layer "LobbySelect") starts it, the release ends it, and each step in between moves
-    // the rooms by the pointer's vertical movement unless that would take room 0 to minPosY or
-    // above, or the last room to maxPosY or below (such a step is dropped whole).
+    // the rooms by the pointer's vertical movement, room 0 no higher than minPosY and the last
+    // room no lower than maxPosY (a step past a limit stops at it).
     void PointerStep(bool held, eng::Vec2 screen);
     bool dragging() const { return UISelectStageList; }
 

@@ -123,7 +123,12 @@ void UIScrollItem_ChestShopItem::OnDisable() {
     video_.Cancel();
 }
 
-void UIScrollItem_ChestShopItem::SetName() { SetWord(ItemName, info.Name); }
+// A card row's title (character, weapon or skill cards) keeps the label's own size, so the titles
+// read alike from card to card; a chest's name takes its word's size.
+void UIScrollItem_ChestShopItem::SetName() {
+    if (info.Category == 2) SetItemName(ItemName, info.Name);
+    else SetWord(ItemName, info.Name);
+}
 
 // A card row names its card (the fighter, weapon or skill) under the card picture; the word
 // "Cards" when the item has no name.

@@ -126,6 +126,34 @@ TEST(CSVReaderTest, UndecodableBytesAreRefusedNotMangled) {
     EXPECT_FALSE(CSVReader::DecodeBytes("\xEF\xBB\xBF\xE2\x82", "Table/Table_Cut")) << "cut multi-byte sequence";
 }
 
+TEST(CSVReaderTest, MarkedUtf8IsCheckedLetterByLetter) {
+    eng::LogCapture log;
+    struct Case {
+        const char* bytes;
+        bool valid;
+        const char* what;
+    };
+    const Case cases[] = {
+        {"\xC3\xA9", true, "two bytes"},
+        {"\xED\x95\x9C\xEA\xB5\xAD", true, "three bytes each"},
+        {"\xF0\x9F\x98\x80", true, "four bytes"},
+        {"\xEF\xBF\xBF", true, "highest three-byte letter"},
+        {"\xC1\xBF", false, "two-byte overlong"},
+        {"\xE0\x9F\xBF", false, "three-byte overlong"},
+        {"\xED\xA0\x80", false, "surrogate half"},
+        {"\xE2\x28\xA1", false, "second byte no continuation"},
+        {"\xE2\x82\x28", false, "third byte no continuation"},
+        {"\xC3", false, "cut two-byte letter"},
+        {"a\xE2\x82", false, "cut three-byte letter"},
+        {"\xF4\x90\x80\x80", false, "beyond the last code point"},
+        {"\x80", false, "lone continuation"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = std::string("K\n") + c.bytes;
+        EXPECT_EQ(CSVReader::DecodeBytes("\xEF\xBB\xBF" + text, "t").has_value(), c.valid) << c.what;
+    }
+}
+
 TEST(CSVReaderTest, MissingFileCallsBackOnceWithNoRows) {
     TestWorld t;
     eng::LogCapture log;

@@ -156,3 +156,11 @@ TEST_F(Script, DialogVideoAndAutoplayLinesReachTheHost) {
 }
 
 }  // namespace
+
+// A drag moves the finger either way: left and down as well as right and up.
+TEST_F(Script, ADragMovesEitherWay) {
+    for (const char* line : {"drag Root/Left 30 20", "drag Root/Left -30 -20", "drag Root/Right 0 -5.5"}) {
+        const auto result = Run(line);
+        EXPECT_TRUE(result.ok) << line << ": " << result.Message();
+    }
+}

@@ -12,11 +12,16 @@
 #include "engine/scene/GameObject.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/store/PrefsStore.h"
 #include "flow/GameManager.h"
 #include "flow/shell/ShellFixture.h"
 #include "flow/tutorial/TutorialProgress.h"
 #include "flow/tutorial/UITutorialManager.h"
+#include "lobby/UIPage.h"
+#include "pages/worldtour/UIScrollView_WorldTourRound.h"
 
 namespace {
 
@@ -348,3 +353,79 @@ TEST_F(TutorialTest, TheAttackLessonGoesOnWithTheKeyItsButtonShows) {
 
 }  // namespace
 
+
+namespace {
+
+bool Overlaps(const eng::Rect& a, const eng::Rect& b) {
+    return a.x < b.xMax() - 0.5f && b.x < a.xMax() - 0.5f && a.y < b.yMax() - 0.5f && b.y < a.yMax() - 0.5f;
+}
+
+bool Under(const eng::GameObject* g, const eng::GameObject* root) {
+    for (; g; g = g->parent())
+        if (g == root) return true;
+    return false;
+}
+
+struct PointerCase {
+    int step;
+    UIPage page;
+};
+
+}  // namespace
+
+// A pointer step as the player sees it: the held control (a round's copy covers the round item it
+// stands for, so no number or star shows twice), and a pointer that covers neither it nor any
+// text or small picture around it (the card's weapon over Pick, the weapon's name over Upgrade).
+TEST_F(TutorialTest, APointerCoversNothingAroundItsControl) {
+    const PointerCase cases[] = {{2, UIPage::page_WorldTour},
+                                 {3, UIPage::page_WorldTourCharacterSelect},
+                                 {12, UIPage::page_WorldTourCharacterSelect}};
+    data->SetTutorialFinish();
+    game->SetGameMode(GameMode::Mode_WorldTour);
+    for (const PointerCase& c : cases) {
+        SCOPED_TRACE(c.step);
+        ui->ChangeLobbyPage(c.page);
+        t.Frames(2);
+        director->ResumeTutorial(c.step);
+        t.Frames(70);
+        eng::GameObject* layer = director->layerParent();
+        eng::GameObject* held = nullptr;
+        eng::GameObject* arrow = nullptr;
+        for (int i = 0; i < layer->childCount(); ++i) {
+            eng::GameObject* g = layer->GetChild(i);
+            if (g->name() == "Arrow01" || g->name() == "Arrow02") {
+                if (g->activeSelf()) arrow = g;
+            } else if (g->name() != "Description") {
+                held = g;
+            }
+        }
+        ASSERT_NE(held, nullptr);
+        ASSERT_NE(arrow, nullptr);
+        const eng::Rect control = held->GetComponent<eng::RectTransform>()->WorldRect();
+        const eng::Rect pointer = arrow->FindChild("Image")->GetComponent<eng::RectTransform>()->WorldRect();
+        EXPECT_FALSE(Overlaps(pointer, control));
+        if (c.step == 2) {
+            auto* list = t.world.Find("UIManager/UIMain/Page_WorldTour/WorldTourRoundList")
+                             ->GetComponent<UIScrollView_WorldTourRound>();
+            const eng::Rect item = list->GetStartEnableRound()->GetComponent<eng::RectTransform>()->WorldRect();
+            EXPECT_NEAR(control.width, item.width, 0.5f);
+            EXPECT_NEAR(control.height, item.height, 0.5f);
+            EXPECT_NEAR(control.x, item.x, 0.5f);
+            EXPECT_NEAR(control.y, item.y, 0.5f);
+        }
+        auto check = [&](const eng::Component& part, float alpha) {
+            const eng::GameObject& g = part.gameObject();
+            if (!part.isActiveAndEnabled() || !g.activeInHierarchy() || alpha <= 0.01f) return;
+            if (Under(&g, held) || Under(&g, layer)) return;
+            const eng::Rect r = g.GetComponent<eng::RectTransform>()->WorldRect();
+            if (r.width * r.height >= 4 * pointer.width * pointer.height) return;  // a panel behind
+            EXPECT_FALSE(Overlaps(pointer, r)) << "the pointer covers " << g.name();
+        };
+        for (const eng::Text* text : t.world.FindObjectsOfType<eng::Text>())
+            if (!text->text().empty()) check(*text, text->color().a);
+        for (const eng::Image* image : t.world.FindObjectsOfType<eng::Image>()) check(*image, image->color().a);
+        ASSERT_TRUE(Run(std::string("press ") + kLayer + "/Blocker"));
+        director->ReturnLobby();
+        t.Frames(2);
+    }
+}

@@ -6,12 +6,17 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/TimeManager.h"
 #include "data/config/GameConfig.h"
 #include "data/save/UserDataManager.h"
 #include "data/tables/TableManager.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "flow/GameManager.h"
 #include "flow/shell/ShellFixture.h"
 #include "lobby/fighters/LobbyCharacterEnemy.h"
@@ -215,8 +220,9 @@ TEST_F(TrainingRoomTest, CardShowsAFullStoreAtOrAboveItsCap) {
     EXPECT_TRUE(Run("expect " + card + "/Amount text " + std::to_string(max - 1) + "/" + std::to_string(max)));
 }
 
-// The column follows a drag that starts on a room; a step that would pass either limit is
-// dropped whole while smaller ones still move; a drag that starts off the rooms moves nothing.
+// The column follows a drag that starts on a room; a step past either limit stops at it, so the
+// column pushed back down rests exactly where it started; a drag that starts off the rooms moves
+// nothing.
 TEST_F(TrainingRoomTest, ColumnDragsWithinItsLimits) {
     auto* rooms = t.world.FindObjectOfType<LobbyCharacterStageList>(true);
     ASSERT_NE(rooms, nullptr);
@@ -235,7 +241,9 @@ TEST_F(TrainingRoomTest, ColumnDragsWithinItsLimits) {
     };
     rooms->PointerStep(true, screenOf(grip));
     ASSERT_TRUE(rooms->dragging());
-    for (const Step s : {Step{1.0f, 1.0f}, Step{2.5f, 2.5f}, Step{60.0f, 2.5f}, Step{61.0f, 3.5f}}) {
+    const float top = 21.75f - y0;  // room 0 at the column's upper limit (minPosY)
+    for (const Step s : {Step{1.0f, 1.0f}, Step{2.5f, 2.5f}, Step{60.0f, top}, Step{61.0f, top},
+                         Step{60.0f, top - 1.0f}, Step{-40.0f, 0.0f}, Step{-39.0f, 1.0f}}) {
         rooms->PointerStep(true, screenOf({grip.x, grip.y + s.dy, grip.z}));
         EXPECT_NEAR(first->gameObject().position().y - y0, s.roomY, 0.02f) << s.dy;
     }
@@ -293,4 +301,34 @@ TEST_F(TrainingRoomTest, KillDuringTheFlightKeepsTheHarvestCreditedOnce) {
     EXPECT_EQ(shipped->flyingIcons(), 0);
     EXPECT_EQ(data->GetGold(), gold + 400);
     EXPECT_GE(Stored() + data->GetLobbyTrainingCharacterInfo(0)->saveGemAmount, afterKill);
+}
+
+// The rooms' cards are clipped below the currency bar: a card dragged up slides under the bar's
+// edge instead of showing behind its counters.
+TEST_F(TrainingRoomTest, TheCardsAreClippedBelowTheCurrencyBar) {
+    eng::GameObject* cards = t.world.Find("UIManager/UIMain/StageList/Contents");
+    eng::GameObject* bar = t.world.Find("UIManager/UIGoldGemRoot/UIGoldGem");
+    ASSERT_NE(cards, nullptr);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(cards->GetComponent<eng::RectMask>(), nullptr);
+    const float top = cards->GetComponent<eng::RectTransform>()->WorldRect().yMax();
+    // Every shown picture and text of the bar lies above the cards' clip.
+    std::vector<eng::GameObject*> todo{bar};
+    int parts = 0;
+    while (!todo.empty()) {
+        eng::GameObject* g = todo.back();
+        todo.pop_back();
+        for (const auto& ch : g->children()) todo.push_back(ch.get());
+        if (g == bar || !g->activeInHierarchy()) continue;
+        if (!g->GetComponent<eng::Image>() && !g->GetComponent<eng::Text>()) continue;
+        auto* rt = g->GetComponent<eng::RectTransform>();
+        if (!rt) continue;
+        ++parts;
+        EXPECT_GE(rt->WorldRect().y, top - 0.5f) << g->name();
+    }
+    EXPECT_GE(parts, 3);
+    // And the first card starts below it, whole.
+    eng::GameObject* first = cards->FindChild("Slot0");
+    ASSERT_NE(first, nullptr);
+    EXPECT_LE(first->GetComponent<eng::RectTransform>()->WorldRect().yMax(), top + 0.5f);
 }

@@ -2,6 +2,8 @@
 
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/TimeManager.h"
 #include "data/config/GameConfig.h"
@@ -238,4 +240,41 @@ TEST_F(Shop, EachCardOfferShowsItsOwnCard) {
         icons.insert(icon);
     }
     EXPECT_GE(icons.size(), 2u);  // the offers differ, and each shows its own
+}
+
+// The card tab's titles (character, weapon, skill cards) and counts read alike from card to card
+// in every language: one size for the titles, one look for the counts of a video and a bought
+// offer, though the words' own sizes differ.
+TEST_F(Shop, TheCardRowsTitlesAndCountsHaveOneSizeInEveryLanguage) {
+    ASSERT_TRUE(OpenShop());
+    ASSERT_TRUE(Run("press UIManager/UIPopupManager/Popup_ChestShop/TabCard"));
+    // One offer of each kind, for a video and for money.
+    std::vector<const TableChestShopInfo*> offers;
+    std::set<std::pair<int, bool>> kinds;
+    for (const auto& [no, row] : TableManager::instance()->ChestShopProductList) {
+        const bool money = row.PriceType1 == ItemPriceType::gem || row.PriceType1 == ItemPriceType::gold;
+        if (row.Category == 2 && kinds.insert({static_cast<int>(row.ItemType), money}).second) offers.push_back(&row);
+    }
+    ASSERT_GE(offers.size(), 4u);
+    const auto& rows = Popup()->cardRows();
+    ASSERT_GE(rows.size(), offers.size());
+    for (int language = 0; language < 15; ++language) {
+        SCOPED_TRACE(language);
+        UserDataManager::instance()->SetLanguageState(language);
+        std::set<int> titles;
+        std::set<std::pair<int, float>> counts;
+        for (size_t i = 0; i < offers.size(); ++i) {
+            rows[i]->InitItem(*offers[i]);
+            eng::GameObject& g = rows[i]->gameObject();
+            titles.insert(g.FindChild("ItemName")->GetComponent<eng::Text>()->fontSize());
+            for (const char* path : {"Free/Amount", "Inventory/Item/Amount"}) {
+                eng::GameObject* count = g.FindChild(path);
+                if (!count || !count->activeInHierarchy()) continue;
+                auto* text = count->GetComponent<eng::Text>();
+                counts.insert({text->fontSize(), text->color().r + text->color().g * 2 + text->color().b * 4});
+            }
+        }
+        EXPECT_EQ(titles.size(), 1u);
+        EXPECT_EQ(counts.size(), 1u);
+    }
 }
