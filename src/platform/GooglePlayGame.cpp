@@ -72,9 +72,11 @@ std::optional<std::string> GooglePlayGame::GetUserID() const {
     return Services::UserId();
 }
 
-// The desktop's services keep no boards: both are there and show or send nothing.
+// The desktop's services have no board screen; their boards keep each board's best score.
 void GooglePlayGame::ShowLeaderBoard() {}
-void GooglePlayGame::SendBoardScore(int /*score*/) {}
+void GooglePlayGame::SendBoardScore(int score) {
+    if (useGooglePlayGame) Services::ReportScore(kBoardId, score);
+}
 
 eng::Task GooglePlayGame::LoadAchievements() {
     co_await eng::Wait(2.0f);

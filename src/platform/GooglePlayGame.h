@@ -38,6 +38,7 @@ public:
     std::string SaveDescription() const;
 
     bool useGooglePlayGame = true;
+    static constexpr const char* kBoardId = "ID";
     bool initialize = false;
     std::string saveFileName = "tobrel_save";
     int saveLoadType = 0;

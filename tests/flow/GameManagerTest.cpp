@@ -339,3 +339,31 @@ TEST(GameBootStages, TheSelectStageLeavesTheTrainingRoomsAsTheyWere) {
     }
 }
 
+
+// A run with a screen meets no stand-in: every port the wiring starts with is replaced by the
+// real piece once the game screen is loaded.
+TEST(GameBootStages, TheGameScreenReplacesEveryStandInOfTheWiring) {
+    RegisterGameComponents();
+    TestWorld t;
+    GameWiring wiring(t.world);
+    const GamePorts before = wiring.ports();
+    ASSERT_TRUE(t.world.LoadScreen("Game"));
+    wiring.GameScreenLoaded(*UIManager::instance());
+    const GamePorts& after = wiring.ports();
+    const std::vector<std::pair<const char*, std::pair<const void*, const void*>>> ports = {
+        {"rank", {before.battle.rank, after.battle.rank}},
+        {"league", {before.battle.league, after.battle.league}},
+        {"result popups", {before.battle.resultPopups, after.battle.resultPopups}},
+        {"goods", {before.battle.goods, after.battle.goods}},
+        {"reward video", {before.battle.rewardVideo, after.battle.rewardVideo}},
+        {"network", {before.battle.network, after.battle.network}},
+        {"revive shell", {before.battle.reviveShell, after.battle.reviveShell}},
+        {"current page", {before.battle.currentPage, after.battle.currentPage}},
+        {"achievements", {before.achievements, after.achievements}},
+        {"country lookup", {before.countryLookup, after.countryLookup}},
+    };
+    for (const auto& [name, pair] : ports) {
+        EXPECT_NE(pair.second, nullptr) << name;
+        EXPECT_NE(pair.second, pair.first) << name << " is still the stand-in";
+    }
+}

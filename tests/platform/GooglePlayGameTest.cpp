@@ -106,3 +106,12 @@ TEST_F(GooglePlayGameTest, AchievementsReachTheLocalServicesFromTheSavedData) {
     reporter->SetAchievemntGame("ach_win_10");
     EXPECT_EQ(eng::LocalGameServices::Achievements().size(), 2u);
 }
+
+TEST_F(GooglePlayGameTest, ABoardScoreReachesTheLocalBoardOnlyWithTheServicesInUse) {
+    gpg->useGooglePlayGame = false;
+    gpg->SendBoardScore(50);
+    EXPECT_EQ(eng::LocalGameServices::BestScore(GooglePlayGame::kBoardId), std::nullopt);
+    gpg->useGooglePlayGame = true;
+    gpg->SendBoardScore(50);
+    EXPECT_EQ(eng::LocalGameServices::BestScore(GooglePlayGame::kBoardId), 50);
+}

@@ -24,6 +24,7 @@ bool& SignedIn() {
 
 std::filesystem::path Folder() { return DataFolder() / "gameservices"; }
 std::filesystem::path AchievementsFile() { return Folder() / "achievements.json"; }
+std::filesystem::path BoardsFile() { return Folder() / "boards.json"; }
 
 nlohmann::json ReadJson(const std::filesystem::path& path, bool* readable) {
     const auto text = ReadWholeFile(path);
@@ -113,6 +114,25 @@ std::vector<LocalGameServices::Achievement> LocalGameServices::Achievements() {
     for (const auto& [id, v] : j.items())
         if (v.is_number()) out.push_back({id, v.get<double>()});
     return out;
+}
+
+void LocalGameServices::ReportScore(const std::string& boardId, int64_t score) {
+    if (boardId.empty()) return;
+    bool readable = true;
+    nlohmann::json j = ReadJson(BoardsFile(), &readable);
+    if (!readable) Log::Warning("The score boards file was unreadable: it starts again");
+    nlohmann::json& best = j[boardId];
+    if (best.is_number_integer() && best.get<int64_t>() >= score) return;
+    best = score;
+    if (!WriteWholeFile(BoardsFile(), j.dump(1))) Log::Warning("The score boards could not be kept");
+}
+
+std::optional<int64_t> LocalGameServices::BestScore(const std::string& boardId) {
+    bool readable = true;
+    const nlohmann::json j = ReadJson(BoardsFile(), &readable);
+    const auto it = j.find(boardId);
+    if (it == j.end() || !it->is_number_integer()) return std::nullopt;
+    return it->get<int64_t>();
 }
 
 bool LocalGameServices::CloseAchievements(World& world) {

@@ -6,6 +6,7 @@
 // frame, as a service's would.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ public:
     // Progress only grows; 100 unlocks.
     static void ReportProgress(const std::string& id, double percent);
     static std::vector<Achievement> Achievements();
+    // Score boards: each keeps the best score reported to it (none reported reads nullopt).
+    static void ReportScore(const std::string& boardId, int64_t score);
+    static std::optional<int64_t> BestScore(const std::string& boardId);
     // The achievements screen: an overlay listing them, with Close ("GameServices/Close").
     static void ShowAchievements(World& world);
     // Takes the achievements screen away (the back key's first answer); false when none is up.

@@ -230,6 +230,14 @@ TEST_F(HostServicesTest, AchievementProgressIsKeptAndOnlyGrows) {
     EXPECT_EQ(t.world.Find("GameServices"), nullptr);
 }
 
+TEST_F(HostServicesTest, ABoardKeepsItsBestScore) {
+    using S = eng::LocalGameServices;
+    EXPECT_EQ(S::BestScore("ID"), std::nullopt);
+    for (int64_t score : {120, 80, 300}) S::ReportScore("ID", score);
+    EXPECT_EQ(S::BestScore("ID"), 300);
+    EXPECT_EQ(S::BestScore("other"), std::nullopt);
+}
+
 TEST_F(HostServicesTest, VideoStillIsTheFirstEmbeddedPicture) {
     const std::string png("\x89PNG\r\n\x1a\nDATAIEND\xae\x42\x60\x82", 20);
     const auto video = data.path() / "promo.mp4";
