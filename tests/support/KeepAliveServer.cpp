@@ -1,4 +1,5 @@
 #include "support/KeepAliveServer.h"
+#include "support/LoopbackListener.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -28,15 +29,10 @@ std::string Header(const std::string& head, const char* name) {
 }  // namespace
 
 KeepAliveServer::KeepAliveServer() {
-    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-        ::listen(listener_, 16) != 0 || ::getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
-        return;
-    port_ = ntohs(addr.sin_port);
+    const LoopbackListener l = ListenOnLoopback(16);
+    listener_ = l.fd;
+    if (l.port == 0) return;
+    port_ = l.port;
     acceptor_ = std::thread([this] { Accept(); });
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/SpritePlacement.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/UiDrawer.h"
 #include "engine/render/UiView.h"
@@ -78,20 +79,9 @@ bool OffScreen(const PixelRect& r) {
 }
 
 void DrawSprite(const Camera& cam, const SpriteRenderer& s, Renderer& r) {
-    const GameObject& g = s.gameObject();
-    const Vec3 scale = g.lossyScale();
-    const Vec2 size = s.DrawSize();
-    const float ppu = cam.PixelsPerUnit();
-    const float w = std::fabs(size.x * scale.x) * ppu, h = std::fabs(size.y * scale.y) * ppu;
-    const Vec3 p = cam.WorldToScreenPoint(g.position());
-    SpriteDraw d;
-    d.sprite = s.sprite();
-    d.rect = {p.x - w * 0.5f, static_cast<float>(Screen::height()) - p.y - h * 0.5f, w, h};
-    if (w < 0.5f || h < 0.5f || OffScreen(d.rect)) return;
-    d.rotation = g.rotation();
-    d.flipX = s.flipX() != (scale.x < 0);
-    d.flipY = s.flipY() != (scale.y < 0);
-    d.color = s.color();
+    const Vec3 p = cam.WorldToScreenPoint(s.gameObject().position());
+    const SpriteDraw d = PlaceSprite(s, cam.PixelsPerUnit(), {p.x, p.y});
+    if (d.rect.w < 0.5f || d.rect.h < 0.5f || OffScreen(d.rect)) return;
     r.DrawSprite(d);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteFiles.h"
+#include "engine/render/SpritePlacement.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/UiView.h"
 #include "engine/scene/GameObject.h"
@@ -67,20 +68,9 @@ PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
 
 // A sprite of a model held by a widget, placed as the UI's world space meets the screen.
 void DrawModelSprite(const SpriteRenderer& s, const UiView& view, Renderer& r) {
-    const GameObject& g = s.gameObject();
-    const Vec3 scale = g.lossyScale();
-    const Vec2 size = s.DrawSize();
-    const float ppu = view.pixelsPerUnit();
-    const float w = std::fabs(size.x * scale.x) * ppu, h = std::fabs(size.y * scale.y) * ppu;
+    const SpriteDraw d = PlaceSprite(s, view.pixelsPerUnit(), view.ToScreen(s.gameObject().position().xy()));
+    const float w = d.rect.w, h = d.rect.h;
     if (!(w >= 0.5f) || !(h >= 0.5f) || w > 1e5f || h > 1e5f) return;
-    const Vec2 p = view.ToScreen(g.position().xy());
-    SpriteDraw d;
-    d.sprite = s.sprite();
-    d.rect = {p.x - w * 0.5f, static_cast<float>(Screen::height()) - p.y - h * 0.5f, w, h};
-    d.rotation = g.rotation();
-    d.flipX = s.flipX() != (scale.x < 0);
-    d.flipY = s.flipY() != (scale.y < 0);
-    d.color = s.color();
     r.DrawSprite(d);
 }
 
