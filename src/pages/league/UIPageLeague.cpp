@@ -285,11 +285,11 @@ eng::Task UIPageLeague::StartBonusTime(int waitTime) {
     TimeManager* clock = TimeManager::instance();
     float left = static_cast<float>(waitTime);
     int shown = waitTime;
-    float last = clock->GetGameTime();
+    double last = clock->GetGameTime();
     if (BonusRemainTime) BonusRemainTime->SetText(BonusText(left));
     while (true) {
         co_await eng::NextFrame();
-        const float now = clock->GetGameTime();
+        const double now = clock->GetGameTime();
         left -= now - last;
         last = now;
         const int whole = static_cast<int>(std::floor(left));
