@@ -205,7 +205,9 @@ void SdlRenderer::Impl::Label(const SpriteDraw& d, SDL_Color placeholder) {
 void SdlRenderer::DrawText(const TextDraw& d) {
     const int wrap = d.rect.w >= 1 ? static_cast<int>(std::min(d.rect.w, 8192.0f)) : 0;
     const int align = d.horizontal == TextAlign::Start ? 0 : d.horizontal == TextAlign::End ? 2 : 1;
-    const SdlTextCache::Line* line = impl_->texts->Get(d.text, d.fontSize, wrap, align);
+    const int size = d.fit && wrap > 0 ? impl_->texts->FitSize(d.text, d.fontSize, wrap, static_cast<int>(d.rect.h + 0.5f), align)
+                                       : d.fontSize;
+    const SdlTextCache::Line* line = impl_->texts->Get(d.text, size, wrap, align);
     if (!line) return;
     const SDL_Color c = ToSdl(d.color);
     SDL_SetTextureColorMod(line->texture, c.r, c.g, c.b);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -351,4 +352,75 @@ TEST(SdlRenderer, AVeryLongTextDrawsAsItsFirst256Characters) {
     if (beginning.empty()) GTEST_SKIP() << "no font";
     EXPECT_EQ(draw(whole, "whole"), beginning);
     EXPECT_NE(draw(eng::Utf8Prefix(whole, 200), "shorter"), beginning);
+}
+
+namespace {
+
+struct Ink {
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+    int width() const { return x1 - x0 + 1; }
+    int height() const { return y1 - y0 + 1; }
+};
+
+// Where a text drawn on black leaves ink.
+Ink InkOf(const eng::TextDraw& d, int w, int h, const std::string& path) {
+    Ink ink;
+    auto r = eng::SdlRenderer::CreateSoftware(w, h);
+    if (!r || !r->hasFont()) return ink;
+    r->BeginFrame({0, 0, 0, 1});
+    r->DrawText(d);
+    r->EndFrame();
+    if (!r->SavePng(path)) return ink;
+    auto img = eng::PixelImage::Load(path);
+    if (!img) return ink;
+    const eng::Rgba black{0, 0, 0, 255};
+    for (int y = 0; y < img->height(); ++y)
+        for (int x = 0; x < img->width(); ++x)
+            if (!(img->At(x, y) == black)) {
+                ink.x0 = std::min(ink.x0, x), ink.x1 = std::max(ink.x1, x);
+                ink.y0 = std::min(ink.y0, y), ink.y1 = std::max(ink.y1, y);
+            }
+    return ink;
+}
+
+}  // namespace
+
+// A label of a kind is drawn at its size while it fits its box; a word wider than the box, or
+// lines that wrap taller than it, are drawn smaller until they fit; one line over a low box keeps
+// its size (boxes are laid out a little lower than their line).
+TEST(SdlRenderer, ALabelShrinksOnlyWhenItDoesNotFitItsBox) {
+    struct Case {
+        const char* text;
+        float w, h;
+        bool shrinks;
+    } cases[] = {
+        {"Upgrade", 200, 44, false},
+        {"Start", 200, 20, false},
+        {"Charakterkarten", 110, 44, true},
+        {"Watch a video for more", 150, 36, true},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        eng::TextDraw d;
+        d.text = c.text;
+        d.rect = {20, 20, c.w, c.h};
+        d.fontSize = 28;
+        d.color = {1, 1, 1, 1};
+        const Ink free = InkOf(d, 400, 200, (folder.path() / "free.png").string());
+        d.fit = true;
+        const Ink fitted = InkOf(d, 400, 200, (folder.path() / "fitted.png").string());
+        if (free.x1 < 0) GTEST_SKIP() << "no font";
+        ASSERT_GE(fitted.x1, 0);
+        if (!c.shrinks) {
+            EXPECT_EQ(fitted.width(), free.width());
+            EXPECT_EQ(fitted.height(), free.height());
+            continue;
+        }
+        EXPECT_TRUE(free.width() > c.w || free.height() > c.h) << "the case should not fit at its size";
+        EXPECT_LE(fitted.width(), c.w + 1);
+        EXPECT_LE(fitted.height(), c.h + 1);
+        EXPECT_GE(fitted.x0, 20 - 1);
+        EXPECT_GE(fitted.y0, 20 - 1);
+    }
 }
