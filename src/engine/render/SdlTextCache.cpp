@@ -286,6 +286,19 @@ int SdlTextCache::FitSize(std::string_view whole, int fontSize, int boxWidth, in
         const Line* own = Get(text, size, 0, align);  // broken only where the text breaks
         if (own && line->h <= own->h) break;
     }
+    // One word (a name, a Japanese or Chinese label, which may break between any two letters)
+    // is drawn a little smaller on one line rather than with its last letters on a line of
+    // their own.
+    if (text.find(' ') == std::string_view::npos && text.find('\n') == std::string_view::npos)
+        for (int s = size; s >= std::max(smallest, (fontSize * 3 + 3) / 4); --s) {
+            const Line* line = Get(text, s, boxWidth, align);
+            const Line* own = Get(text, s, 0, align);
+            if (!line || !own) break;
+            if (line->h <= own->h && line->w <= boxWidth + 1) {
+                size = s;
+                break;
+            }
+        }
     if (fits_.size() > 4096) fits_.clear();  // texts come and go (counts, times): no long memory
     fits_[key] = size;
     return size;

@@ -36,7 +36,8 @@ public:
     // The largest size, fontSize at most and no less than half of it, at which the text fits a
     // box of boxWidth x boxHeight pixels: no line wider than the box, and no more lines than the
     // text's own when that is taller than the box (one line may stand over a low box, as it is
-    // laid out to). Remembered per text, size and box.
+    // laid out to); one word that would wrap is put on one line when that takes no more than a
+    // quarter off its size. Remembered per text, size and box.
     int FitSize(std::string_view text, int fontSize, int boxWidth, int boxHeight, int align = 1);
     // Ends a frame: lines unused for a while are freed.
     void EndFrame();

@@ -387,21 +387,28 @@ Ink InkOf(const eng::TextDraw& d, int w, int h, const std::string& path) {
 
 // A label of a kind is drawn at its size while it fits its box; a word wider than the box, or
 // lines that wrap taller than it, are drawn smaller until they fit; one line over a low box keeps
-// its size (boxes are laid out a little lower than their line).
+// its size (boxes are laid out a little lower than their line); one word that would wrap (in
+// Japanese between any two letters) goes on one line a little smaller.
 TEST(SdlRenderer, ALabelShrinksOnlyWhenItDoesNotFitItsBox) {
+    enum Expect { Keeps, IntoTheBox, OnOneLine };
     struct Case {
+        const char* language;
         const char* text;
         float w, h;
-        bool shrinks;
+        Expect expect;
     } cases[] = {
-        {"Upgrade", 200, 44, false},
-        {"Start", 200, 20, false},
-        {"Charakterkarten", 110, 44, true},
-        {"Watch a video for more", 150, 36, true},
+        {"ENG", "Upgrade", 200, 44, Keeps},
+        {"ENG", "Start", 200, 20, Keeps},
+        {"ENG", "Survival League", 200, 110, Keeps},
+        {"DE", "Charakterkarten", 110, 44, IntoTheBox},
+        {"ENG", "Watch a video for more", 150, 36, IntoTheBox},
+        {"JA", "\u30B5\u30D0\u30A4\u30D0\u30EB\u30EA\u30FC\u30B0", 200, 110, OnOneLine},  // survival league
     };
+    const std::string previous = eng::TextFonts::Language();
     TempFolder folder;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
+        eng::TextFonts::SetLanguage(c.language);
         eng::TextDraw d;
         d.text = c.text;
         d.rect = {20, 20, c.w, c.h};
@@ -410,17 +417,33 @@ TEST(SdlRenderer, ALabelShrinksOnlyWhenItDoesNotFitItsBox) {
         const Ink free = InkOf(d, 400, 200, (folder.path() / "free.png").string());
         d.fit = true;
         const Ink fitted = InkOf(d, 400, 200, (folder.path() / "fitted.png").string());
-        if (free.x1 < 0) GTEST_SKIP() << "no font";
-        ASSERT_GE(fitted.x1, 0);
-        if (!c.shrinks) {
-            EXPECT_EQ(fitted.width(), free.width());
-            EXPECT_EQ(fitted.height(), free.height());
-            continue;
+        d.fit = false;
+        d.rect.w = 0;  // its own lines only
+        const Ink own = InkOf(d, 400, 200, (folder.path() / "own.png").string());
+        if (free.x1 < 0) {
+            eng::TextFonts::SetLanguage(previous);
+            GTEST_SKIP() << "no font";
         }
-        EXPECT_TRUE(free.width() > c.w || free.height() > c.h) << "the case should not fit at its size";
-        EXPECT_LE(fitted.width(), c.w + 1);
-        EXPECT_LE(fitted.height(), c.h + 1);
-        EXPECT_GE(fitted.x0, 20 - 1);
-        EXPECT_GE(fitted.y0, 20 - 1);
+        ASSERT_GE(fitted.x1, 0);
+        switch (c.expect) {
+            case Keeps:
+                EXPECT_EQ(fitted.width(), free.width());
+                EXPECT_EQ(fitted.height(), free.height());
+                break;
+            case IntoTheBox:
+                EXPECT_TRUE(free.width() > c.w || free.height() > c.h) << "the case should not fit at its size";
+                EXPECT_LE(fitted.width(), c.w + 1);
+                EXPECT_LE(fitted.height(), c.h + 1);
+                EXPECT_GE(fitted.x0, 20 - 1);
+                EXPECT_GE(fitted.y0, 20 - 1);
+                break;
+            case OnOneLine:
+                EXPECT_GT(free.height(), own.height() * 3 / 2) << "the case should wrap at its size";
+                EXPECT_LE(fitted.height(), own.height());
+                EXPECT_LE(fitted.width(), c.w + 1);
+                EXPECT_GE(fitted.height(), own.height() * 3 / 4 - 1);  // not much smaller
+                break;
+        }
     }
+    eng::TextFonts::SetLanguage(previous);
 }
