@@ -7,6 +7,13 @@
 // A sequence runs synchronously up to its first wait, stops when its owner is deactivated or
 // destroyed, and can be stopped through its handle (stopping a finished one is harmless).
 // A Task may co_await another Task: the inner one runs inside the same sequence.
+//
+// Build an awaiter whose parts have destructors (a predicate capturing a handle, a string, a
+// Task holding such things) as a named local first, and co_await that:
+//   auto ready = eng::Until([self] { ... });
+//   co_await ready;
+// GCC 12 destroys such temporaries of a co_await expression twice; a captured WeakRef then
+// gives up its count twice and frees its object's life record while the object still lives.
 #include <coroutine>
 #include <functional>
 #include <memory>

@@ -373,12 +373,13 @@ eng::Task UIPageLeague::StartBound(int serial) {
     eng::HttpService* http = Requests(world());
     const double realEnd = (http ? http->now() : 0) + kStartBoundSeconds;
     co_await eng::WaitRealtime(kStartBoundSeconds);
-    eng::WeakRef<UIPageLeague> self(this);
-    co_await eng::Until([self, realEnd] {
-        UIPageLeague* me = self.get();
-        eng::HttpService* service = me ? Requests(me->world()) : nullptr;
+    // Made before it is awaited (see Coroutine.h). The sequence stops with the page, so its
+    // check may use the page itself.
+    auto pastRealEnd = eng::Until([this, realEnd] {
+        eng::HttpService* service = Requests(world());
         return !service || service->now() >= realEnd;
     });
+    co_await pastRealEnd;
     if (!startPending_ || serial != startSerial_) co_return;
     eng::Log::Warning(fmt::format("{}: the start request did not answer in time", gameObject().name()));
     Unlock();

@@ -604,3 +604,101 @@ TEST_F(LeaguePages, TheLobbysLeagueButtonsOpenTheLeaguePages) {
 }
 
 }  // namespace
+
+namespace {
+
+// A player may quit (the world ends), or the screen be loaded again, or the page be left, at
+// any moment of the survival page's 3 s start sequence, with the start answered in time or
+// after the bound's frames (the bound then waits on the request clock); the team leagues start
+// at once, so there the moment is the match's start. Nothing may crash, and a sequence cut
+// short leaves no match behind it.
+enum class End { WorldEnds, ScreenLoaded, PageLeft };
+struct StartEndCase {
+    GameMode mode;
+    bool late;       // answered after the bound's frames
+    int framesIn;    // frames of the start sequence run before the end
+    End end;
+};
+
+std::string CaseName(const ::testing::TestParamInfo<StartEndCase>& info) {
+    const StartEndCase& c = info.param;
+    const char* mode = c.mode == kSurvivalMode ? "Survival" : c.mode == kRelayMode ? "Relay" : "ThreeVsThree";
+    const char* end = c.end == End::WorldEnds ? "WorldEnds" : c.end == End::ScreenLoaded ? "ScreenLoaded" : "PageLeft";
+    return std::string(mode) + (c.late ? "Late" : "InTime") + "After" + std::to_string(c.framesIn) + "Frames" + end;
+}
+
+class LeagueStartEnds : public LeaguePages, public ::testing::WithParamInterface<StartEndCase> {};
+
+TEST_P(LeagueStartEnds, NeitherCrashesNorLeavesAHalfStartedMatch) {
+    const StartEndCase c = GetParam();
+    const bool survival = c.mode == kSurvivalMode;
+    const char* page = survival ? kSurvival : c.mode == kRelayMode ? kRelay : k3VS3;
+    const char* start = survival ? "startgamesurvival" : "startgame";
+    if (c.mode == GameMode::Mode_Battle3VS3) SetTeam(c.mode, 1, 2, 3);
+    LoadSeason(c.mode);
+    Enter(c.mode);
+    if (c.late) {
+        Server(c.mode).SetSlowDelay(std::chrono::milliseconds(1500));
+        Server(c.mode).Fail(start, ServerFault::SlowReply);
+    }
+    ASSERT_TRUE(Run(std::string("press ") + In(page, "StartGame/Enable")));
+    ASSERT_TRUE(Until([&] { return Server(c.mode).RequestCount(start) == 1; }));
+    if (c.late) t.Frames(static_cast<int>(UIPageLeague::kStartBoundSeconds * 60) + 60);
+    ASSERT_TRUE(Until([&] { return !Shown(In(page, "StartGame/Loading")); }));
+    EXPECT_FALSE(Shown(kNotice));
+    if (survival) {
+        ASSERT_TRUE(Survival()->gameStartWait());
+        t.Frames(c.framesIn);
+        ASSERT_FALSE(InMatch());
+        ASSERT_TRUE(Survival()->gameStartWait());
+    } else {
+        ASSERT_TRUE(InMatch());
+    }
+    switch (c.end) {
+        case End::WorldEnds: return;  // the fixture's world goes with the test, as at quitting
+        case End::ScreenLoaded: {
+            ui = LobbyScreen::Open(t.world);
+            ASSERT_NE(ui, nullptr);
+            break;
+        }
+        case End::PageLeft:
+            ui->ChangeLobbyPage(UIPage::page_Main);
+            t.Frames(2);
+            break;
+    }
+    // Past the sequence's end: no match began, and none is left half set up.
+    t.Frames(static_cast<int>(UIPageBattleSurvival::kStartSeconds * 60) + 30);
+    EXPECT_FALSE(InMatch());
+    EXPECT_EQ(Server(c.mode).RequestCount(start), 1);
+    EXPECT_EQ(GameManager::instance()->lastMatchInfo(), nullptr);
+    if (c.end != End::PageLeft) return;
+    // Back on the page, a new start can be made.
+    Enter(c.mode);
+    EXPECT_FALSE(Survival()->gameStartWait());
+    EXPECT_TRUE(Shown(In(page, "StartGame/Enable")));
+    EXPECT_FALSE(Shown(In(page, "StartGame/Loading")));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(TextAt(In(page, "Enemies/Enemy" + std::to_string(i) + "/PlayerName")), "");
+}
+
+// The first and the last frame of the sequence (it starts the match on its 180th).
+constexpr int kLastFrameIn = static_cast<int>(UIPageBattleSurvival::kStartSeconds * 60) - 2;
+
+INSTANTIATE_TEST_SUITE_P(
+    , LeagueStartEnds,
+    ::testing::Values(StartEndCase{kSurvivalMode, false, 0, End::WorldEnds},
+                      StartEndCase{kSurvivalMode, false, kLastFrameIn, End::WorldEnds},
+                      StartEndCase{kSurvivalMode, true, 0, End::WorldEnds},
+                      StartEndCase{kSurvivalMode, true, 90, End::WorldEnds},
+                      StartEndCase{kSurvivalMode, true, kLastFrameIn, End::WorldEnds},
+                      StartEndCase{kSurvivalMode, false, 90, End::ScreenLoaded},
+                      StartEndCase{kSurvivalMode, true, 0, End::ScreenLoaded},
+                      StartEndCase{kSurvivalMode, true, kLastFrameIn, End::ScreenLoaded},
+                      StartEndCase{kSurvivalMode, false, kLastFrameIn, End::PageLeft},
+                      StartEndCase{kSurvivalMode, true, 0, End::PageLeft},
+                      StartEndCase{kSurvivalMode, true, kLastFrameIn, End::PageLeft},
+                      StartEndCase{kRelayMode, true, 0, End::WorldEnds},
+                      StartEndCase{kRelayMode, true, 0, End::ScreenLoaded},
+                      StartEndCase{GameMode::Mode_Battle3VS3, true, 0, End::WorldEnds}),
+    CaseName);
+
+}  // namespace
