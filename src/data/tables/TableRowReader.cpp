@@ -20,7 +20,7 @@ const std::string_view* TableRowReader::Search(std::string_view column) {
     const auto& names = cells_.columns->names;
     // Of two columns with one name the later present one counts: search from the row's end.
     for (size_t k = std::min(names.size(), cells_.cells.size()); k-- > 0;) {
-        if (names[k] == column) {
+        if (SameName(names[k], column)) {
             nextColumn_ = k + 1;
             return &cells_.cells[k];
         }

@@ -3,6 +3,8 @@
 // A number column must hold a whole number (int) or a finite number (float) that fits; anything
 // else is an error of this row, never a guess.
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,13 +41,31 @@ private:
     const std::string_view* Find(std::string_view column) {
         const std::size_t j = nextColumn_;
         const auto& names = cells_.columns->names;
-        if (j < names.size() && cells_.columns->once[j] && names[j] == column) {
+        if (j < names.size() && cells_.columns->once[j] && SameName(names[j], column)) {
             nextColumn_ = j + 1;
             return j < cells_.cells.size() ? &cells_.cells[j] : nullptr;
         }
         return Search(column);
     }
     const std::string_view* Search(std::string_view column);
+    // Column names are short: compared a word at a time, without a library call.
+    static bool SameName(std::string_view a, std::string_view b) {
+        const std::size_t n = a.size();
+        if (n != b.size()) return false;
+        const auto word = [](const char* p) {
+            std::uint64_t w;
+            std::memcpy(&w, p, 8);
+            return w;
+        };
+        if (n >= 8) {
+            for (std::size_t i = 0; i + 8 <= n; i += 8)
+                if (word(a.data() + i) != word(b.data() + i)) return false;
+            return word(a.data() + n - 8) == word(b.data() + n - 8);
+        }
+        for (std::size_t i = 0; i < n; ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
     const std::string_view* ViewCell(std::string_view column);
     void Fail(std::string_view column, std::string_view problem);
 
