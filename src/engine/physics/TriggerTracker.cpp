@@ -39,6 +39,9 @@ bool ShouldTest(const Facts& t, const Facts& c, const LayerMatrix& layers) {
 
 void TriggerTracker::Update(const std::vector<Collider*>& colliders, const LayerMatrix& layers,
                             std::vector<Event>& out) {
+    // Most steps of most screens: no trigger and nothing overlapping, so nothing to report.
+    if (pairs_.empty() && std::none_of(colliders.begin(), colliders.end(), [](const Collider* c) { return c->isTrigger; }))
+        return;
     for (auto& [key, p] : pairs_) p.seen = false;
     bool anyTrigger = false;
     for (Collider* c : colliders) anyTrigger |= c->isTrigger && c->isActiveAndEnabled();
