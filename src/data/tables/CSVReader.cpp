@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <bit>
 #include <cerrno>
 #include <cstdint>
@@ -109,6 +112,77 @@ std::optional<std::string> FromEucKr(std::string_view bytes, std::string_view na
     }
     out.resize(out.size() - outLeft);
     return out;
+}
+
+// A line without quotes splits at every comma. Splits it so and tells whether it holds a
+// backslash; false (the cells unfinished) at the first quote, which calls for the quote rule.
+bool SplitPlainLine(std::string_view line, std::vector<std::string_view>& cells, bool& backslash) {
+    cells.clear();
+    const char* p = line.data();
+    const size_t n = line.size();
+    size_t start = 0;
+    size_t i = 0;
+    bool slash = false;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: a bit per comma, and whether a quote or a backslash is among them.
+    const __m128i commas = _mm_set1_epi8(',');
+    const __m128i quotes = _mm_set1_epi8('"');
+    const __m128i slashes = _mm_set1_epi8('\\');
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i q = _mm_cmpeq_epi8(v, quotes);
+        const __m128i b = _mm_cmpeq_epi8(v, slashes);
+        if (_mm_movemask_epi8(_mm_or_si128(q, b)) != 0) {
+            if (_mm_movemask_epi8(q) != 0) return false;
+            slash = true;
+        }
+        for (unsigned hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, commas))); hits;
+             hits &= hits - 1) {
+            const size_t at = i + static_cast<size_t>(std::countr_zero(hits));
+            cells.emplace_back(p + start, at - start);
+            start = at + 1;
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        const char c = p[i];
+        if (c == ',') {
+            cells.emplace_back(p + start, i - start);
+            start = i + 1;
+        } else if (c == '"') {
+            return false;
+        } else if (c == '\\') {
+            slash = true;
+        }
+    }
+    cells.emplace_back(p + start, n - start);
+    backslash = slash;
+    return true;
+}
+
+// A comma splits when the quotes after it are even in number, i.e. when the quotes seen before
+// it have the same parity as the line's total. Between two quotes the parity holds, so each
+// stretch splits at all of its commas or at none.
+void SplitQuotedLine(std::string_view line, std::vector<std::string_view>& cells) {
+    cells.clear();
+    const auto total = static_cast<size_t>(std::count(line.begin(), line.end(), '"'));
+    size_t seen = 0;
+    size_t start = 0;
+    for (size_t pos = 0;;) {
+        size_t quote = line.find('"', pos);
+        if (quote == std::string_view::npos) quote = line.size();
+        if ((total - seen) % 2 == 0) {
+            const std::string_view stretch = line.substr(pos, quote - pos);
+            for (size_t c = stretch.find(','); c != std::string_view::npos; c = stretch.find(',', c + 1)) {
+                cells.push_back(line.substr(start, pos + c - start));
+                start = pos + c + 1;
+            }
+        }
+        if (quote == line.size()) break;
+        ++seen;
+        pos = quote + 1;
+    }
+    cells.push_back(line.substr(start));
 }
 
 }  // namespace
@@ -220,61 +294,8 @@ std::vector<std::string_view> CSVReader::SplitCells(std::string_view line) {
 }
 
 void CSVReader::SplitCells(std::string_view line, std::vector<std::string_view>& cells) {
-    // A comma splits when the quotes after it are even in number, i.e. when the quotes seen
-    // before it have the same parity as the line's total.
-    const auto total = line.find('"') == std::string_view::npos
-                           ? size_t{0}
-                           : static_cast<size_t>(std::count(line.begin(), line.end(), '"'));
-    cells.clear();
-    if (total == 0) {  // most lines: every comma splits
-        const char* p = line.data();
-        const size_t n = line.size();
-        size_t start = 0;
-        size_t i = 0;
-        // Eight bytes at a time: a byte's high bit marks a comma, exactly (no carry between
-        // bytes).
-        constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-        constexpr uint64_t kCommas = 0x0101010101010101ull * ',';
-        for (; i + 8 <= n; i += 8) {
-            uint64_t word;
-            std::memcpy(&word, p + i, 8);
-            const uint64_t x = word ^ kCommas;
-            uint64_t hits = ~(((x & kLow7) + kLow7) | x | kLow7);
-            while (hits) {
-                const size_t at = i + static_cast<size_t>(std::countr_zero(hits) >> 3);
-                cells.emplace_back(p + start, at - start);
-                start = at + 1;
-                hits &= hits - 1;
-            }
-        }
-        for (; i < n; ++i) {
-            if (p[i] == ',') {
-                cells.emplace_back(p + start, i - start);
-                start = i + 1;
-            }
-        }
-        cells.emplace_back(p + start, n - start);
-        return;
-    }
-    // Between two quotes the parity holds, so each stretch splits at all of its commas or at
-    // none.
-    size_t seen = 0;
-    size_t start = 0;
-    for (size_t pos = 0;;) {
-        size_t quote = line.find('"', pos);
-        if (quote == std::string_view::npos) quote = line.size();
-        if ((total - seen) % 2 == 0) {
-            const std::string_view stretch = line.substr(pos, quote - pos);
-            for (size_t c = stretch.find(','); c != std::string_view::npos; c = stretch.find(',', c + 1)) {
-                cells.push_back(line.substr(start, pos + c - start));
-                start = pos + c + 1;
-            }
-        }
-        if (quote == line.size()) break;
-        ++seen;
-        pos = quote + 1;
-    }
-    cells.push_back(line.substr(start));
+    bool backslash = false;
+    if (!SplitPlainLine(line, cells, backslash)) SplitQuotedLine(line, cells);
 }
 
 std::string CSVReader::CleanCell(std::string_view cell) {
@@ -339,7 +360,9 @@ CSVReader::Lines::Lines(std::string_view text) : lines_(SplitLines(text)) {
 bool CSVReader::Lines::Next(RowCells& row) {
     if (next_ >= lines_.size()) return false;
     const std::string_view line = lines_[next_++];
-    SplitCells(line, raw_);
+    bool backslash = false;
+    const bool plain = SplitPlainLine(line, raw_, backslash);
+    if (!plain) SplitQuotedLine(line, raw_);
     if (raw_.empty() || raw_[0].empty()) {  // a blank line ends the table
         next_ = lines_.size();
         return false;
@@ -347,7 +370,7 @@ bool CSVReader::Lines::Next(RowCells& row) {
     const size_t n = std::min(columns_.names.size(), raw_.size());
     row.columns = &columns_;
     // A line without quotes and backslashes is clean as it stands.
-    if (line.find('"') == std::string_view::npos && line.find('\\') == std::string_view::npos) {
+    if (plain && !backslash) {
         row.cells = std::span<const std::string_view>(raw_.data(), n);
         return true;
     }

@@ -2,6 +2,7 @@
 // read exactly the same: every column of every row, in any order, with the same errors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,37 @@ void ExpectSameReads(std::string_view text, const std::string& what) {
     EXPECT_EQ(i, rows.size());
 }
 
+// The splitting rule byte by byte: a comma splits when an even number of quotes follows it.
+std::vector<std::string> SplitByTheRule(std::string_view line) {
+    const auto total = static_cast<size_t>(std::count(line.begin(), line.end(), '"'));
+    std::vector<std::string> out(1);
+    size_t seen = 0;
+    for (char c : line) {
+        if (c == '"') ++seen;
+        if (c == ',' && (total - seen) % 2 == 0) out.emplace_back();
+        else out.back() += c;
+    }
+    return out;
+}
+
 }  // namespace
+
+// Lines are searched many bytes at a time: a comma, a quote or a backslash must count the same
+// wherever it falls against those blocks, and near the line's end.
+TEST(TableRowReaderTest, EveryPlaceInALongLineSplitsAndCleansTheSame) {
+    const char* pieces[] = {",", "\"x,y\"", "a\\nb", "\"", ",,", "\xEC\x95\x84,"};
+    for (const char* piece : pieces) {
+        for (size_t before = 0; before < 40; ++before) {
+            for (size_t after : {0, 1, 7, 15, 16, 17}) {
+                const std::string line = std::string(before, 'a') + piece + std::string(after, 'b') + ",7";
+                std::vector<std::string> cells;
+                for (std::string_view c : CSVReader::SplitCells(line)) cells.emplace_back(c);
+                EXPECT_EQ(cells, SplitByTheRule(line)) << line;
+                ExpectSameReads("A,B,C,D\n" + line + "\n" + line + "\n", line);
+            }
+        }
+    }
+}
 
 TEST(TableRowReaderTest, CellsReadAsTheTypedRowsReadThem) {
     struct Case {
