@@ -40,7 +40,7 @@ void TableRowReader::Fail(std::string_view column, std::string_view problem) {
                                   column, problem));
 }
 
-int TableRowReader::Int(std::string_view column) {
+int TableRowReader::IntOrFail(std::string_view column) {
     std::string_view text;
     if (row_) {
         const CSVValue* cell = Cell(column);
@@ -79,7 +79,7 @@ float TableRowReader::Float(std::string_view column) {
     return value;
 }
 
-std::string TableRowReader::Text(std::string_view column) {
+std::string TableRowReader::TextOrFail(std::string_view column) {
     if (row_) {
         const CSVValue* cell = Cell(column);
         return cell ? cell->AsText() : std::string();
@@ -88,15 +88,10 @@ std::string TableRowReader::Text(std::string_view column) {
     return cell ? CSVValue::TextOf(*cell) : std::string();
 }
 
-int TableRowReader::OptionalInt(std::string_view column, int fallback) {
+int TableRowReader::TypedOptionalInt(std::string_view column, int fallback) {
     int value = 0;
-    if (row_) {
-        const CSVValue* cell = row_->Find(std::string(column));
-        if (cell && cell->kind == CSVValue::Kind::Int) return cell->intValue;
-        if (!cell || !ParseInt32(cell->text, value)) return fallback;
-        return value;
-    }
-    const std::string_view* cell = Find(column);
-    if (!cell || !ParseInt32(*cell, value)) return fallback;
+    const CSVValue* cell = row_->Find(std::string(column));
+    if (cell && cell->kind == CSVValue::Kind::Int) return cell->intValue;
+    if (!cell || !ParseInt32(cell->text, value)) return fallback;
     return value;
 }

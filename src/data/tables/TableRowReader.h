@@ -19,12 +19,28 @@ public:
     // exactly what the typed row of the same line reads.
     TableRowReader(std::string_view table, int rowIndex, const CSVReader::RowCells& row);
 
-    int Int(std::string_view column);
+    // Over a row of cells the good case is taken here, in the caller; the rest (and a typed row)
+    // goes the long way, which finds the same cell again and says what is wrong.
+    int Int(std::string_view column) {
+        int value = 0;
+        if (!row_)
+            if (const std::string_view* cell = Find(column); cell && ParseInt32(*cell, value)) return value;
+        return IntOrFail(column);
+    }
     float Float(std::string_view column);
-    std::string Text(std::string_view column);
+    std::string Text(std::string_view column) {
+        if (!row_)
+            if (const std::string_view* cell = Find(column)) return CSVValue::TextOf(*cell);
+        return TextOrFail(column);
+    }
     // An int column whose empty, absent or non-integer cell means the fallback (the language
     // table's font sizes).
-    int OptionalInt(std::string_view column, int fallback);
+    int OptionalInt(std::string_view column, int fallback) {
+        if (row_) return TypedOptionalInt(column, fallback);
+        int value = 0;
+        const std::string_view* cell = Find(column);
+        return cell && ParseInt32(*cell, value) ? value : fallback;
+    }
 
     template <class E>
     E Enum(std::string_view column) {
@@ -36,6 +52,9 @@ public:
     const std::vector<std::string>& errors() const { return errors_; }
 
 private:
+    int IntOrFail(std::string_view column);
+    std::string TextOrFail(std::string_view column);
+    int TypedOptionalInt(std::string_view column, int fallback);
     const CSVValue* Cell(std::string_view column);
     // The cleaned text of a column's cell in a row of cells; null when the row has none.
     const std::string_view* Find(std::string_view column) {
