@@ -8,6 +8,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/util/JsonMember.h"
 #include "engine/util/Log.h"
 
 namespace eng {
@@ -185,7 +186,7 @@ void Animation::AdvanceRepeating(AnimationState& s, float from, float to, bool f
 }
 
 void Animation::Load(const nlohmann::json& values) {
-    for (const auto& c : values.value("clips", nlohmann::json::array())) {
+    for (const auto& c : JsonListMember(values, "clips")) {
         auto clip = AnimationClip::FromJson(c);
         if (clip->name.empty()) continue;
         AddClip(clip, clip->name);
