@@ -1,18 +1,11 @@
 #include "engine/crypto/Aes256Cbc.h"
 
-// The block functions of AES itself, not the EVP layer: EVP's first use loads OpenSSL's
-// configuration and builds every algorithm of its default provider, which costs a headless match
-// more than all its saved records together. The block functions are still part of OpenSSL 3,
-// only marked for a later removal; CBC and the padding are a few lines here.
-#define OPENSSL_SUPPRESS_DEPRECATED
-#include <openssl/aes.h>
-
 #include <algorithm>
+
+#include "engine/crypto/AesBlocks.h"
 
 namespace eng {
 namespace {
-
-constexpr size_t kBlockBytes = 16;
 
 unsigned char* Bytes(std::string& s) { return reinterpret_cast<unsigned char*>(s.data()); }
 const unsigned char* Bytes(std::string_view s) { return reinterpret_cast<const unsigned char*>(s.data()); }
@@ -21,27 +14,23 @@ const unsigned char* Bytes(std::string_view s) { return reinterpret_cast<const u
 
 std::optional<std::string> Aes256Cbc::Encrypt(std::string_view plain, std::string_view key) {
     if (key.size() != kKeyBytes) return std::nullopt;
-    AES_KEY schedule;
-    if (AES_set_encrypt_key(Bytes(key), static_cast<int>(kKeyBytes * 8), &schedule) != 0) return std::nullopt;
     // PKCS7: one to sixteen bytes, each holding their count, so there is always a pad.
-    const size_t pad = kBlockBytes - plain.size() % kBlockBytes;
+    const size_t pad = aes::kBlockBytes - plain.size() % aes::kBlockBytes;
     std::string padded(plain);
     padded.append(pad, static_cast<char>(pad));
     std::string out(padded.size(), '\0');
-    unsigned char iv[kBlockBytes] = {};
-    AES_cbc_encrypt(Bytes(std::string_view(padded)), Bytes(out), padded.size(), &schedule, iv, AES_ENCRYPT);
+    if (aes::HasWideInstructions()) aes::EncryptWide(Bytes(key), Bytes(std::string_view(padded)), Bytes(out), padded.size());
+    else aes::EncryptPortable(Bytes(key), Bytes(std::string_view(padded)), Bytes(out), padded.size());
     return out;
 }
 
 std::optional<std::string> Aes256Cbc::Decrypt(std::string_view cipher, std::string_view key) {
-    if (key.size() != kKeyBytes || cipher.empty() || cipher.size() % kBlockBytes != 0) return std::nullopt;
-    AES_KEY schedule;
-    if (AES_set_decrypt_key(Bytes(key), static_cast<int>(kKeyBytes * 8), &schedule) != 0) return std::nullopt;
+    if (key.size() != kKeyBytes || cipher.empty() || cipher.size() % aes::kBlockBytes != 0) return std::nullopt;
     std::string out(cipher.size(), '\0');
-    unsigned char iv[kBlockBytes] = {};
-    AES_cbc_encrypt(Bytes(cipher), Bytes(out), cipher.size(), &schedule, iv, AES_DECRYPT);
+    if (aes::HasWideInstructions()) aes::DecryptWide(Bytes(key), Bytes(cipher), Bytes(out), cipher.size());
+    else aes::DecryptPortable(Bytes(key), Bytes(cipher), Bytes(out), cipher.size());
     const size_t pad = static_cast<unsigned char>(out.back());
-    if (pad == 0 || pad > kBlockBytes) return std::nullopt;
+    if (pad == 0 || pad > aes::kBlockBytes) return std::nullopt;
     if (!std::all_of(out.end() - static_cast<std::ptrdiff_t>(pad), out.end(),
                      [pad](char c) { return static_cast<unsigned char>(c) == pad; }))
         return std::nullopt;
