@@ -372,6 +372,10 @@ nlohmann::json LoadContentJson(std::string_view relative, bool* ok) {
     return j;
 }
 
+std::shared_ptr<const nlohmann::json> CachedContentJson(std::string_view relative) {
+    return ParsedTemplateFile(std::string(relative));
+}
+
 namespace {
 
 std::shared_ptr<nlohmann::json> CachedTemplate(std::string_view path) {
