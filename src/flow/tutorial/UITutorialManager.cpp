@@ -45,6 +45,12 @@ void UITutorialManager::Load(const nlohmann::json& values) {
     ReadInts(values, "DescCode", DescCode);
     ReadInts(values, "DescCodeGameFail", DescCodeGameFail);
     ReadInts(values, "DescCodeBattleMode", DescCodeBattleMode);
+    if (auto it = values.find("TextBoxSizes"); it != values.end() && it->is_array()) {
+        TextBoxSizes.clear();
+        for (const auto& v : *it)
+            if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number())
+                TextBoxSizes.push_back({v[0].get<float>(), v[1].get<float>()});
+    }
     const std::pair<const char*, Paths*> paths[] = {
         {"ButtonMode3", &ButtonMode3},
         {"WorldTourRound", &WorldTourRound},
@@ -346,14 +352,15 @@ int UITutorialManager::WordCode(int stepNo) const {
 
 void UITutorialManager::ShowText(int code) {
     shell::Show(Description, true);
-    // Centred until a step's pointer moves it out of the control's way.
-    if (Description && ButtonParent) Description->SetPosition(ButtonParent->position());
-    if (!DescText) return;
-    const TableManager* tables = TableManager::instance();
-    if (const LanguageInfo* word = code >= 0 ? tables->GetLanguageWord(code, tables->DisplayLanguage()) : nullptr) {
-        DescText->SetText(word->Text);
-        DescText->SetFontSize(word->FontSize);
-    } else {
-        DescText->SetText(kNoData);
+    if (DescText) {
+        const TableManager* tables = TableManager::instance();
+        if (const LanguageInfo* word = code >= 0 ? tables->GetLanguageWord(code, tables->DisplayLanguage()) : nullptr) {
+            DescText->SetText(word->Text);
+            DescText->SetFontSize(word->FontSize);
+        } else {
+            DescText->SetText(kNoData);
+        }
     }
+    // Near the middle until a step's pointer moves it out of the control's way.
+    if (ButtonParent) PlaceText(ButtonParent->position().xy(), {});
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/Rect.h"
 #include "engine/time/Coroutine.h"
 #include "flow/tutorial/ITutorialHooks.h"
 #include "flow/tutorial/TutorialTarget.h"
@@ -31,6 +32,10 @@ public:
     static constexpr float kClosingSeconds = 3.0f;
     // How far from the screen's middle the text box stands when it points at a control.
     static constexpr float kTextOffsetY = 170.0f;
+    // The text box keeps this far from anything the player reads; a picture larger than this
+    // area is a panel behind things, which the box may cover.
+    static constexpr float kTextGap = 6.0f;
+    static constexpr float kLargestReadPicture = 250.0f * 250.0f;
     // The first step after the first play's match (steps 1-10 lie before it).
     static constexpr int kAfterMatchStep = 11;
 
@@ -71,7 +76,8 @@ public:
 
     void Awake() override;
     void OnDisable() override;
-    // {"DescCode": [...], "DescCodeGameFail": [...], "DescCodeBattleMode": [...], and the paths of
+    // {"DescCode": [...], "DescCodeGameFail": [...], "DescCodeBattleMode": [...],
+    // "TextBoxSizes": [[w, h], ...], and the paths of
     // the controls the steps point at: "ButtonPlay": "UIManager/UIMain/...", ...}
     void Load(const nlohmann::json& values) override;
 
@@ -98,6 +104,9 @@ private:
     void EnterPointer(const Pointer& p);
     void SetUpTarget(const Pointer& p);
     void PointAt(eng::GameObject* target, bool useArrow2);
+    void PlaceText(eng::Vec2 preferred, const std::vector<eng::Rect>& keepClear);
+    std::vector<eng::Rect> ReadOnScreen(float largestPicture) const;
+    std::vector<eng::Rect> PanelEdges(float smallestPanel) const;
     void EnterAttackLesson();
     void EnterFreeAttack();
     void EnterClosing(float before, bool dim);
@@ -123,6 +132,9 @@ private:
     std::vector<int> DescCode;
     std::vector<int> DescCodeGameFail;
     std::vector<int> DescCodeBattleMode;
+    // The text box's shapes, tried in order where it would cover something (the first is the
+    // template's own size when none are given).
+    std::vector<eng::Vec2> TextBoxSizes;
 
     // Run-time state.
     int step = 0;

@@ -3,6 +3,7 @@
 // was stopped, the free weapon upgrade after a lost match and the league introduction. The whole
 // first play runs in tests/scripts/FirstPlayTutorial.script.
 #include <string>
+#include <vector>
 
 #include "battle/fighter/PlayCharacter.h"
 #include "battle/match/GamePlayManager.h"
@@ -13,6 +14,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/store/PrefsStore.h"
@@ -70,6 +72,40 @@ protected:
     UserDataManager* data = nullptr;
     UITutorialManager* director = nullptr;
     GameManager* game = nullptr;
+};
+
+// The texts and buttons under `root` that the tutorial's text box lies over, where they show
+// (outside their scroll views' masks nothing shows).
+std::vector<std::string> UnderTheTextBox(eng::World& world, const std::string& root) {
+    std::vector<std::string> covered;
+    eng::GameObject* box = world.Find("UIManager/UITutorial/ButtonParent/Description");
+    eng::GameObject* top = world.Find(root);
+    if (!box || !top || !box->activeInHierarchy()) return {"<no text box>"};
+    const eng::Rect at = box->GetComponent<eng::RectTransform>()->WorldRect();
+    auto overlaps = [](const eng::Rect& a, const eng::Rect& b) {
+        return a.x < b.xMax() - 0.5f && b.x < a.xMax() - 0.5f && a.y < b.yMax() - 0.5f && b.y < a.yMax() - 0.5f;
+    };
+    auto check = [&](const eng::Component& part) {
+        const eng::GameObject& g = part.gameObject();
+        if (!part.isActiveAndEnabled() || !g.activeInHierarchy()) return;
+        bool under = false;
+        for (const eng::GameObject* p = &g; p && !under; p = p->parent()) under = p == top;
+        if (!under) return;
+        const eng::Rect r = g.GetComponent<eng::RectTransform>()->WorldRect();
+        for (const eng::GameObject* p = g.parent(); p; p = p->parent())
+            if (p->GetComponent<eng::RectMask>() && !overlaps(r, p->GetComponent<eng::RectTransform>()->WorldRect()))
+                return;
+        if (overlaps(r, at)) covered.push_back(g.name());
+    };
+    for (const eng::Text* text : world.FindObjectsOfType<eng::Text>())
+        if (!text->text().empty() && text->color().a > 0.01f) check(*text);
+    for (const eng::Button* button : world.FindObjectsOfType<eng::Button>()) check(*button);
+    return covered;
+}
+
+struct TextBoxCase {
+    int step;
+    UIPage page;
 };
 
 // Each event enters its step at once: the step it overtakes sets nothing up any more, and what it
@@ -229,9 +265,10 @@ TEST_F(TutorialTest, ALostWorldTourMatchLeadsToAFreeWeaponUpgrade) {
 
     // 101, 102: the result's chest opened without a video, its weapon cards picked.
     const std::string lifted = std::string("UIManager/UITutorial/ButtonParent/");
-    ASSERT_TRUE(Run("until " + lifted + "buttonShowAds active 5\nshot shots/tutorial_step101_lost.png\n"
-                    "press " + lifted + "buttonShowAds\n"
-                    "until " + lifted + "Slot0 active 8"));
+    ASSERT_TRUE(Run("until " + lifted + "buttonShowAds active 5\nshot shots/tutorial_step101_lost.png"));
+    // The text box leaves the DEFEAT ribbon, the reward and the video's note readable.
+    EXPECT_EQ(UnderTheTextBox(t.world, result), std::vector<std::string>{});
+    ASSERT_TRUE(Run("press " + lifted + "buttonShowAds\nuntil " + lifted + "Slot0 active 8"));
     EXPECT_EQ(director->currentStep(), 102);
     ASSERT_TRUE(Run("press " + lifted + "Slot0\nuntil " + result + " inactive 8"));
     // 103 to 105: the round again, its fighter's upgrade view, the weapon's upgrade for no gold.
@@ -425,6 +462,32 @@ TEST_F(TutorialTest, APointerCoversNothingAroundItsControl) {
             if (!text->text().empty()) check(*text, text->color().a);
         for (const eng::Image* image : t.world.FindObjectsOfType<eng::Image>()) check(*image, image->color().a);
         ASSERT_TRUE(Run(std::string("press ") + kLayer + "/Blocker"));
+        director->ReturnLobby();
+        t.Frames(2);
+    }
+}
+
+// Every step's text box lies where the player reads nothing of the page under it: not over the
+// round list, the fighter cards, the weapon's name or the skill cards, whatever it points at.
+TEST_F(TutorialTest, TheTextBoxCoversNothingOfThePageUnderIt) {
+    const TextBoxCase cases[] = {{1, UIPage::page_WorldTour},
+                                 {2, UIPage::page_WorldTour},
+                                 {3, UIPage::page_WorldTourCharacterSelect},
+                                 {12, UIPage::page_WorldTourCharacterSelect},
+                                 {13, UIPage::page_CharacterUpgrade},
+                                 {104, UIPage::page_WorldTourCharacterSelect},
+                                 {105, UIPage::page_CharacterUpgrade},
+                                 {201, UIPage::page_Main},
+                                 {202, UIPage::page_Main}};
+    data->SetTutorialFinish();
+    game->SetGameMode(GameMode::Mode_WorldTour);
+    for (const TextBoxCase& c : cases) {
+        SCOPED_TRACE(c.step);
+        ui->ChangeLobbyPage(c.page);
+        t.Frames(2);
+        director->ResumeTutorial(c.step);
+        t.Frames(70);
+        EXPECT_EQ(UnderTheTextBox(t.world, "UIManager/UIMain"), std::vector<std::string>{});
         director->ReturnLobby();
         t.Frames(2);
     }

@@ -6,6 +6,10 @@
 
 #include "core/LocalizeManager.h"
 #include "engine/host/Analytics.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "popups/result/ResultPopupFixture.h"
 #include "popups/result/UIPopup_BattleModeGameResult.h"
 #include "popups/result/UIPopup_GameResult.h"
@@ -172,6 +176,39 @@ TEST_F(Result, WhatTheMatchEndCreditedIsShownNeverCreditedAgain) {
     ASSERT_TRUE(Run(std::string("wait 1.1\nexpect ") + At(kResult, "Buttons/buttonShowAds") + " active"));
     const int after = UserDataManager::instance()->GetUserChestInfo(1) ? UserDataManager::instance()->GetUserChestInfo(1)->amount : 0;
     EXPECT_EQ(after, chests);
+}
+
+// A claimed chest flies to the shop icon, which shows beside the currency bar and the rank box,
+// never over a counter of the bar, the rank or the outcome's ribbon.
+TEST_F(Result, TheClaimedChestsShopIconCoversNothing) {
+    standings.prev = 9;
+    standings.now = 7;
+    info.rankData = true;
+    info.result = 2;
+    ChestReward(1);
+    OpenResult();
+    ASSERT_TRUE(Run(std::string("press ") + At(kResult, "Buttons/buttonOpen")));
+    ASSERT_TRUE(Run(std::string("expect ") + At(kResult, "Main_ChestShop") + " active\nexpect " + At(kResult, "Ranking") +
+                    " active\nexpect UIManager/UIGoldGemRoot active"));
+    eng::GameObject* icon = t.world.Find(At(kResult, "Main_ChestShop"));
+    const eng::Rect at = icon->GetComponent<eng::RectTransform>()->WorldRect();
+    std::vector<std::string> covered;
+    auto check = [&](const eng::Component& part, float alpha) {
+        const eng::GameObject& g = part.gameObject();
+        if (!part.isActiveAndEnabled() || !g.activeInHierarchy() || alpha <= 0.01f) return;
+        bool mine = false, onScreen = false;
+        for (const eng::GameObject* p = &g; p; p = p->parent()) {
+            mine = mine || p == icon;
+            onScreen = onScreen || p->name() == "Popup_GameResult" || p->name() == "UIGoldGemRoot";
+        }
+        const eng::Rect r = g.GetComponent<eng::RectTransform>()->WorldRect();
+        if (mine || !onScreen || r.width * r.height > 300 * 300) return;  // the panels behind
+        if (r.x < at.xMax() && at.x < r.xMax() && r.y < at.yMax() && at.y < r.yMax()) covered.push_back(g.name());
+    };
+    for (const eng::Text* text : t.world.FindObjectsOfType<eng::Text>())
+        if (!text->text().empty()) check(*text, text->color().a);
+    for (const eng::Image* image : t.world.FindObjectsOfType<eng::Image>()) check(*image, image->color().a);
+    EXPECT_EQ(covered, std::vector<std::string>{});
 }
 
 // The first-play tutorial's round-1 chest: the first clear saved it, and the tutorial opens it
