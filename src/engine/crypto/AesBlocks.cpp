@@ -7,9 +7,14 @@
 #define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/aes.h>
 
+#if defined(__x86_64__) || defined(__i386__)
+#define TOBREL_AES_WIDE 1
 #include <immintrin.h>
+#endif
 
 namespace eng::aes {
+
+#ifdef TOBREL_AES_WIDE
 namespace {
 
 constexpr int kRounds = 14;
@@ -99,6 +104,17 @@ WIDE void DecryptWide(const unsigned char* key, const unsigned char* in, unsigne
         chain = block;
     }
 }
+
+#else
+// Other processors: no wide path; HasWideInstructions() says so and nothing calls these.
+bool HasWideInstructions() { return false; }
+void EncryptWide(const unsigned char* key, const unsigned char* in, unsigned char* out, size_t bytes) {
+    EncryptPortable(key, in, out, bytes);
+}
+void DecryptWide(const unsigned char* key, const unsigned char* in, unsigned char* out, size_t bytes) {
+    DecryptPortable(key, in, out, bytes);
+}
+#endif
 
 void EncryptPortable(const unsigned char* key, const unsigned char* in, unsigned char* out, size_t bytes) {
     AES_KEY schedule;
