@@ -53,7 +53,7 @@ LanguageInfo LocalizeManager::Word(int id) const {
 void LocalizeManager::ApplyWord(eng::Text& text, int id) const {
     if (const LanguageInfo* w = GetLanguageWord(id, language)) {
         text.SetText(w->Text);
-        text.SetFontSize(w->FontSize);
+        text.SetWordFontSize(w->FontSize);
     } else {
         text.SetText(kNoData);
     }

@@ -25,7 +25,7 @@ void UILocalize::SetLanguage(LanguageType language) {
         return;
     }
     text->SetText(word->Text);
-    text->SetFontSize(word->FontSize);
+    text->SetWordFontSize(word->FontSize);
 }
 
 void UILocalize::Load(const nlohmann::json& values) { WordCode = values.value("WordCode", WordCode); }

@@ -16,6 +16,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextKinds.h"
 #include "engine/util/Log.h"
 #include "flow/GameComponents.h"
 #include "flow/GameWiring.h"
@@ -194,4 +196,65 @@ TEST(Content, AListsStepButtonsAreSolidCapsAtItsEnds) {
         }
     }
     EXPECT_GE(caps, 8);  // the fighter lists' and the skill list's arrows
+}
+
+namespace {
+
+// Every Text entry of a node that sets a size of its own, as "path" lines.
+void RawSizes(const nlohmann::json& node, const std::string& path, std::vector<std::string>& out) {
+    if (node.is_object()) {
+        if (node.value("type", "") == "Text" && node.contains("fontSize")) out.push_back(path);
+        for (const auto& [key, value] : node.items()) RawSizes(value, path + "/" + key, out);
+    } else if (node.is_array()) {
+        for (size_t i = 0; i < node.size(); ++i) RawSizes(node[i], path + "/" + std::to_string(i), out);
+    }
+}
+
+void TextsWithoutAKind(const eng::GameObject& g, const std::string& path, std::vector<std::string>& out) {
+    if (auto* text = g.GetComponent<eng::Text>()) {
+        const auto size = eng::TextKinds::Size(text->kind());
+        if (text->kind().empty() || !size)
+            out.push_back(path + ": no known kind (\"" + text->kind() + "\")");
+        else if (*size != text->fontSize())
+            out.push_back(path + ": " + std::to_string(text->fontSize()) + " is not its kind's size");
+    }
+    for (const auto& child : g.children()) TextsWithoutAKind(*child, path + "/" + child->name(), out);
+}
+
+}  // namespace
+
+// Every label the templates and screens make names a kind of the kinds' table and is drawn at
+// its size: no text sets a size of its own, so labels of one kind read alike on every screen.
+TEST(Content, EveryTextIsOfAKnownKind) {
+    EXPECT_GE(eng::TextKinds::Names().size(), 5u);
+    int texts = 0;
+    auto check = [&](const std::string& name, eng::World& world) {
+        SCOPED_TRACE(name);
+        std::vector<std::string> bad;
+        for (const auto& root : world.roots()) {
+            TextsWithoutAKind(*root, root->name(), bad);
+            std::vector<const eng::GameObject*> todo{root.get()};
+            while (!todo.empty()) {
+                const eng::GameObject* g = todo.back();
+                todo.pop_back();
+                texts += g->GetComponent<eng::Text>() ? 1 : 0;
+                for (const auto& ch : g->children()) todo.push_back(ch.get());
+            }
+        }
+        EXPECT_TRUE(bad.empty()) << Joined(bad);
+    };
+    for (const auto& name : NamesUnder("templates")) {
+        ContentWorld t;
+        ASSERT_NE(eng::Templates::Instantiate(t.world, name), nullptr) << name;
+        check(name, t.world);
+        std::vector<std::string> raw;
+        RawSizes(*eng::Templates::Find(name), name, raw);
+        EXPECT_TRUE(raw.empty()) << "a size of its own:" << Joined(raw);
+    }
+    for (const auto& name : eng::Templates::ScreenNames()) {
+        ContentWorld t;
+        ASSERT_TRUE(eng::Templates::InstantiateScreen(t.world, name)) << name;
+        check(name, t.world);
+    }
+    EXPECT_GE(texts, 300);
 }

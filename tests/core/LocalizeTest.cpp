@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "core/UILocalize.h"
 #include "data/tables/TableManager.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextKinds.h"
 #include "engine/util/Log.h"
 #include "support/TestWorld.h"
 
@@ -116,4 +118,40 @@ TEST(LocalizeTest, WithoutAnotherSourceWordsComeFromTheGameTables) {
     EXPECT_EQ(manager->Word(47).Text, "Yes");
     EXPECT_EQ(manager->Word(47).FontSize, 30);
     EXPECT_EQ(manager->Word(-1).Text, "no data");
+}
+
+// A label of a kind keeps its kind's size whatever its word's size, in every language and by
+// either way a word reaches it (its own word code, or code that sets the word); a text with no
+// kind takes the word's size.
+TEST(LocalizeTest, ALabelOfAKindKeepsItsKindsSizeAcrossWords) {
+    LocalizeFixture f;
+    const int title = eng::TextKinds::Size("title").value_or(-1);
+    ASSERT_GT(title, 0);
+    ASSERT_NE(title, 30);
+    ASSERT_NE(title, 28);
+    eng::Text* label = f.ScreenText("Label", 100, "");
+    label->Load(nlohmann::json{{"kind", "title"}});
+    auto* filled = f.t.world.CreateObject("Filled")->AddComponent<eng::Text>();
+    filled->Load(nlohmann::json{{"kind", "title"}});
+    eng::Text* plain = f.ScreenText("Plain", 100, "");
+    f.manager->ChangeLanguage(LanguageType::ZH_chs);
+    f.t.Frames(1);
+    f.manager->SetWordText(*filled, 100);
+    EXPECT_EQ(label->text(), "开始");
+    EXPECT_EQ(label->fontSize(), title);
+    EXPECT_EQ(filled->fontSize(), title);
+    EXPECT_EQ(plain->fontSize(), 30);
+    f.manager->ChangeLanguage(LanguageType::ENG);
+    EXPECT_EQ(label->text(), "Start");
+    EXPECT_EQ(label->fontSize(), title);
+    EXPECT_EQ(filled->text(), "Start");
+    EXPECT_EQ(filled->fontSize(), title);
+    EXPECT_EQ(plain->fontSize(), 28);
+
+    eng::LogCapture log;
+    auto* unknown = f.t.world.CreateObject("Unknown")->AddComponent<eng::Text>();
+    unknown->Load(nlohmann::json{{"kind", "no such kind"}, {"fontSize", 17}});
+    EXPECT_TRUE(unknown->kind().empty());
+    EXPECT_EQ(unknown->fontSize(), 17);
+    EXPECT_TRUE(log.Contains("text kind \"no such kind\""));
 }

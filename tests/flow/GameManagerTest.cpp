@@ -367,3 +367,31 @@ TEST(GameBootStages, TheGameScreenReplacesEveryStandInOfTheWiring) {
         EXPECT_NE(pair.second, pair.first) << name << " is still the stand-in";
     }
 }
+
+// The preview fighter's floor shows with the fighter: on a select page it stands on it, while the
+// league pages, which put the stage up with no preview fighter, show no bare floor under their
+// slots.
+TEST(GameBootStages, ThePreviewFloorShowsWithThePreviewFighter) {
+    RegisterGameComponents();
+    TestWorld t;
+    GameWiring wiring(t.world);
+    ASSERT_TRUE(t.world.LoadScreen("Game"));
+    wiring.GameScreenLoaded(*UIManager::instance());
+    t.Frames(2);
+    GameManager* game = GameManager::instance();
+    game->SetLobbyStage(2);
+    eng::GameObject* stage = t.world.Find("CharacterSelectStage");
+    ASSERT_NE(stage, nullptr);
+    eng::GameObject* floor = stage->FindChild("PreviewFloor");
+    eng::GameObject* fighter = stage->FindChild("LobbyCharacter0");
+    ASSERT_NE(floor, nullptr);
+    ASSERT_NE(fighter, nullptr);
+    game->RemoveLobbyCharacter(0);
+    EXPECT_FALSE(fighter->activeInHierarchy());
+    EXPECT_FALSE(floor->activeInHierarchy());
+    game->SetLobbyCharacter(0, 1);
+    EXPECT_TRUE(fighter->activeInHierarchy());
+    EXPECT_TRUE(floor->activeInHierarchy());
+    game->RemoveLobbyCharacter(0);
+    EXPECT_FALSE(floor->activeInHierarchy());
+}

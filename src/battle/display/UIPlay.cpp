@@ -308,7 +308,7 @@ void UIPlay::ShowRoundTitle(int round) {
     if (!RoundTitle) return;
     RoundTitle->gameObject().SetActive(true);
     const LanguageInfo word = LocalizeManager::IsInstance() ? LocalizeManager::instance()->Word(kRoundWord) : LanguageInfo{};
-    if (word.FontSize > 0) RoundTitle->SetFontSize(word.FontSize);
+    if (word.FontSize > 0) RoundTitle->SetWordFontSize(word.FontSize);
     std::string title = word.Text;
     const std::string number = std::to_string(round);
     if (const size_t at = title.find("{0}"); at != std::string::npos)

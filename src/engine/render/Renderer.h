@@ -39,6 +39,7 @@ struct TextDraw {
     std::string_view text;
     PixelRect rect;
     int fontSize = 14;
+    bool fit = false;  // shrunk as far as half its size when it does not fit its box
     Color color{};
     TextAlign horizontal = TextAlign::Middle;
     TextAlign vertical = TextAlign::Middle;

@@ -175,8 +175,11 @@ void SdlRenderer::Impl::BlitSliced(SDL_Texture* tex, const SpriteDraw& d, SDL_Co
     const int sl = px(b.left, tw), sr = std::min(px(b.right, tw), tw - sl);
     const int st = px(b.top, th), sb = std::min(px(b.bottom, th), th - st);
     const int sx[4] = {0, sl, tw - sr, tw}, sy[4] = {0, st, th - sb, th};
-    const float dx[4] = {d.rect.x, d.rect.x + l, d.rect.x + d.rect.w - r, d.rect.x + d.rect.w};
-    const float dy[4] = {d.rect.y, d.rect.y + t, d.rect.y + d.rect.h - bt, d.rect.y + d.rect.h};
+    // Piece edges on whole pixels: pieces that meet between pixels leave a seam where each is
+    // rounded its own way.
+    auto edge = [](float v) { return std::round(v); };
+    const float dx[4] = {edge(d.rect.x), edge(d.rect.x + l), edge(d.rect.x + d.rect.w - r), edge(d.rect.x + d.rect.w)};
+    const float dy[4] = {edge(d.rect.y), edge(d.rect.y + t), edge(d.rect.y + d.rect.h - bt), edge(d.rect.y + d.rect.h)};
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             const SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
@@ -205,7 +208,9 @@ void SdlRenderer::Impl::Label(const SpriteDraw& d, SDL_Color placeholder) {
 void SdlRenderer::DrawText(const TextDraw& d) {
     const int wrap = d.rect.w >= 1 ? static_cast<int>(std::min(d.rect.w, 8192.0f)) : 0;
     const int align = d.horizontal == TextAlign::Start ? 0 : d.horizontal == TextAlign::End ? 2 : 1;
-    const SdlTextCache::Line* line = impl_->texts->Get(d.text, d.fontSize, wrap, align);
+    const int size = d.fit && wrap > 0 ? impl_->texts->FitSize(d.text, d.fontSize, wrap, static_cast<int>(d.rect.h + 0.5f), align)
+                                       : d.fontSize;
+    const SdlTextCache::Line* line = impl_->texts->Get(d.text, size, wrap, align);
     if (!line) return;
     const SDL_Color c = ToSdl(d.color);
     SDL_SetTextureColorMod(line->texture, c.r, c.g, c.b);

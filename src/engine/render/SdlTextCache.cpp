@@ -269,6 +269,41 @@ const SdlTextCache::Line* SdlTextCache::Get(std::string_view whole, int fontSize
     return stored.texture ? &stored : nullptr;
 }
 
+int SdlTextCache::FitSize(std::string_view whole, int fontSize, int boxWidth, int boxHeight, int align) {
+    if (whole.empty() || !hasFont() || boxWidth < 1) return fontSize;
+    const std::string_view text = Utf8Prefix(whole, kMaxDrawnChars);
+    std::string key = TextFonts::Language() + '\x1f' + std::to_string(fontSize) + ':' + std::to_string(boxWidth) + 'x' +
+                      std::to_string(boxHeight) + ':' + std::to_string(align) + ':';
+    key.append(text);
+    if (auto it = fits_.find(key); it != fits_.end()) return it->second;
+    const int smallest = std::max(kMinFontSize, (fontSize + 1) / 2);
+    int size = fontSize;
+    for (; size > smallest; --size) {
+        const Line* line = Get(text, size, boxWidth, align);
+        if (!line) return fontSize;
+        if (line->w > boxWidth + 1) continue;
+        if (line->h <= boxHeight + 1) break;
+        const Line* own = Get(text, size, 0, align);  // broken only where the text breaks
+        if (own && line->h <= own->h) break;
+    }
+    // One word (a name, a Japanese or Chinese label, which may break between any two letters)
+    // is drawn a little smaller on one line rather than with its last letters on a line of
+    // their own.
+    if (text.find(' ') == std::string_view::npos && text.find('\n') == std::string_view::npos)
+        for (int s = size; s >= std::max(smallest, (fontSize * 3 + 3) / 4); --s) {
+            const Line* line = Get(text, s, boxWidth, align);
+            const Line* own = Get(text, s, 0, align);
+            if (!line || !own) break;
+            if (line->h <= own->h && line->w <= boxWidth + 1) {
+                size = s;
+                break;
+            }
+        }
+    if (fits_.size() > 4096) fits_.clear();  // texts come and go (counts, times): no long memory
+    fits_[key] = size;
+    return size;
+}
+
 void SdlTextCache::EndFrame() {
     ++frame_;
     std::erase_if(lines_, [this](auto& kv) {

@@ -33,6 +33,12 @@ public:
     // aligned inside the block by `align` (0 start, 1 middle, 2 end); null without a font.
     // Only the first 256 characters of a text are drawn.
     const Line* Get(std::string_view text, int fontSize, int wrapWidth, int align = 1);
+    // The largest size, fontSize at most and no less than half of it, at which the text fits a
+    // box of boxWidth x boxHeight pixels: no line wider than the box, and no more lines than the
+    // text's own when that is taller than the box (one line may stand over a low box, as it is
+    // laid out to); one word that would wrap is put on one line when that takes no more than a
+    // quarter off its size. Remembered per text, size and box.
+    int FitSize(std::string_view text, int fontSize, int boxWidth, int boxHeight, int align = 1);
     // Ends a frame: lines unused for a while are freed.
     void EndFrame();
 
@@ -50,6 +56,7 @@ private:
     bool ready_ = false;
     std::map<FontKey, TTF_Font*> fonts_;
     std::unordered_map<std::string, Line> lines_;
+    std::unordered_map<std::string, int> fits_;
     long frame_ = 0;
 };
 

@@ -56,6 +56,7 @@ void DrawText(const Text& text, const PixelRect& rect, const UiView& view, Rende
                        view.pixelsPerUnit();
     if (!(size >= 1.0f) || size > 1000.0f) return;
     d.fontSize = static_cast<int>(size + 0.5f);
+    d.fit = !text.kind().empty();  // a label of a kind keeps to its box
     d.color = text.color();
     r.DrawText(d);
 }

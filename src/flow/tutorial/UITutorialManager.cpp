@@ -356,7 +356,7 @@ void UITutorialManager::ShowText(int code) {
         const TableManager* tables = TableManager::instance();
         if (const LanguageInfo* word = code >= 0 ? tables->GetLanguageWord(code, tables->DisplayLanguage()) : nullptr) {
             DescText->SetText(word->Text);
-            DescText->SetFontSize(word->FontSize);
+            DescText->SetWordFontSize(word->FontSize);
         } else {
             DescText->SetText(kNoData);
         }

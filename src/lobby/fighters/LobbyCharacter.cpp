@@ -5,11 +5,28 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 
+#include <nlohmann/json.hpp>
+
 void LobbyCharacter::Awake() {
     OnWake();
     if (objectRigidobody2d) objectRigidobody2d->SetConstraints(eng::Rigidbody::Constraints::None);
     objectRigidobody2d = gameObject().GetComponent<eng::Rigidbody>();
 }
+
+void LobbyCharacter::Load(const nlohmann::json& values) {
+    Character::Load(values);
+    floorName_ = values.value("floor", floorName_);
+}
+
+void LobbyCharacter::ShowFloor(bool on) {
+    if (floorName_.empty()) return;
+    if (eng::GameObject* stage = gameObject().parent())
+        if (eng::GameObject* floor = stage->FindChild(floorName_)) floor->SetActive(on);
+}
+
+void LobbyCharacter::OnEnable() { ShowFloor(true); }
+
+void LobbyCharacter::OnDisable() { ShowFloor(false); }
 
 void LobbyCharacter::PlayJumpAnim(int /*dir*/) {
     if (eng::GameObject* m = PlayerModel.get())

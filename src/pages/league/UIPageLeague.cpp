@@ -235,7 +235,7 @@ void UIPageLeague::SetRankChange() {
     std::string text = MyRankChange->text();
     if (const LanguageInfo* w = tables->GetLanguageWord(word, tables->DisplayLanguage())) {
         text = w->Text;
-        if (w->FontSize > 0) MyRankChange->SetFontSize(w->FontSize);
+        if (w->FontSize > 0) MyRankChange->SetWordFontSize(w->FontSize);
     }
     if (now == start) text += " " + std::to_string(now);
     else text += " " + std::to_string(start) + "->" + std::to_string(now);

@@ -31,7 +31,7 @@ void SetWord(eng::Text* text, const LanguageInfo* word) {
         return;
     }
     text->SetText(word->Text);
-    if (word->FontSize > 0) text->SetFontSize(word->FontSize);
+    if (word->FontSize > 0) text->SetWordFontSize(word->FontSize);
 }
 
 void SetCharacterName(eng::Text* text, int characterNo) {

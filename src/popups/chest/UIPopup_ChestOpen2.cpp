@@ -17,6 +17,7 @@
 #include "flow/shell/UIGoodsList.h"
 #include "flow/shell/UIManager.h"
 #include "flow/shell/UIPopupManager.h"
+#include "engine/ui/RectTransform.h"
 #include "flow/shell/WidgetBind.h"
 #include "popups/OwnClose.h"
 #include "popups/chest/UIItem_ChestReward.h"
@@ -33,6 +34,7 @@ void UIPopup_ChestOpen2::Load(const nlohmann::json& values) {
     if (auto it = values.find("OpenSND"); it != values.end()) OpenSND = eng::AudioClip::FromJson(*it);
     if (auto it = values.find("slotStep"); it != values.end() && it->is_array() && it->size() == 2)
         slotStep_ = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+    slotGrowth_ = values.value("slotGrowth", slotGrowth_);
 }
 
 void UIPopup_ChestOpen2::BindWidgets() {
@@ -77,17 +79,26 @@ void UIPopup_ChestOpen2::MakeSlots() {
     }
 }
 
-// Up to five a row, the rows and each row's slots centred: a small chest fills the middle of the
-// panel instead of its upper left corner.
+// Up to five a row, the rows and each row's slots centred, and grown (up to slotGrowth) to fill
+// the slots' box: a small chest fills the middle of the panel instead of a corner of it.
 void UIPopup_ChestOpen2::ArrangeSlots(int shown) {
     constexpr int kColumns = 5;
     const int rows = (shown + kColumns - 1) / kColumns;
+    const int columns = std::min(shown, kColumns);
+    float scale = 1;
+    if (auto* box = itemParent ? itemParent->GetComponent<eng::RectTransform>() : nullptr; box && rows > 0) {
+        const eng::Vec2 room = box->sizeDelta();
+        scale = std::min({slotGrowth_, room.x / (columns * slotStep_[0]), room.y / (rows * slotStep_[1])});
+        scale = std::max(scale, 1.0f);
+    }
     for (int i = 0; i < shown && i < static_cast<int>(itemList.size()); ++i) {
         const int row = i / kColumns;
         const int inRow = std::min(kColumns, shown - row * kColumns);
-        const float x = (i % kColumns - (inRow - 1) / 2.0f) * slotStep_[0];
-        const float y = ((rows - 1) / 2.0f - row) * slotStep_[1];
-        itemList[i]->gameObject().SetLocalPosition({x, y, 0});
+        const float x = (i % kColumns - (inRow - 1) / 2.0f) * slotStep_[0] * scale;
+        const float y = ((rows - 1) / 2.0f - row) * slotStep_[1] * scale;
+        eng::GameObject& g = itemList[i]->gameObject();
+        g.SetLocalPosition({x, y, 0});
+        g.SetLocalScale({scale, scale, 1});
     }
 }
 

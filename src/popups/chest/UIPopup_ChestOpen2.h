@@ -98,6 +98,7 @@ private:
     std::string itemTemplate_ = "ui/popups/chest/ChestRewardSlot";
     float openSeconds_ = 0.8f;
     std::array<float, 2> slotStep_{170, 200};
+    float slotGrowth_ = 1;  // how far a few slots grow to fill their box
     EconomyLinks links_;
     VideoRequest video_;
     eng::Coroutine closeCo_;

@@ -190,7 +190,7 @@ void UIPopup_ChestShop::StartWait(int waitTime) {
 
 eng::Task UIPopup_ChestShop::Countdown(float seconds) {
     const LanguageInfo word = LocalizeManager::instance()->Word(kRefreshWord);
-    if (cardRefreshRemainTime && word.FontSize > 0) cardRefreshRemainTime->SetFontSize(word.FontSize);
+    if (cardRefreshRemainTime && word.FontSize > 0) cardRefreshRemainTime->SetWordFontSize(word.FontSize);
     auto write = [&] {
         if (cardRefreshRemainTime) cardRefreshRemainTime->SetText(word.Text + TimeText(seconds));
     };

@@ -52,5 +52,5 @@ TEST_F(UIPlayTest, LayoutBuildsThePinnedObjectTree) {
     std::string dump;
     Dump(play.gameObject(), play.gameObject().name(), dump);
     if (const char* file = std::getenv("TOBREL_DUMP_LAYOUT")) std::ofstream(file) << dump;
-    EXPECT_EQ(fmt::format("{:016x}", Fnv1a(dump)), "f5a0326643020903");
+    EXPECT_EQ(fmt::format("{:016x}", Fnv1a(dump)), "dea0da70ef111a00");
 }

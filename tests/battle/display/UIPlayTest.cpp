@@ -318,7 +318,9 @@ TEST_F(UIPlayTest, CountdownAndRoundTitleShowTheirWordsInThePlayersLanguage) {
     EXPECT_TRUE(Shown("StartCountPlate"));
     play.SetStartCount(UIPlay::kFightCue);
     EXPECT_EQ(play.startCount()->text(), "开战！");
-    EXPECT_EQ(play.startCount()->fontSize(), 96);
+    // The count is a label of a kind: the cue keeps the count's size, not its word's (96).
+    EXPECT_EQ(play.startCount()->fontSize(), layoutSize);
+    EXPECT_NE(layoutSize, 96);
     play.SetStartCount("");
     EXPECT_FALSE(Shown("StartCountPlate"));
     // The next match counts down at the layout's size again, not the word's.

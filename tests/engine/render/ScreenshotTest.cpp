@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -351,4 +352,98 @@ TEST(SdlRenderer, AVeryLongTextDrawsAsItsFirst256Characters) {
     if (beginning.empty()) GTEST_SKIP() << "no font";
     EXPECT_EQ(draw(whole, "whole"), beginning);
     EXPECT_NE(draw(eng::Utf8Prefix(whole, 200), "shorter"), beginning);
+}
+
+namespace {
+
+struct Ink {
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+    int width() const { return x1 - x0 + 1; }
+    int height() const { return y1 - y0 + 1; }
+};
+
+// Where a text drawn on black leaves ink.
+Ink InkOf(const eng::TextDraw& d, int w, int h, const std::string& path) {
+    Ink ink;
+    auto r = eng::SdlRenderer::CreateSoftware(w, h);
+    if (!r || !r->hasFont()) return ink;
+    r->BeginFrame({0, 0, 0, 1});
+    r->DrawText(d);
+    r->EndFrame();
+    if (!r->SavePng(path)) return ink;
+    auto img = eng::PixelImage::Load(path);
+    if (!img) return ink;
+    const eng::Rgba black{0, 0, 0, 255};
+    for (int y = 0; y < img->height(); ++y)
+        for (int x = 0; x < img->width(); ++x)
+            if (!(img->At(x, y) == black)) {
+                ink.x0 = std::min(ink.x0, x), ink.x1 = std::max(ink.x1, x);
+                ink.y0 = std::min(ink.y0, y), ink.y1 = std::max(ink.y1, y);
+            }
+    return ink;
+}
+
+}  // namespace
+
+// A label of a kind is drawn at its size while it fits its box; a word wider than the box, or
+// lines that wrap taller than it, are drawn smaller until they fit; one line over a low box keeps
+// its size (boxes are laid out a little lower than their line); one word that would wrap (in
+// Japanese between any two letters) goes on one line a little smaller.
+TEST(SdlRenderer, ALabelShrinksOnlyWhenItDoesNotFitItsBox) {
+    enum Expect { Keeps, IntoTheBox, OnOneLine };
+    struct Case {
+        const char* language;
+        const char* text;
+        float w, h;
+        Expect expect;
+    } cases[] = {
+        {"ENG", "Upgrade", 200, 44, Keeps},
+        {"ENG", "Start", 200, 20, Keeps},
+        {"ENG", "Survival League", 200, 110, Keeps},
+        {"DE", "Charakterkarten", 110, 44, IntoTheBox},
+        {"ENG", "Watch a video for more", 150, 36, IntoTheBox},
+        {"JA", "\u30B5\u30D0\u30A4\u30D0\u30EB\u30EA\u30FC\u30B0", 200, 110, OnOneLine},  // survival league
+    };
+    const std::string previous = eng::TextFonts::Language();
+    TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        eng::TextFonts::SetLanguage(c.language);
+        eng::TextDraw d;
+        d.text = c.text;
+        d.rect = {20, 20, c.w, c.h};
+        d.fontSize = 28;
+        d.color = {1, 1, 1, 1};
+        const Ink free = InkOf(d, 400, 200, (folder.path() / "free.png").string());
+        d.fit = true;
+        const Ink fitted = InkOf(d, 400, 200, (folder.path() / "fitted.png").string());
+        d.fit = false;
+        d.rect.w = 0;  // its own lines only
+        const Ink own = InkOf(d, 400, 200, (folder.path() / "own.png").string());
+        if (free.x1 < 0) {
+            eng::TextFonts::SetLanguage(previous);
+            GTEST_SKIP() << "no font";
+        }
+        ASSERT_GE(fitted.x1, 0);
+        switch (c.expect) {
+            case Keeps:
+                EXPECT_EQ(fitted.width(), free.width());
+                EXPECT_EQ(fitted.height(), free.height());
+                break;
+            case IntoTheBox:
+                EXPECT_TRUE(free.width() > c.w || free.height() > c.h) << "the case should not fit at its size";
+                EXPECT_LE(fitted.width(), c.w + 1);
+                EXPECT_LE(fitted.height(), c.h + 1);
+                EXPECT_GE(fitted.x0, 20 - 1);
+                EXPECT_GE(fitted.y0, 20 - 1);
+                break;
+            case OnOneLine:
+                EXPECT_GT(free.height(), own.height() * 3 / 2) << "the case should wrap at its size";
+                EXPECT_LE(fitted.height(), own.height());
+                EXPECT_LE(fitted.width(), c.w + 1);
+                EXPECT_GE(fitted.height(), own.height() * 3 / 4 - 1);  // not much smaller
+                break;
+        }
+    }
+    eng::TextFonts::SetLanguage(previous);
 }

@@ -5,6 +5,7 @@
 #include "data/save/UserDataManager.h"
 #include "data/tables/TableManager.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/shell/UIPopup_Notice.h"
 #include "popups/EconomyFixture.h"
@@ -236,3 +237,54 @@ TEST_F(ChestPick, SlotTilesShowStarsGaugeAndNewMarkAndCountThePickIn) {
 }
 
 }  // namespace
+
+namespace {
+
+eng::Rect WorldRectOf(const eng::GameObject* g) {
+    auto* rt = g ? g->GetComponent<eng::RectTransform>() : nullptr;
+    return rt ? rt->WorldRect() : eng::Rect{};
+}
+
+bool Overlap(const eng::Rect& a, const eng::Rect& b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+}  // namespace
+
+// The shown slots sit in the middle of the panel, between its title and its buttons, and a few
+// grow to fill it: up to three slots take up 40 % of the panel's height, ten still fit between title and
+// buttons without touching each other.
+TEST_F(ChestPick, TheSlotsFillTheMiddleOfThePanel) {
+    struct Case {
+        int rewards;
+        float minHeightShare;  // of the panel's height, the slots' block at least
+    };
+    for (const Case c : {Case{1, 0.4f}, Case{3, 0.4f}, Case{5, 0.35f}, Case{10, 0.6f}}) {
+        SCOPED_TRACE(testing::Message() << c.rewards << " rewards");
+        Open(std::vector<FindChestInfo>(c.rewards, Reward(GameItemType::gold, 0, 5, "Goods_Gold")), 0, 0);
+        eng::GameObject* popup = &Pick()->gameObject();
+        const eng::Rect panel = WorldRectOf(popup->FindChild("Panel"));
+        const eng::Rect title = WorldRectOf(popup->FindChild("Title"));
+        const eng::Rect buttons = WorldRectOf(popup->FindChild("ButtonSkip"));
+        eng::Rect block{1e9f, 1e9f, 0, 0};
+        float xMax = -1e9f, yMax = -1e9f;
+        std::vector<eng::Rect> slots;
+        for (int i = 0; i < c.rewards; ++i) {
+            const eng::Rect r = WorldRectOf(popup->FindChild("Slots/Slot" + std::to_string(i)));
+            slots.push_back(r);
+            block.x = std::min(block.x, r.x), block.y = std::min(block.y, r.y);
+            xMax = std::max(xMax, r.xMax()), yMax = std::max(yMax, r.yMax());
+        }
+        block.width = xMax - block.x, block.height = yMax - block.y;
+        EXPECT_NEAR(block.center().x, panel.center().x, 1.0f);
+        EXPECT_NEAR(block.center().y, (title.y + buttons.yMax()) / 2, 12.0f);
+        EXPECT_GE(block.height, c.minHeightShare * panel.height);
+        EXPECT_GE(block.x, panel.x);
+        EXPECT_LE(block.xMax(), panel.xMax());
+        EXPECT_FALSE(Overlap(block, title));
+        EXPECT_FALSE(Overlap(block, buttons));
+        for (size_t a = 0; a < slots.size(); ++a)
+            for (size_t b = a + 1; b < slots.size(); ++b) EXPECT_FALSE(Overlap(slots[a], slots[b])) << a << " and " << b;
+        ASSERT_TRUE(Press("ButtonSkip"));
+    }
+}
