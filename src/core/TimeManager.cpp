@@ -45,8 +45,8 @@ void TimeManager::SetServerTime(double t) {
 
 void TimeManager::Update() {
     const auto& time = world().time();
-    gameTime += time.unscaledDeltaTime();
-    scaledGameTime += time.deltaTime();
+    gameTime += static_cast<double>(time.unscaledDeltaTime());
+    scaledGameTime += static_cast<double>(time.deltaTime());
     if (setServerTime) currentServerTime += static_cast<double>(time.deltaTime());
 }
 

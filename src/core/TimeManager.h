@@ -5,8 +5,10 @@
 
 class TimeManager : public SceneSingleton<TimeManager> {
 public:
-    float GetGameTime() const { return gameTime; }
-    float GetScaledGameTime() const { return scaledGameTime; }
+    // Seconds of frames since the game began, unscaled and scaled. Doubles, so the difference of
+    // two readings is exact: a timer counts the same frames an hour into a run as at its start.
+    double GetGameTime() const { return gameTime; }
+    double GetScaledGameTime() const { return scaledGameTime; }
     double GetPausedTime() const { return pausedTime; }
 
     int GetCurrentTime() const;
@@ -24,8 +26,8 @@ public:
     void OnApplicationPause(bool paused) override;
 
 private:
-    float gameTime = 0;
-    float scaledGameTime = 0;
+    double gameTime = 0;
+    double scaledGameTime = 0;
     double pauseTime = 0;
     double pausedTime = 0;
     bool setServerTime = false;

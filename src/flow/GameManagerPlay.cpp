@@ -1,6 +1,9 @@
 // The match set-up of every mode: the lobby's selections and the league opponents turned into
 // one GameMatchInfo, the computer opponents drawn from the pools, and the match started.
 #include <algorithm>
+#include <string>
+
+#include <fmt/format.h>
 
 #include "battle/display/UIPlay.h"
 #include "battle/fighter/PlayCharacter.h"
@@ -19,6 +22,24 @@
 #include "flow/shell/UIPopupManager.h"
 
 namespace {
+
+// One fighter of a match's set-up, for the log: "no lv/weaponLv skill/skillLv ai".
+std::string Describe(const GamePlayCharacterInfo& f) {
+    return fmt::format(" {} {}/{} {}/{} ai{}", f.characterNo, f.lv, f.weaponLv, f.skillNo, f.skillLv, f.aiLv);
+}
+
+// A match's set-up in the log: when two runs of one seed part ways, this says whether they were
+// given the same match.
+void LogMatchSetUp(const GameMatchInfo& info, uint64_t matchNumber) {
+    std::string line = fmt::format("Match {} (mode {}, stage {}): blue", matchNumber, static_cast<int>(info.gameMode),
+                                   info.stageNo);
+    for (const auto& team : info.characterListBlue)
+        for (const auto& f : team) line += Describe(f);
+    line += "; red";
+    for (const auto& team : info.characterListRed)
+        for (const auto& f : team) line += Describe(f);
+    eng::Log::Info(line);
+}
 
 // Shown when a match cannot be set up from what the lobby handed over.
 constexpr int kNoMatchWord = 8600;
@@ -310,6 +331,7 @@ void GameManager::StartPlay() {
     match->gameObject().root()->SetActive(true);
     isGameEndResult = false;
     lastMatch_ = BuildMatchInfo();
+    LogMatchSetUp(*lastMatch_, world().matchNumber());
     if (!lastMatch_->characterListBlue.empty() && !lastMatch_->characterListBlue[0].empty())
         battleCharacterNo = lastMatch_->characterListBlue[0][0].characterNo;
     play_->Init();

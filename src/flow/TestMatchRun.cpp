@@ -20,7 +20,7 @@ constexpr int kFrameLimit = 60 * 60 * 30;  // half an hour of play
 
 }  // namespace
 
-TestMatchRun TestMatchRun::Play(const std::string& mode, uint64_t seed) {
+TestMatchRun TestMatchRun::Play(const std::string& mode, uint64_t seed, int framesBefore) {
     TestMatchRun run;
     const nlohmann::json values = PlayTestScene::ModeValues(mode);
     if (values.is_null()) return run;
@@ -34,6 +34,7 @@ TestMatchRun TestMatchRun::Play(const std::string& mode, uint64_t seed) {
     // The run ends when the result popups' stand-in is given the result.
     GameWiring wiring(world);
     const UIPlayResultReplay& popups = *wiring.resultStandIn();
+    for (int i = 0; i < framesBefore; ++i) world.Step();
     PlayTestScene::Build(world, values, true);
     GamePlayManager* match = GamePlayManager::instance();
     int rounds = 0;

@@ -12,5 +12,7 @@ struct TestMatchRun {
     // the result; empty for an unknown mode.
     std::string line;
 
-    static TestMatchRun Play(const std::string& mode, uint64_t seed);
+    // `framesBefore` frames run before the match is made, as a lobby runs while the player looks
+    // around or a server answers.
+    static TestMatchRun Play(const std::string& mode, uint64_t seed, int framesBefore = 0);
 };

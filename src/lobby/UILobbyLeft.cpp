@@ -373,10 +373,10 @@ void UILobbyLeft::CheckTagMatchCoolTime() {
 eng::Task UILobbyLeft::StartWait(float waitTime) {
     coolTime_.Start(waitTime);
     if (TagMatchCoolTime) TagMatchCoolTime->SetText(coolTime_.Text());
-    float last = TimeManager::instance()->GetGameTime();
+    double last = TimeManager::instance()->GetGameTime();
     while (!coolTime_.Finished()) {
         co_await eng::WaitRealtime(lobby::Countdown::kTick);
-        const float now = TimeManager::instance()->GetGameTime();
+        const double now = TimeManager::instance()->GetGameTime();
         if (coolTime_.Advance(now - last) && TagMatchCoolTime) TagMatchCoolTime->SetText(coolTime_.Text());
         last = now;
     }

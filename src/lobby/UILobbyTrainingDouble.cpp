@@ -24,10 +24,10 @@ void UILobbyTrainingDouble::StartWait(float waitTime) {
 }
 
 eng::Task UILobbyTrainingDouble::Wait() {
-    float last = TimeManager::instance()->GetGameTime();
+    double last = TimeManager::instance()->GetGameTime();
     while (!countdown_.Finished()) {
         co_await eng::WaitRealtime(lobby::Countdown::kTick);
-        const float now = TimeManager::instance()->GetGameTime();
+        const double now = TimeManager::instance()->GetGameTime();
         if (countdown_.Advance(now - last)) Show();
         last = now;
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/TimeManager.h"
 #include "support/TestWorld.h"
 
@@ -50,4 +52,27 @@ TEST(TimeManagerTest, GameClocksAndServerClock) {
     t.world.SetApplicationPaused(false);
     EXPECT_NEAR(tm->GetServerTime(), 1121.0, 1e-4);
     EXPECT_EQ(tm->GetPausedTime(), 120);
+}
+
+// Timers take the difference of two readings: seven frames must read the same a few minutes into
+// a run as at its start, or how long the lobby ran before a match would change the match.
+TEST(TimeManagerTest, TheSameFramesReadTheSameAtAnyPointOfARun) {
+    struct Reading {
+        double unscaled, scaled;
+    };
+    std::vector<Reading> readings;
+    for (int before : {0, 14819, 17586, 60000}) {
+        TestWorld t;
+        auto* tm = TimeManager::instance();
+        t.Frames(before);
+        const double unscaled = tm->GetGameTime();
+        const double scaled = tm->GetScaledGameTime();
+        t.world.time().SetTimeScale(0.2f);
+        t.Frames(7);
+        readings.push_back({tm->GetGameTime() - unscaled, tm->GetScaledGameTime() - scaled});
+    }
+    for (size_t i = 1; i < readings.size(); ++i) {
+        EXPECT_EQ(readings[i].unscaled, readings[0].unscaled) << "reading " << i;
+        EXPECT_EQ(readings[i].scaled, readings[0].scaled) << "reading " << i;
+    }
 }

@@ -26,7 +26,7 @@ namespace {
 constexpr float kStep = 0.016666f;    // scaled seconds between steps of a moving bar
 constexpr float kMoveSeconds = 1.0f;  // bars and damage numbers last this long (unscaled)
 
-float GameTime() { return TimeManager::instance()->GetGameTime(); }
+double GameTime() { return TimeManager::instance()->GetGameTime(); }
 
 // The shortest form that reads back as the same float: 12 shows "12", 12.5 shows "12.5".
 std::string DamageText(float damage) {
@@ -88,10 +88,10 @@ eng::Task UIPlay::HPGauge(eng::Slider* front, eng::Slider* trail, float hp) {
         rate = (hp - front->value()) / kMoveSeconds;
     }
     float total = 0;
-    float last = GameTime();
+    double last = GameTime();
     while (total < kMoveSeconds) {
         co_await eng::Wait(kStep);
-        const float now = GameTime();
+        const double now = GameTime();
         const float elapsed = now - last;
         last = now;
         if (moving) moving->SetValue(Toward(moving->value(), hp, elapsed * rate));
@@ -123,10 +123,10 @@ eng::Task UIPlay::ShowDamageUI(int s, float damage, eng::Vec3 position) {
     if (auto* alpha = entry->GetComponentInChildren<TweenCurveUITextAlpha>(true)) alpha->Play(true);
     if (auto* scale = entry->GetComponentInChildren<TweenCurveScale>(true)) scale->Play(true);
     float total = 0;
-    float last = GameTime();
+    double last = GameTime();
     while (total < kMoveSeconds) {
         co_await eng::Wait(kStep);
-        const float now = GameTime();
+        const double now = GameTime();
         total += now - last;
         last = now;
     }
@@ -231,11 +231,11 @@ eng::Task UIPlay::MoveCharacterHPUI(eng::Slider* bar, float hp) {
     eng::WeakRef<eng::Slider> held(bar);
     const float rate = std::fabs(bar->value() - hp) / kMoveSeconds;
     float total = 0;
-    float last = GameTime();
+    double last = GameTime();
     while (total < kMoveSeconds) {
         co_await eng::Wait(kStep);
         if (!held) co_return;
-        const float now = GameTime();
+        const double now = GameTime();
         const float elapsed = now - last;
         last = now;
         total += elapsed;

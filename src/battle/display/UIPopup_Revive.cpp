@@ -62,10 +62,10 @@ eng::Task UIPopup_Revive::Countdown() {
     if (eng::Image* g = gauge.get()) g->SetFillAmount(1);
     if (TweenCurve* t = gaugeTween_.get()) t->curveSpeed = 1.0f / kSeconds;
     RestartTween();
-    float last = clock->GetScaledGameTime();
+    double last = clock->GetScaledGameTime();
     while (true) {
         co_await eng::Wait(kTick);
-        const float now = clock->GetScaledGameTime();
+        const double now = clock->GetScaledGameTime();
         if (openShopPopup) {
             // The too-few-gems notice stopped it: the gauge starts again from full.
             openShopPopup = false;

@@ -115,9 +115,9 @@ eng::Task AICharacter::Decide() {
     // so the first step after a pause adds the whole pause at once.
     float attackWait = 0;
     float skillWait = 0;
-    float noted = TimeManager::instance()->GetGameTime();
+    double noted = TimeManager::instance()->GetGameTime();
     while (true) {
-        const float now = TimeManager::instance()->GetGameTime();
+        const double now = TimeManager::instance()->GetGameTime();
         const float dt = now - noted;
         noted = now;
         if (enable && myCharacter) {

@@ -197,10 +197,10 @@ eng::Task PlayCharacter::CoolTimeRoutine(int coolTime) {
     const float total = static_cast<float>(coolTime);
     float elapsed = 0;
     if (IFighterDisplay* d = Display()) d->SetSkillCoolTime(playerID, skillUIIndex, 1);
-    float noted = TimeManager::instance()->GetGameTime();
+    double noted = TimeManager::instance()->GetGameTime();
     while (elapsed < total) {
         co_await eng::Wait(kSequenceStep);
-        const float now = TimeManager::instance()->GetGameTime();
+        const double now = TimeManager::instance()->GetGameTime();
         elapsed += now - noted;
         noted = now;
         if (IFighterDisplay* d = Display()) d->SetSkillCoolTime(playerID, skillUIIndex, (total - elapsed) / total);
@@ -239,10 +239,10 @@ eng::Task PlayCharacter::PauseRoutine(float time) {
     const eng::Vec2 velocity = body->velocity();
     body->SetSimulated(false);
     float elapsed = 0;
-    float noted = TimeManager::instance()->GetScaledGameTime();
+    double noted = TimeManager::instance()->GetScaledGameTime();
     while (!(elapsed > time)) {
         co_await eng::Wait(kSequenceStep);
-        const float now = TimeManager::instance()->GetScaledGameTime();
+        const double now = TimeManager::instance()->GetScaledGameTime();
         elapsed += now - noted;
         noted = now;
     }
@@ -258,7 +258,7 @@ void PlayCharacter::DamageImpact(float time) {
 eng::Task PlayCharacter::ImpactRoutine(float time) {
     SetAnimSpeed(0);
     if (objectRigidobody2d) objectRigidobody2d->SetSimulated(false);
-    const float start = TimeManager::instance()->GetGameTime();
+    const double start = TimeManager::instance()->GetGameTime();
     while (TimeManager::instance()->GetGameTime() - start < time) co_await eng::EndOfFrame();
     SetAnimSpeed(1);
     if (objectRigidobody2d) objectRigidobody2d->SetSimulated(true);

@@ -43,11 +43,11 @@ void GamePlayManager::LastDamageTimeStop(float seconds) {
 eng::Task GamePlayManager::SlowMotion(float seconds) {
     // Counted in unscaled time, and not while the match is paused.
     TimeManager* clock = TimeManager::instance();
-    float last = clock->GetGameTime();
+    double last = clock->GetGameTime();
     float counted = 0;
     while (counted < seconds) {
         co_await eng::EndOfFrame();
-        const float now = clock->GetGameTime();
+        const double now = clock->GetGameTime();
         if (!gamePause) counted += now - last;
         last = now;
     }

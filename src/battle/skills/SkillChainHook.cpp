@@ -70,11 +70,11 @@ eng::Task SkillChainHook::ThrowChain(eng::WeakRef<PlayCharacter> character, eng:
     // brings the hook (reset by its user) onto the throw's angle.
     gameObject().SetRotation(gameObject().rotation() + CommonFunc::GetDegree(distance));
     float waited = 0;
-    float noted = TimeManager::instance()->GetScaledGameTime();
+    double noted = TimeManager::instance()->GetScaledGameTime();
     co_await eng::Wait(kStep);
     while (true) {  // out
         if (!character || !target) break;
-        const float now = TimeManager::instance()->GetScaledGameTime();
+        const double now = TimeManager::instance()->GetScaledGameTime();
         const float dt = now - noted;
         noted = now;
         waited += dt;
@@ -93,7 +93,7 @@ eng::Task SkillChainHook::ThrowChain(eng::WeakRef<PlayCharacter> character, eng:
         co_await eng::Wait(kStep);
     }
     while (character && target) {  // pull
-        const float now = TimeManager::instance()->GetScaledGameTime();
+        const double now = TimeManager::instance()->GetScaledGameTime();
         const float dt = now - noted;
         noted = now;
         waited += dt;

@@ -54,10 +54,10 @@ void SkillFart::RunSkill(int lv, PlayCharacter* character) {
 eng::Task SkillFart::RunForce(eng::WeakRef<PlayCharacter> character, float time) {
     float sinceCloud = createTerm;  // the first cloud drops at the first step
     float sinceStart = 0;
-    float noted = TimeManager::instance()->GetGameTime();
+    double noted = TimeManager::instance()->GetGameTime();
     co_await eng::Wait(kStep);
     while (character) {
-        const float now = TimeManager::instance()->GetGameTime();
+        const double now = TimeManager::instance()->GetGameTime();
         const float dt = now - noted;
         noted = now;
         sinceCloud += dt;

@@ -34,10 +34,10 @@ eng::Task SkillForce::RunForce(eng::WeakRef<PlayCharacter> /*character*/, eng::W
                                float time) {
     float sinceForce = 0;
     float sinceStart = 0;
-    float noted = TimeManager::instance()->GetGameTime();
+    double noted = TimeManager::instance()->GetGameTime();
     co_await eng::Wait(kStep);
     while (target) {
-        const float now = TimeManager::instance()->GetGameTime();
+        const double now = TimeManager::instance()->GetGameTime();
         const float dt = now - noted;
         noted = now;
         sinceForce += dt;

@@ -13,7 +13,9 @@
 #include "data/config/GameConfig.h"
 #include "data/save/UserDataManager.h"
 #include "data/tables/TableManager.h"
+#include "engine/net/HttpService.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/util/Log.h"
 #include "flow/GameManager.h"
 #include "flow/shell/PopupPorts.h"
@@ -26,6 +28,11 @@ namespace {
 
 void Click() {
     if (SoundManager::IsInstance()) SoundManager::instance()->PlayButtonClick2();
+}
+
+// The world's web requests, when it has a service for them.
+eng::HttpService* Requests(eng::World& world) {
+    return static_cast<eng::HttpService*>(world.RegisteredSingleton(typeid(eng::HttpService)));
 }
 
 }  // namespace
@@ -285,11 +292,11 @@ eng::Task UIPageLeague::StartBonusTime(int waitTime) {
     TimeManager* clock = TimeManager::instance();
     float left = static_cast<float>(waitTime);
     int shown = waitTime;
-    float last = clock->GetGameTime();
+    double last = clock->GetGameTime();
     if (BonusRemainTime) BonusRemainTime->SetText(BonusText(left));
     while (true) {
         co_await eng::NextFrame();
-        const float now = clock->GetGameTime();
+        const double now = clock->GetGameTime();
         left -= now - last;
         last = now;
         const int whole = static_cast<int>(std::floor(left));
@@ -361,7 +368,17 @@ void UIPageLeague::Unlock() {
 }
 
 eng::Task UIPageLeague::StartBound(int serial) {
+    // A bound on a server's answer: over the web its seconds pass in real time too, however
+    // fast frames run (a headless run steps them as fast as the machine allows).
+    eng::HttpService* http = Requests(world());
+    const double realEnd = (http ? http->now() : 0) + kStartBoundSeconds;
     co_await eng::WaitRealtime(kStartBoundSeconds);
+    eng::WeakRef<UIPageLeague> self(this);
+    co_await eng::Until([self, realEnd] {
+        UIPageLeague* me = self.get();
+        eng::HttpService* service = me ? Requests(me->world()) : nullptr;
+        return !service || service->now() >= realEnd;
+    });
     if (!startPending_ || serial != startSerial_) co_return;
     eng::Log::Warning(fmt::format("{}: the start request did not answer in time", gameObject().name()));
     Unlock();

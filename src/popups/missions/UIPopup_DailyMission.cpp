@@ -129,10 +129,10 @@ eng::Task UIPopup_DailyMission::Countdown(float seconds) {
     waitTimesecond = seconds;
     SendWaitTimer(TimeText(waitTimesecond));
     int shown = static_cast<int>(waitTimesecond);
-    float last = TimeManager::instance()->GetGameTime();
+    double last = TimeManager::instance()->GetGameTime();
     while (true) {
         co_await eng::WaitRealtime(1.0f / 60);
-        const float now = TimeManager::instance()->GetGameTime();
+        const double now = TimeManager::instance()->GetGameTime();
         waitTimesecond -= now - last;
         last = now;
         if (static_cast<int>(waitTimesecond) != shown) {

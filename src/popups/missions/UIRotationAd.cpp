@@ -67,10 +67,10 @@ eng::Task UIRotationAd::StartWait(float waitTime) {
     waitTimesecond = waitTime;
     RemainTime->SetText(UIPopup_DailyMission::TimeText(waitTimesecond));
     int shown = static_cast<int>(waitTimesecond);
-    float last = TimeManager::instance()->GetGameTime();
+    double last = TimeManager::instance()->GetGameTime();
     while (shown > 0) {
         co_await eng::WaitRealtime(1.0f / 60);
-        const float now = TimeManager::instance()->GetGameTime();
+        const double now = TimeManager::instance()->GetGameTime();
         waitTimesecond -= now - last;
         last = now;
         if (static_cast<int>(waitTimesecond) != shown) {

@@ -258,6 +258,23 @@ TEST_F(LeaguePages, AStartThatNeverAnswersLocksThePageOnlyUntilTheRequestsBound)
     EXPECT_EQ(ui->GetCurrentPage(), UIPage::page_Main);
 }
 
+// A headless run steps frames far faster than real time: a start answered a second and a half
+// later, after more than the bound's seconds of frames, still starts the match.
+TEST_F(LeaguePages, AStartAnsweredAfterTheBoundsFramesButInTimeStillStarts) {
+    LoadSeason(kSurvivalMode);
+    Enter(kSurvivalMode);
+    Server(kSurvivalMode).SetSlowDelay(std::chrono::milliseconds(1500));
+    Server(kSurvivalMode).Fail("startgamesurvival", ServerFault::SlowReply);
+    ASSERT_TRUE(Run(std::string("press ") + In(kSurvival, "StartGame/Enable")));
+    ASSERT_TRUE(Until([&] { return Server(kSurvivalMode).RequestCount("startgamesurvival") == 1; }));
+    t.Frames(static_cast<int>(UIPageLeague::kStartBoundSeconds * 60) + 60);
+    ASSERT_TRUE(Until([&] { return !Shown(In(kSurvival, "StartGame/Loading")); }));
+    EXPECT_FALSE(Shown("UIManager/UIPopupManager/Pop_Notice"));
+    EXPECT_EQ(TextAt(In(kSurvival, "Enemies/Enemy0/PlayerName")), "Robo1");
+    ASSERT_TRUE(Run("wait 3.1"));
+    EXPECT_TRUE(InMatch());
+}
+
 TEST_F(LeaguePages, TheChangedTeamFlagIsClearedOnlyOnceTheServerStoredTheProfile) {
     udm->updateBattleModeNewData = true;
     Server(kRelayMode).Fail("updateplayerinfo", ServerFault::EmptyReply);
