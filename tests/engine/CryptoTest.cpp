@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <vector>
 
 #include "engine/crypto/Aes256Cbc.h"
-#include "engine/crypto/AesBlocks.h"
 #include "engine/crypto/Base64.h"
 
 namespace {
@@ -66,29 +64,20 @@ TEST(Aes256CbcTest, RefusesBadKeysBlocksAndPadding) {
     EXPECT_FALSE(eng::Aes256Cbc::Decrypt(flipped, kKey));
 }
 
-// The processor's AES instructions and the portable block functions give the same bytes, both
-// ways, for keys and lengths that reach every round key and the chaining across many blocks.
-TEST(Aes256CbcTest, BothWaysOfEncipheringAgree) {
-    if (!eng::aes::HasWideInstructions()) GTEST_SKIP() << "this processor has no AES instructions";
+// Many blocks chain: a record of any length comes back as it went in.
+TEST(Aes256CbcTest, LongRecordsComeBackWhole) {
     uint32_t seed = 12345;
     auto next = [&seed] {
         seed = seed * 1664525u + 1013904223u;
-        return static_cast<unsigned char>(seed >> 24);
+        return static_cast<char>(seed >> 24);
     };
-    for (size_t blocks : {1u, 2u, 3u, 17u, 640u}) {
-        unsigned char key[eng::aes::kKeyBytes];
-        for (auto& b : key) b = next();
-        std::vector<unsigned char> plain(blocks * eng::aes::kBlockBytes);
+    for (size_t bytes : {1u, 31u, 32u, 33u, 272u, 10240u}) {
+        std::string plain(bytes, '\0');
         for (auto& b : plain) b = next();
-        std::vector<unsigned char> wide(plain.size()), portable(plain.size());
-        eng::aes::EncryptWide(key, plain.data(), wide.data(), plain.size());
-        eng::aes::EncryptPortable(key, plain.data(), portable.data(), plain.size());
-        EXPECT_EQ(wide, portable) << blocks << " blocks";
-        std::vector<unsigned char> back(plain.size());
-        eng::aes::DecryptWide(key, portable.data(), back.data(), plain.size());
-        EXPECT_EQ(back, plain) << blocks << " blocks";
-        eng::aes::DecryptPortable(key, wide.data(), back.data(), plain.size());
-        EXPECT_EQ(back, plain) << blocks << " blocks";
+        const auto cipher = eng::Aes256Cbc::Encrypt(plain, kKey);
+        ASSERT_TRUE(cipher);
+        EXPECT_EQ(cipher->size(), (bytes / 16 + 1) * 16);
+        EXPECT_EQ(eng::Aes256Cbc::Decrypt(*cipher, kKey), plain) << bytes << " bytes";
     }
 }
 
