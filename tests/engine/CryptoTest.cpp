@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "engine/crypto/Aes256Cbc.h"
 #include "engine/crypto/Base64.h"
 
@@ -60,6 +62,23 @@ TEST(Aes256CbcTest, RefusesBadKeysBlocksAndPadding) {
     std::string flipped = cipher;
     flipped.back() ^= 0x5a;
     EXPECT_FALSE(eng::Aes256Cbc::Decrypt(flipped, kKey));
+}
+
+// Many blocks chain: a record of any length comes back as it went in.
+TEST(Aes256CbcTest, LongRecordsComeBackWhole) {
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<char>(seed >> 24);
+    };
+    for (size_t bytes : {1u, 31u, 32u, 33u, 272u, 10240u}) {
+        std::string plain(bytes, '\0');
+        for (auto& b : plain) b = next();
+        const auto cipher = eng::Aes256Cbc::Encrypt(plain, kKey);
+        ASSERT_TRUE(cipher);
+        EXPECT_EQ(cipher->size(), (bytes / 16 + 1) * 16);
+        EXPECT_EQ(eng::Aes256Cbc::Decrypt(*cipher, kKey), plain) << bytes << " bytes";
+    }
 }
 
 }  // namespace

@@ -94,9 +94,14 @@ void AICharacter::SetEnable(bool enableValue, bool attackValue, bool skillValue)
 }
 
 eng::Vec2 AICharacter::GetCharacterPos(Character* character, float t) {
+    eng::ComponentCache<eng::Rigidbody> body;
+    return PredictedPos(character, body, t);
+}
+
+eng::Vec2 AICharacter::PredictedPos(Character* character, eng::ComponentCache<eng::Rigidbody>& body, float t) {
     const eng::Vec3 p = character->gameObject().position();
     eng::Vec2 v;
-    if (auto* body = character->gameObject().GetComponent<eng::Rigidbody>()) v = body->velocity();
+    if (auto* b = body.Of(&character->gameObject())) v = b->velocity();
     return eng::Vec2{p.x, p.y} + v * t;
 }
 
@@ -141,8 +146,8 @@ Character* AICharacter::Enemy() {
 bool AICharacter::Offset(eng::Vec2& d) {
     Character* enemy = Enemy();
     if (!enemy) return false;
-    const eng::Vec2 me = GetCharacterPos(myCharacter.get(), kLookAhead);
-    const eng::Vec2 e = GetCharacterPos(enemy, kLookAhead);
+    const eng::Vec2 me = PredictedPos(myCharacter.get(), myBody, kLookAhead);
+    const eng::Vec2 e = PredictedPos(enemy, enemyBody, kLookAhead);
     d = e - me;
     if (eng::GameObject* c = cube.get()) c->SetPosition({me.x, me.y, 0});
     if (eng::GameObject* c = cube2.get()) c->SetPosition({e.x, e.y, 0});

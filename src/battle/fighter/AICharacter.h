@@ -6,11 +6,15 @@
 #include "battle/fighter/IFighterMatch.h"
 #include "battle/match/SceneLink.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentCache.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Coroutine.h"
 #include "engine/util/Math.h"
 
 class Character;
+namespace eng {
+class Rigidbody;
+}
 
 class AICharacter : public eng::Component {
 public:
@@ -54,6 +58,7 @@ private:
     bool TrySkill();
     Character* Enemy();
     bool Offset(eng::Vec2& d);
+    static eng::Vec2 PredictedPos(Character* character, eng::ComponentCache<eng::Rigidbody>& body, float t);
     static bool FacingAway(eng::Vec2 d, int direction);
     static bool FacingEnemy(eng::Vec2 d, int direction);
 
@@ -61,6 +66,9 @@ private:
     int playerID = 0;
     eng::WeakRef<Character> myCharacter;
     eng::WeakRef<Character> enemyCharacter;
+    // The bodies whose velocities the predictions read, every frame a try is due.
+    eng::ComponentCache<eng::Rigidbody> myBody;
+    eng::ComponentCache<eng::Rigidbody> enemyBody;
     bool isThrowWeapon = false;
     bool enable = false;
     bool attackEnabled = false;

@@ -4,10 +4,11 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/scene/GameObject.h"
+#include "engine/util/JsonMember.h"
 #include "engine/util/Log.h"
 
 void NinjaAnimation::Load(const nlohmann::json& values) {
-    for (const auto& c : values.value("animation", nlohmann::json::array())) animation.push_back(eng::AnimationClip::FromJson(c));
+    for (const auto& c : eng::JsonListMember(values, "animation")) animation.push_back(eng::AnimationClip::FromJson(c));
 }
 
 eng::Animation* NinjaAnimation::player() const { return gameObject().GetComponent<eng::Animation>(); }

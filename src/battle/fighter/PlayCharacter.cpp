@@ -293,12 +293,16 @@ void PlayCharacter::PushOffRestingSurface() {
 void PlayCharacter::LateUpdate() {
     IFighterArena* arena = arena_.Get(world());
     if (!arena) return;
-    eng::Vec3 p = gameObject().position();
-    if (p.y > arena->GetTopPosition()) p.y = arena->GetTopPosition();
-    if (p.y < arena->GetBottomPosition()) p.y = arena->GetBottomPosition();
-    if (p.x < arena->GetLeftPosition()) p.x = arena->GetLeftPosition();
-    if (p.x > arena->GetRightPosition()) p.x = arena->GetRightPosition();
-    if (!(p == gameObject().position())) gameObject().SetPosition(p);
+    // Each bound is a marker's world position: read each once.
+    const float top = arena->GetTopPosition(), bottom = arena->GetBottomPosition();
+    const float left = arena->GetLeftPosition(), right = arena->GetRightPosition();
+    const eng::Vec3 was = gameObject().position();
+    eng::Vec3 p = was;
+    if (p.y > top) p.y = top;
+    if (p.y < bottom) p.y = bottom;
+    if (p.x < left) p.x = left;
+    if (p.x > right) p.x = right;
+    if (!(p == was)) gameObject().SetPosition(p);
 }
 
 void PlayCharacter::OnDisable() { EndTimedHolds(); }

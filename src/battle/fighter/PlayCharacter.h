@@ -17,11 +17,13 @@
 #include "battle/match/SceneLink.h"
 #include "battle/skills/SkillType.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/scene/ComponentCache.h"
 #include "engine/time/Coroutine.h"
 #include "engine/util/Math.h"
 
 class Weapon;
 namespace eng {
+class Animation;
 class AudioSource;
 }
 
@@ -155,6 +157,7 @@ private:
     std::vector<eng::WeakRef<eng::GameObject>> weaponList;
     std::vector<GamePlayCharacterInfo> characterInfoList;
     eng::WeakRef<eng::GameObject> weapon;
+    eng::ComponentCache<eng::Animation> weaponClip;  // the AI asks every frame whether it swings
     float initHP = 1;
     float currentHP = 0;
     float bonusHP = 0;

@@ -33,7 +33,7 @@ bool PlayCharacter::CheckAttackAvailable(int attackCount) { return attackCheck.e
 
 bool PlayCharacter::IsAttackEnable() {
     eng::GameObject* w = weapon.get();
-    auto* clip = w ? w->GetComponent<eng::Animation>() : nullptr;
+    auto* clip = weaponClip.Of(w);
     return !(clip && w->activeInHierarchy() && clip->isPlaying());
 }
 
@@ -43,7 +43,7 @@ void PlayCharacter::Attack() {
     if (!w) return;
     PlayClip(PlayerModel.get(), NinjaAnimType::attack);
     w->SetActive(true);
-    if (auto* clip = w->GetComponent<eng::Animation>()) {
+    if (auto* clip = weaponClip.Of(w)) {
         clip->Stop();
         clip->Play();
     }

@@ -5,9 +5,7 @@
 void GameConfig::OnCreate() {
     SceneSingleton<GameConfig>::OnCreate();
     if (setUp_) return;
-    bool ok = false;
-    const nlohmann::json values = eng::LoadContentJson(kContentPath, &ok);
-    if (ok) Load(values);
+    if (auto values = eng::CachedContentJson(kContentPath)) Load(*values);
 }
 
 const GameConfig::GameRewardInfo* GameConfig::GetRewardInfo(GameMode gameMode, bool win) const {

@@ -1,12 +1,19 @@
 #include "data/tables/CSVReader.h"
 
+#include <fcntl.h>
 #include <iconv.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#include <bit>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "engine/scene/Templates.h"
@@ -17,59 +24,70 @@ namespace {
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr char kTrimChar = '"';
 
-bool IsValidUtf8(std::string_view s) {
-    size_t i = 0;
-    while (i < s.size()) {
-        // Runs of ASCII, eight bytes at a time.
-        while (i + 8 <= s.size()) {
-            uint64_t word;
-            std::memcpy(&word, s.data() + i, 8);
-            if (word & 0x8080808080808080ull) break;
-            i += 8;
-        }
-        if (i >= s.size()) break;
-        const auto c = static_cast<unsigned char>(s[i]);
-        size_t extra = 0;
-        unsigned min = 0;
-        unsigned cp = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        // Text tables are mostly two- and three-byte letters: check those straight away.
-        if ((c & 0xF0) == 0xE0 && i + 2 < s.size()) {
-            const auto c1 = static_cast<unsigned char>(s[i + 1]), c2 = static_cast<unsigned char>(s[i + 2]);
-            if ((c1 & 0xC0) != 0x80 || (c2 & 0xC0) != 0x80) return false;
-            const unsigned cp3 = ((c & 0x0Fu) << 12) | ((c1 & 0x3Fu) << 6) | (c2 & 0x3Fu);
-            if (cp3 < 0x800 || (cp3 >= 0xD800 && cp3 <= 0xDFFF)) return false;
-            i += 3;
-            continue;
-        }
-        if ((c & 0xE0) == 0xC0 && i + 1 < s.size()) {
-            const auto c1 = static_cast<unsigned char>(s[i + 1]);
-            if ((c1 & 0xC0) != 0x80 || (((c & 0x1Fu) << 6) | (c1 & 0x3Fu)) < 0x80) return false;
-            i += 2;
-            continue;
-        }
-        if ((c & 0xE0) == 0xC0) {
-            extra = 1, min = 0x80, cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2, min = 0x800, cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3, min = 0x10000, cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + extra >= s.size()) return false;
-        for (size_t k = 1; k <= extra; ++k) {
-            const auto cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += extra + 1;
+// UTF-8 checked as a machine over bytes: a state is a multiple of six, and each byte's row
+// holds, six bits at the state's place, the state that byte leads to. One table read and one
+// shift per byte, with no branch on the letters' lengths.
+enum Utf8State : unsigned {
+    kAccept,  // between letters
+    kReject,
+    kNeed1,   // one more continuation byte
+    kNeed2,
+    kAfterE0,  // E0: A0-BF next (no overlong three-byte letter)
+    kAfterED,  // ED: 80-9F next (no surrogate)
+    kNeed3,
+    kAfterF0,  // F0: 90-BF next (no overlong four-byte letter)
+    kAfterF4,  // F4: 80-8F next (nothing past U+10FFFF)
+    kStateCount
+};
+
+constexpr unsigned NextUtf8State(unsigned state, unsigned b) {
+    const bool cont = b >= 0x80 && b <= 0xBF;
+    switch (state) {
+        case kAccept:
+            if (b < 0x80) return kAccept;
+            if (b >= 0xC2 && b <= 0xDF) return kNeed1;
+            if (b == 0xE0) return kAfterE0;
+            if (b == 0xED) return kAfterED;
+            if (b >= 0xE1 && b <= 0xEF) return kNeed2;
+            if (b == 0xF0) return kAfterF0;
+            if (b >= 0xF1 && b <= 0xF3) return kNeed3;
+            if (b == 0xF4) return kAfterF4;
+            return kReject;
+        case kNeed1: return cont ? kAccept : kReject;
+        case kNeed2: return cont ? kNeed1 : kReject;
+        case kAfterE0: return b >= 0xA0 && b <= 0xBF ? kNeed1 : kReject;
+        case kAfterED: return b >= 0x80 && b <= 0x9F ? kNeed1 : kReject;
+        case kNeed3: return cont ? kNeed2 : kReject;
+        case kAfterF0: return b >= 0x90 && b <= 0xBF ? kNeed2 : kReject;
+        case kAfterF4: return b >= 0x80 && b <= 0x8F ? kNeed2 : kReject;
+        default: return kReject;
     }
-    return true;
+}
+
+struct Utf8Rows {
+    uint64_t row[256] = {};
+    constexpr Utf8Rows() {
+        for (unsigned b = 0; b < 256; ++b)
+            for (unsigned s = 0; s < kStateCount; ++s)
+                row[b] |= static_cast<uint64_t>(NextUtf8State(s, b) * 6) << (s * 6);
+    }
+};
+constexpr Utf8Rows kUtf8Rows;
+
+bool IsValidUtf8(std::string_view s) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const size_t n = s.size();
+    uint64_t state = kAccept;  // only the low six bits count
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        if ((state & 63) == kAccept && !(word & 0x8080808080808080ull)) continue;  // plain ASCII
+        for (size_t k = 0; k < 8; ++k) state = kUtf8Rows.row[p[i + k]] >> (state & 63);
+        if ((state & 63) == kReject * 6) return false;
+    }
+    for (; i < n; ++i) state = kUtf8Rows.row[p[i]] >> (state & 63);
+    return (state & 63) == kAccept;
 }
 
 // EUC-KR to UTF-8 through the C library; nothing when the decoder is missing or a byte
@@ -96,6 +114,77 @@ std::optional<std::string> FromEucKr(std::string_view bytes, std::string_view na
     return out;
 }
 
+// A line without quotes splits at every comma. Splits it so and tells whether it holds a
+// backslash; false (the cells unfinished) at the first quote, which calls for the quote rule.
+bool SplitPlainLine(std::string_view line, std::vector<std::string_view>& cells, bool& backslash) {
+    cells.clear();
+    const char* p = line.data();
+    const size_t n = line.size();
+    size_t start = 0;
+    size_t i = 0;
+    bool slash = false;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: a bit per comma, and whether a quote or a backslash is among them.
+    const __m128i commas = _mm_set1_epi8(',');
+    const __m128i quotes = _mm_set1_epi8('"');
+    const __m128i slashes = _mm_set1_epi8('\\');
+    for (; i + 16 <= n; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i q = _mm_cmpeq_epi8(v, quotes);
+        const __m128i b = _mm_cmpeq_epi8(v, slashes);
+        if (_mm_movemask_epi8(_mm_or_si128(q, b)) != 0) {
+            if (_mm_movemask_epi8(q) != 0) return false;
+            slash = true;
+        }
+        for (unsigned hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, commas))); hits;
+             hits &= hits - 1) {
+            const size_t at = i + static_cast<size_t>(std::countr_zero(hits));
+            cells.emplace_back(p + start, at - start);
+            start = at + 1;
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        const char c = p[i];
+        if (c == ',') {
+            cells.emplace_back(p + start, i - start);
+            start = i + 1;
+        } else if (c == '"') {
+            return false;
+        } else if (c == '\\') {
+            slash = true;
+        }
+    }
+    cells.emplace_back(p + start, n - start);
+    backslash = slash;
+    return true;
+}
+
+// A comma splits when the quotes after it are even in number, i.e. when the quotes seen before
+// it have the same parity as the line's total. Between two quotes the parity holds, so each
+// stretch splits at all of its commas or at none.
+void SplitQuotedLine(std::string_view line, std::vector<std::string_view>& cells) {
+    cells.clear();
+    const auto total = static_cast<size_t>(std::count(line.begin(), line.end(), '"'));
+    size_t seen = 0;
+    size_t start = 0;
+    for (size_t pos = 0;;) {
+        size_t quote = line.find('"', pos);
+        if (quote == std::string_view::npos) quote = line.size();
+        if ((total - seen) % 2 == 0) {
+            const std::string_view stretch = line.substr(pos, quote - pos);
+            for (size_t c = stretch.find(','); c != std::string_view::npos; c = stretch.find(',', c + 1)) {
+                cells.push_back(line.substr(start, pos + c - start));
+                start = pos + c + 1;
+            }
+        }
+        if (quote == line.size()) break;
+        ++seen;
+        pos = quote + 1;
+    }
+    cells.push_back(line.substr(start));
+}
+
 }  // namespace
 
 void CSVReader::ReadNew(std::string_view name, const Callback& callback) {
@@ -107,24 +196,40 @@ std::optional<CSVReader::Rows> CSVReader::ReadFile(std::string_view name) { retu
 
 CSVReader::File CSVReader::ReadBytes(std::string_view name) {
     File file;
-    const std::filesystem::path path = eng::ContentPath(std::string(name) + ".csv");
-    // A folder (or anything else that is not a file) in the table's place is no table file: it
-    // opens as a stream but has no size, and must not be read as one.
-    std::error_code ec;
-    std::ifstream in;
-    if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
-    if (!in.is_open()) return file;
+    const std::string path = eng::ContentPath(std::string(name) + ".csv");
+    // One open, one size and one read. A folder (or anything else that is not a file) in the
+    // table's place is no table file; non-blocking so a pipe there cannot hold the start up.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return file;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return file;
+    }
     file.found = true;
-    in.seekg(0, std::ios::end);
-    file.bytes.assign(static_cast<size_t>(std::max<std::streamoff>(0, in.tellg())), '\0');
-    in.seekg(0, std::ios::beg);
-    in.read(file.bytes.data(), static_cast<std::streamsize>(file.bytes.size()));
-    file.read = static_cast<bool>(in);
+    const auto size = static_cast<size_t>(std::max<off_t>(0, st.st_size));
+    file.bytes.resize(size);
+    size_t got = 0;
+    while (got < size) {
+        const ssize_t r = ::read(fd, file.bytes.data() + got, size - got);
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) break;
+        got += static_cast<size_t>(r);
+    }
+    ::close(fd);
+    file.read = got == size;
     if (!file.read) file.bytes.clear();
     return file;
 }
 
 std::optional<CSVReader::Rows> CSVReader::ParseFile(const File& file, std::string_view name) {
+    std::string converted;
+    const auto text = FileText(file, name, converted);
+    if (!text) return std::nullopt;
+    return ParseData(*text);
+}
+
+std::optional<std::string_view> CSVReader::FileText(const File& file, std::string_view name, std::string& converted) {
     if (!file.found) {
         eng::Log::Error(fmt::format("no file {}", name));
         return std::nullopt;
@@ -133,9 +238,19 @@ std::optional<CSVReader::Rows> CSVReader::ParseFile(const File& file, std::strin
         eng::Log::Error(fmt::format("CSVReader {}: read failed", name));
         return std::nullopt;
     }
-    auto text = DecodeBytes(file.bytes, name);
+    const std::string_view bytes = file.bytes;
+    if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) {
+        const std::string_view rest = bytes.substr(kUtf8Bom.size());
+        if (!IsValidUtf8(rest)) {
+            eng::Log::Error(fmt::format("CSVReader {}: marked UTF-8 but holds invalid UTF-8, not read", name));
+            return std::nullopt;
+        }
+        return rest;
+    }
+    auto text = FromEucKr(bytes, name);
     if (!text) return std::nullopt;
-    return ParseData(*text);
+    converted = std::move(*text);
+    return std::string_view(converted);
 }
 
 std::optional<std::string> CSVReader::DecodeBytes(std::string_view bytes, std::string_view name) {
@@ -172,32 +287,15 @@ std::vector<std::string_view> CSVReader::SplitLines(std::string_view text) {
 }
 
 std::vector<std::string_view> CSVReader::SplitCells(std::string_view line) {
-    // A comma splits when the quotes after it are even in number, i.e. when the quotes seen
-    // before it have the same parity as the line's total.
-    const auto total = line.find('"') == std::string_view::npos
-                           ? size_t{0}
-                           : static_cast<size_t>(std::count(line.begin(), line.end(), '"'));
     std::vector<std::string_view> cells;
     cells.reserve(32);  // room for a wide table's row without regrowing
-    if (total == 0) {  // most lines: every comma splits
-        size_t start = 0;
-        for (size_t comma; (comma = line.find(',', start)) != std::string_view::npos; start = comma + 1)
-            cells.push_back(line.substr(start, comma - start));
-        cells.push_back(line.substr(start));
-        return cells;
-    }
-    size_t seen = 0;
-    size_t start = 0;
-    for (size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '"') {
-            ++seen;
-        } else if (line[i] == ',' && (total - seen) % 2 == 0) {
-            cells.push_back(line.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    cells.push_back(line.substr(start));
+    SplitCells(line, cells);
     return cells;
+}
+
+void CSVReader::SplitCells(std::string_view line, std::vector<std::string_view>& cells) {
+    bool backslash = false;
+    if (!SplitPlainLine(line, cells, backslash)) SplitQuotedLine(line, cells);
 }
 
 std::string CSVReader::CleanCell(std::string_view cell) {
@@ -247,4 +345,47 @@ CSVReader::Rows CSVReader::ParseData(std::string_view text) {
         rows.emplace_back(shared, std::move(values));
     }
     return rows;
+}
+
+CSVReader::Lines::Lines(std::string_view text) : lines_(SplitLines(text)) {
+    if (lines_.size() < 2) return;
+    SplitCells(lines_[0], raw_);
+    columns_.names = raw_;
+    const auto& names = columns_.names;
+    columns_.once.resize(names.size());
+    for (size_t j = 0; j < names.size(); ++j)
+        columns_.once[j] = std::count(names.begin(), names.end(), names[j]) == 1;
+}
+
+bool CSVReader::Lines::Next(RowCells& row) {
+    if (next_ >= lines_.size()) return false;
+    const std::string_view line = lines_[next_++];
+    bool backslash = false;
+    const bool plain = SplitPlainLine(line, raw_, backslash);
+    if (!plain) SplitQuotedLine(line, raw_);
+    if (raw_.empty() || raw_[0].empty()) {  // a blank line ends the table
+        next_ = lines_.size();
+        return false;
+    }
+    const size_t n = std::min(columns_.names.size(), raw_.size());
+    row.columns = &columns_;
+    // A line without quotes and backslashes is clean as it stands.
+    if (plain && !backslash) {
+        row.cells = std::span<const std::string_view>(raw_.data(), n);
+        return true;
+    }
+    cells_.clear();
+    cleaned_.clear();
+    cleaned_.reserve(n);  // no regrowing: the views below point into these strings
+    for (size_t j = 0; j < n; ++j) {
+        const std::string_view cell = raw_[j];
+        if (cell.find('"') == std::string_view::npos && cell.find('\\') == std::string_view::npos) {
+            cells_.push_back(cell);
+        } else {
+            cleaned_.push_back(CleanCell(cell));
+            cells_.push_back(cleaned_.back());
+        }
+    }
+    row.cells = cells_;
+    return true;
 }

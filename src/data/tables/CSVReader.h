@@ -8,6 +8,7 @@
 // leading and trailing quotes, "\n" becomes a line feed, and remaining backslashes go.
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,9 +43,41 @@ public:
     // The CSV rules over a whole text.
     static Rows ParseData(std::string_view text);
 
+    // The same rules over a text without copying it, for readers that take each row's cells as
+    // they come (the game tables): the header's names and each row's cells are views into the
+    // text, and a cell that needs cleaning is cleaned into a buffer kept until the next row.
+    struct Columns {
+        std::vector<std::string_view> names;
+        std::vector<char> once;  // the name appears once in the header (not vector<bool>: read per cell)
+    };
+    struct RowCells {
+        const Columns* columns = nullptr;
+        std::span<const std::string_view> cells;  // cleaned, at most one per column
+    };
+    class Lines {
+    public:
+        explicit Lines(std::string_view text);  // the text must outlive the lines
+        // No table has more rows than this.
+        size_t MostRows() const { return lines_.size() < 2 ? 0 : lines_.size() - 1; }
+        // The next row, or false where the table ends.
+        bool Next(RowCells& row);
+
+    private:
+        std::vector<std::string_view> lines_;
+        size_t next_ = 1;
+        Columns columns_;
+        std::vector<std::string_view> raw_, cells_;
+        std::vector<std::string> cleaned_;
+    };
+    // A file's text as ParseFile would parse it: a view into the file's bytes, or into
+    // `converted` when it came in the legacy code page. Nothing, with ParseFile's log lines, when
+    // it cannot be read.
+    static std::optional<std::string_view> FileText(const File& file, std::string_view name, std::string& converted);
+
     // The single steps of the rules.
     static std::vector<std::string_view> SplitLines(std::string_view text);
     static std::vector<std::string_view> SplitCells(std::string_view line);
+    static void SplitCells(std::string_view line, std::vector<std::string_view>& cells);
     static std::string CleanCell(std::string_view cell);
     // A file's bytes as UTF-8 text: with the UTF-8 byte-order mark the rest must be valid UTF-8;
     // anything else is converted from the legacy Korean code page (EUC-KR, 51949). Nothing, with a

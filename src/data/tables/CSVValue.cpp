@@ -20,9 +20,39 @@ std::string_view DropPlus(std::string_view s) {
     return s;
 }
 
+// A number (int or finite float) can only start with a digit, a minus or a point once blanks
+// and a plus are dropped: anything else is text at once (most cells are words).
+bool MayBeNumber(std::string_view cell) {
+    const char first = cell.empty() ? '\0' : cell.front();
+    if (first >= '0' && first <= '9') return true;
+    if (first != ' ' && first != '\t' && first != '+' && first != '-' && first != '.') return false;
+    const std::string_view head = DropPlus(TrimBlanks(cell));
+    const char c = head.empty() ? '\0' : head.front();
+    return (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
+
+// A float's shortest text that reads back as the same float.
+bool FloatText(float value, std::string& out) {
+    char buf[32];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    if (ec != std::errc()) return false;
+    out.assign(buf, end);
+    return true;
+}
+
 }  // namespace
 
 bool ParseInt32(std::string_view text, int& out) {
+    // Most number cells are a few plain digits, which cannot overflow.
+    if (!text.empty() && text.size() <= 9) {
+        int value = 0;
+        size_t k = 0;
+        for (; k < text.size() && text[k] >= '0' && text[k] <= '9'; ++k) value = value * 10 + (text[k] - '0');
+        if (k == text.size()) {
+            out = value;
+            return true;
+        }
+    }
     const std::string_view s = DropPlus(TrimBlanks(text));
     if (s.empty()) return false;
     int value = 0;
@@ -44,11 +74,7 @@ bool ParseFiniteFloat(std::string_view text, float& out) {
 
 CSVValue CSVValue::FromCell(std::string cell) {
     CSVValue v;
-    // Most cells are words: a number (int or finite float) can only start with a digit, a
-    // minus or a point once blanks and a plus are dropped, so anything else is text at once.
-    const std::string_view head = DropPlus(TrimBlanks(cell));
-    const char c = head.empty() ? '\0' : head.front();
-    if (!((c >= '0' && c <= '9') || c == '-' || c == '.')) {
+    if (!MayBeNumber(cell)) {
         v.text = std::move(cell);
         return v;
     }
@@ -66,12 +92,21 @@ std::string CSVValue::AsText() const {
         case Kind::Int:
             return std::to_string(intValue);
         case Kind::Float: {
-            char buf[32];
-            const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, floatValue);
-            return ec == std::errc() ? std::string(buf, end) : text;
+            std::string out;
+            return FloatText(floatValue, out) ? out : text;
         }
         case Kind::Text:
             break;
     }
     return text;
+}
+
+std::string CSVValue::TextOf(std::string_view cell) {
+    if (!MayBeNumber(cell)) return std::string(cell);
+    int i = 0;
+    if (ParseInt32(cell, i)) return std::to_string(i);
+    float f = 0.0f;
+    std::string out;
+    if (ParseFiniteFloat(cell, f) && FloatText(f, out)) return out;
+    return std::string(cell);
 }

@@ -13,6 +13,8 @@ struct CSVValue {
 
     // The value as a text column reads it: a number gives its own text ("007" gives "7").
     std::string AsText() const;
+    // FromCell(cell).AsText() without keeping the typed cell.
+    static std::string TextOf(std::string_view cell);
 
     Kind kind = Kind::Text;
     int intValue = 0;

@@ -32,6 +32,11 @@ public:
         entries_.emplace_back(key, V{});
         return entries_.back().second;
     }
+    // Room for this many keys, so filling from a table moves no entry twice.
+    void Reserve(std::size_t count) {
+        entries_.reserve(count);
+        index_.reserve(count);
+    }
     void Clear() {
         entries_.clear();
         index_.clear();

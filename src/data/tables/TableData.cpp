@@ -21,22 +21,26 @@ template <class T>
 void ReadTable(std::string_view source, const CSVReader::File& file, std::vector<T>& out, TableLoadResult& result) {
     out.clear();
     const std::string name(source);
-    const auto rows = CSVReader::ParseFile(file, source);
-    if (!rows) {
+    std::string converted;
+    const auto text = CSVReader::FileText(file, source, converted);
+    if (!text) {
         result.Fail(name, "not readable");
         return;
     }
-    if (rows->empty()) {
+    // The records are read straight from each line's cells: no typed rows in between.
+    CSVReader::Lines lines(*text);
+    out.reserve(lines.MostRows());
+    std::vector<std::string> errors;
+    CSVReader::RowCells cells;
+    for (int i = 0; lines.Next(cells); ++i) {
+        TableRowReader reader(source, i, cells);
+        out.push_back(T::Read(reader));
+        errors.insert(errors.end(), reader.errors().begin(), reader.errors().end());
+    }
+    if (out.empty()) {
         eng::Log::Error(fmt::format("{} has no rows", name));
         result.Fail(name, "no rows");
         return;
-    }
-    std::vector<std::string> errors;
-    out.reserve(rows->size());
-    for (size_t i = 0; i < rows->size(); ++i) {
-        TableRowReader reader(source, static_cast<int>(i), (*rows)[i]);
-        out.push_back(T::Read(reader));
-        errors.insert(errors.end(), reader.errors().begin(), reader.errors().end());
     }
     if (!errors.empty()) {
         for (size_t e = 0; e < errors.size() && e < kErrorsLogged; ++e) eng::Log::Error(errors[e]);

@@ -10,6 +10,7 @@ namespace {
 template <class T, class KeyOf>
 void FillFirst(OrderedMap<int, T>& map, const std::vector<T>& rows, KeyOf key) {
     map.Clear();
+    map.Reserve(rows.size());
     for (const T& row : rows) map.TryAdd(key(row), row);
 }
 

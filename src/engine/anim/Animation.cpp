@@ -8,6 +8,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/util/JsonMember.h"
 #include "engine/util/Log.h"
 
 namespace eng {
@@ -92,26 +93,26 @@ bool Animation::IsPlaying(std::string_view name) const {
     return false;
 }
 
-void Animation::ApplyTrack(const AnimationTrack& t, float time) {
+void Animation::Pose(std::shared_ptr<const AnimationClip> clip, float time) {
     GameObject& root = gameObject();
-    if (t.path.empty()) {
-        t.ApplyTo(root, time);
-        return;
+    for (size_t i = 0; i < clip->tracks.size(); ++i) {
+        // Asked before every track: posing one may switch on objects that change the tree.
+        const uint64_t version = world().hierarchyVersion();
+        if (posed_ != clip || posedVersion_ != version) {
+            posedTargets_.clear();
+            for (const AnimationTrack& t : clip->tracks)
+                posedTargets_.push_back(t.path.empty() ? &root : root.FindChild(t.path));
+            posed_ = clip;
+            posedVersion_ = version;
+        }
+        if (GameObject* target = posedTargets_[i]) clip->tracks[i].ApplyTo(*target, time);
     }
-    const uint64_t version = world().hierarchyVersion();
-    TrackTarget& k = targets_[&t];  // a new entry's empty path never matches a track's
-    if (k.version != version || k.path != t.path) {
-        k.path = t.path;
-        k.target = root.FindChild(t.path);
-        k.version = version;
-    }
-    if (k.target) t.ApplyTo(*k.target, time);
 }
 
 void Animation::Sample() {
     for (auto& s : states_)
         if (s->playing && s->clip)
-            for (auto& t : s->clip->tracks) ApplyTrack(t, s->time);
+            Pose(s->clip, s->time);
 }
 
 void Animation::OnEnable() {
@@ -160,7 +161,7 @@ void Animation::Advance(AnimationState& s, float dt) {
     }
     const unsigned gen = generation_;
     s.time = to;
-    for (auto& t : clip->tracks) ApplyTrack(t, std::min(to, clip->length));
+    Pose(clip, std::min(to, clip->length));
     if (!FireEvents(*clip, from, std::min(to, clip->length), fresh) || !StillCurrent(gen)) return;
     if (to >= clip->length && clip->wrapMode != WrapMode::ClampForever) {
         s.time = clip->length;  // the last pose stays
@@ -173,7 +174,7 @@ void Animation::AdvanceRepeating(AnimationState& s, float from, float to, bool f
     const float len = clip->length;
     const unsigned gen = generation_;
     s.time = to;
-    for (auto& t : clip->tracks) ApplyTrack(t, std::fmod(to, len));
+    Pose(clip, std::fmod(to, len));
     const int first = static_cast<int>(std::floor(from / len));
     const int last = std::min(static_cast<int>(std::floor(to / len)), first + kMaxCyclesPerStep);
     for (int k = first; k <= last; ++k) {
@@ -185,7 +186,7 @@ void Animation::AdvanceRepeating(AnimationState& s, float from, float to, bool f
 }
 
 void Animation::Load(const nlohmann::json& values) {
-    for (const auto& c : values.value("clips", nlohmann::json::array())) {
+    for (const auto& c : JsonListMember(values, "clips")) {
         auto clip = AnimationClip::FromJson(c);
         if (clip->name.empty()) continue;
         AddClip(clip, clip->name);

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
@@ -65,15 +64,14 @@ private:
     bool FireEvents(const AnimationClip& clip, float from, float to, bool inclusiveFrom);
     void AdvanceRepeating(AnimationState& s, float from, float to, bool fresh);
     bool StillCurrent(unsigned generation) const;
-    // Poses one track's object, found by its path once and kept until the tree changes.
-    void ApplyTrack(const AnimationTrack& t, float time);
+    // Poses the objects of the clip's tracks at the time.
+    void Pose(std::shared_ptr<const AnimationClip> clip, float time);
 
-    struct TrackTarget {
-        std::string path;
-        GameObject* target = nullptr;
-        uint64_t version = 0;
-    };
-    std::unordered_map<const AnimationTrack*, TrackTarget> targets_;
+    // The objects the last posed clip's tracks lead to, by track: found by path, kept until the
+    // tree changes or another clip poses (held, so no other clip can take its address).
+    std::shared_ptr<const AnimationClip> posed_;
+    uint64_t posedVersion_ = 0;
+    std::vector<GameObject*> posedTargets_;
     std::vector<std::unique_ptr<AnimationState>> states_;
     std::shared_ptr<const AnimationClip> defaultClip_;
     unsigned generation_ = 0;  // bumped by every Play and Stop

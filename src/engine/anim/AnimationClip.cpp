@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/GameObject.h"
+#include "engine/util/JsonMember.h"
 
 namespace eng {
 namespace {
@@ -63,11 +64,11 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& j) 
     clip->length = std::max(0.0f, j.value("length", 0.0f));
     clip->wrapMode = WrapModeFromName(j.value("wrap", "Once").c_str());
     if (clip->wrapMode == WrapMode::Default) clip->wrapMode = WrapMode::Once;
-    for (const auto& e : j.value("events", nlohmann::json::array()))
-        clip->AddEvent({e.value("time", 0.0f), e.value("function", ""), ReadArg(e.value("arg", nlohmann::json()))});
-    for (const auto& t : j.value("tracks", nlohmann::json::array()))
+    for (const auto& e : JsonListMember(j, "events"))
+        clip->AddEvent({e.value("time", 0.0f), e.value("function", ""), ReadArg(JsonMember(e, "arg"))});
+    for (const auto& t : JsonListMember(j, "tracks"))
         clip->tracks.push_back({t.value("path", ""), t.value("property", ""),
-                                AnimationCurve::FromJson(t.value("curve", nlohmann::json::object()))});
+                                AnimationCurve::FromJson(JsonObjectMember(t, "curve"))});
     return clip;
 }
 

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/util/JsonMember.h"
+
 namespace eng {
 namespace {
 
@@ -81,7 +83,7 @@ WrapMode WrapModeFromName(const char* name) {
 AnimationCurve AnimationCurve::FromJson(const nlohmann::json& j) {
     AnimationCurve c;
     if (!j.is_object()) return c;
-    for (const auto& k : j.value("keys", nlohmann::json::array())) {
+    for (const auto& k : JsonListMember(j, "keys")) {
         Keyframe key;
         if (k.is_array() && k.size() >= 2) {
             key = {k[0].get<float>(), k[1].get<float>(), k.size() > 2 ? k[2].get<float>() : 0.0f,

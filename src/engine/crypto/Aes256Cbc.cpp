@@ -1,57 +1,52 @@
 #include "engine/crypto/Aes256Cbc.h"
 
-#include <openssl/evp.h>
+// OpenSSL's block functions, not its EVP layer: EVP's first use loads OpenSSL's configuration
+// and builds every algorithm of its default provider, which costs a headless match more than all
+// its saved records together. The block functions are still part of OpenSSL 3, only marked for a
+// later removal.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/aes.h>
 
-#include <memory>
+#include <algorithm>
 
 namespace eng {
 namespace {
 
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+constexpr size_t kBlockBytes = AES_BLOCK_SIZE;
 
-constexpr unsigned char kZeroIv[16] = {};
-constexpr size_t kBlockBytes = 16;
-// OpenSSL counts in int; nothing the game enciphers comes near this.
-constexpr size_t kMaxInputBytes = size_t{1} << 30;
-
+unsigned char* Bytes(std::string& s) { return reinterpret_cast<unsigned char*>(s.data()); }
 const unsigned char* Bytes(std::string_view s) { return reinterpret_cast<const unsigned char*>(s.data()); }
-
-// Fetched once: handing EVP_aes_256_cbc() to every init makes OpenSSL look the cipher up in its
-// provider again each time, which costs more than enciphering a saved record. Null when the
-// fetch fails; the init then fails and the pass gives nothing, as before.
-const EVP_CIPHER* Aes256CbcCipher() {
-    static const std::unique_ptr<EVP_CIPHER, decltype(&EVP_CIPHER_free)> cipher(
-        EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr), &EVP_CIPHER_free);
-    return cipher.get();
-}
-
-// One whole pass of the cipher in either direction; none when OpenSSL refuses the input.
-std::optional<std::string> Run(std::string_view input, std::string_view key, bool encrypt) {
-    if (key.size() != Aes256Cbc::kKeyBytes || input.size() > kMaxInputBytes) return std::nullopt;
-    CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    if (!ctx) return std::nullopt;
-    if (EVP_CipherInit_ex(ctx.get(), Aes256CbcCipher(), nullptr, Bytes(key), kZeroIv, encrypt ? 1 : 0) != 1)
-        return std::nullopt;
-    std::string out(input.size() + kBlockBytes, '\0');
-    auto* dst = reinterpret_cast<unsigned char*>(out.data());
-    int written = 0;
-    if (EVP_CipherUpdate(ctx.get(), dst, &written, Bytes(input), static_cast<int>(input.size())) != 1)
-        return std::nullopt;
-    int tail = 0;
-    if (EVP_CipherFinal_ex(ctx.get(), dst + written, &tail) != 1) return std::nullopt;
-    out.resize(static_cast<size_t>(written + tail));
-    return out;
-}
 
 }  // namespace
 
 std::optional<std::string> Aes256Cbc::Encrypt(std::string_view plain, std::string_view key) {
-    return Run(plain, key, true);
+    if (key.size() != kKeyBytes) return std::nullopt;
+    // PKCS7: one to sixteen bytes, each holding their count, so there is always a pad.
+    const size_t pad = kBlockBytes - plain.size() % kBlockBytes;
+    std::string padded(plain);
+    padded.append(pad, static_cast<char>(pad));
+    std::string out(padded.size(), '\0');
+    AES_KEY schedule;
+    AES_set_encrypt_key(Bytes(key), static_cast<int>(kKeyBytes * 8), &schedule);
+    unsigned char iv[kBlockBytes] = {};
+    AES_cbc_encrypt(Bytes(std::string_view(padded)), Bytes(out), padded.size(), &schedule, iv, AES_ENCRYPT);
+    return out;
 }
 
 std::optional<std::string> Aes256Cbc::Decrypt(std::string_view cipher, std::string_view key) {
-    if (cipher.empty() || cipher.size() % kBlockBytes != 0) return std::nullopt;
-    return Run(cipher, key, false);
+    if (key.size() != kKeyBytes || cipher.empty() || cipher.size() % kBlockBytes != 0) return std::nullopt;
+    std::string out(cipher.size(), '\0');
+    AES_KEY schedule;
+    AES_set_decrypt_key(Bytes(key), static_cast<int>(kKeyBytes * 8), &schedule);
+    unsigned char iv[kBlockBytes] = {};
+    AES_cbc_encrypt(Bytes(cipher), Bytes(out), cipher.size(), &schedule, iv, AES_DECRYPT);
+    const size_t pad = static_cast<unsigned char>(out.back());
+    if (pad == 0 || pad > kBlockBytes) return std::nullopt;
+    if (!std::all_of(out.end() - static_cast<std::ptrdiff_t>(pad), out.end(),
+                     [pad](char c) { return static_cast<unsigned char>(c) == pad; }))
+        return std::nullopt;
+    out.resize(out.size() - pad);
+    return out;
 }
 
 }  // namespace eng

@@ -112,28 +112,6 @@ void Collider::Detach() {
     ownStaticBody_ = nullptr;
 }
 
-void Collider::BeforeStep() {
-    if (!fixture_) return;
-    GameObject& g = gameObject();
-    if (g.lossyScale().xy() != cachedScale_) {
-        Attach();
-        return;
-    }
-    if (g.layer() != cachedLayer_) {
-        cachedLayer_ = g.layer();
-        fixture_->Refilter();
-    }
-    if (ownStaticBody_) {
-        const Vec2 p = g.position().xy();
-        const float r = g.rotation();
-        if (p != lastSyncedPos_ || r != lastSyncedRot_) {
-            ownStaticBody_->SetTransform({p.x, p.y}, r * kDeg2Rad);
-            lastSyncedPos_ = p;
-            lastSyncedRot_ = r;
-        }
-    }
-}
-
 void Collider::ForgetHandles() {
     fixture_ = nullptr;
     ownStaticBody_ = nullptr;

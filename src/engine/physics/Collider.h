@@ -57,7 +57,8 @@ private:
     void Attach();
     void Detach();
     // Refilters after a layer change, rebuilds after a scale change, moves an own static body.
-    void BeforeStep();
+    // Inline, defined in PhysicsWorld.cpp: only the step calls it, in its loop.
+    inline void BeforeStep();
     void ForgetHandles();
     // Before the Box2D world goes (its shapes and own bodies go with it).
     void ForgetShape() {

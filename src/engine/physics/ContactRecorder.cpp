@@ -1,6 +1,6 @@
 #include "engine/physics/ContactRecorder.h"
 
-#include <vector>
+#include <algorithm>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMatrix.h"
@@ -25,9 +25,11 @@ void ContactRecorder::BeginContact(b2Contact* contact) {
     if (!a || !b) return;
     b2WorldManifold wm;
     contact->GetWorldManifold(&wm);
-    std::vector<Vec2> points;
-    for (int i = 0; i < contact->GetManifold()->pointCount; ++i) points.push_back({wm.points[i].x, wm.points[i].y});
-    physics_.QueueContact(a, b, points);
+    static_assert(b2_maxManifoldPoints == PhysicsWorld::kMostContactPoints);
+    Vec2 points[b2_maxManifoldPoints];
+    const int count = std::min(contact->GetManifold()->pointCount, b2_maxManifoldPoints);
+    for (int i = 0; i < count; ++i) points[i] = {wm.points[i].x, wm.points[i].y};
+    physics_.QueueContact(a, b, points, count);
 }
 
 }  // namespace eng

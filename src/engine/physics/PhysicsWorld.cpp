@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <array>
 #include <typeinfo>
 
 #include <box2d/box2d.h>
@@ -13,6 +14,7 @@
 #include "engine/physics/LayerMatrix.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TriggerTracker.h"
+#include "engine/physics/WorldPose.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/util/Log.h"
@@ -26,7 +28,9 @@ constexpr int kPositionIterations = 3;
 struct Report {
     enum class Kind { CollisionEnter, TriggerEnter, TriggerExit } kind;
     WeakRef<Collider> self, other;
-    std::vector<Vec2> points;
+    // A touch has at most two points: kept in place, no allocation per report.
+    std::array<Vec2, PhysicsWorld::kMostContactPoints> points{};
+    int pointCount = 0;
 };
 
 bool Live(const WeakRef<Collider>& c) { return c && c->isActiveAndEnabled(); }
@@ -62,6 +66,7 @@ struct PhysicsWorld::Impl {
     TriggerTracker triggers;
     std::vector<TriggerTracker::Event> triggerEvents;
     std::vector<Report> reports;
+    std::vector<Report> spareReports;  // the last dispatch's list, kept for its room
 };
 
 PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>(*this)) {}
@@ -163,12 +168,91 @@ void PhysicsWorld::Remove(Collider* collider) {
 
 void PhysicsWorld::DropOverlaps(Collider* collider) { impl_->triggers.Forget(collider); }
 
-void PhysicsWorld::QueueContact(Collider* a, Collider* b, const std::vector<Vec2>& points) {
-    impl_->reports.push_back({Report::Kind::CollisionEnter, a, b, points});
-    impl_->reports.push_back({Report::Kind::CollisionEnter, b, a, points});
+void PhysicsWorld::QueueContact(Collider* a, Collider* b, const Vec2* points, int count) {
+    Report r{Report::Kind::CollisionEnter, a, b, {}, std::clamp(count, 0, kMostContactPoints)};
+    std::copy(points, points + r.pointCount, r.points.begin());
+    impl_->reports.push_back(r);
+    std::swap(r.self, r.other);
+    impl_->reports.push_back(std::move(r));
 }
 
 size_t PhysicsWorld::pendingReports() const { return impl_->reports.size(); }
+
+// The sync around every step, here and inline so the step's loops take it in place (only the
+// step calls it).
+
+inline void Collider::BeforeStep() {
+    if (!fixture_) return;
+    GameObject& g = gameObject();
+    if (pose::WorldScaleXY(g) != cachedScale_) {
+        Attach();
+        return;
+    }
+    if (g.layer() != cachedLayer_) {
+        cachedLayer_ = g.layer();
+        fixture_->Refilter();
+    }
+    if (ownStaticBody_) {
+        const Vec2 p = pose::WorldXY(g);
+        const float r = pose::WorldRotation(g);
+        if (p != lastSyncedPos_ || r != lastSyncedRot_) {
+            ownStaticBody_->SetTransform({p.x, p.y}, r * kDeg2Rad);
+            lastSyncedPos_ = p;
+            lastSyncedRot_ = r;
+        }
+    }
+}
+
+inline void Rigidbody::BeforeStep() {
+    if (!body_ || !body_->IsEnabled()) return;
+    GameObject& g = gameObject();
+    const Vec2 p = pose::WorldXY(g);
+    const float r = pose::WorldRotation(g);
+    if (p != lastSyncedPos_ || r != lastSyncedRot_) body_->SetTransform({p.x, p.y}, r * kDeg2Rad);
+    if (constraints_ == Constraints::None) return;
+    heldPos_ = {body_->GetPosition().x, body_->GetPosition().y};
+    heldAngle_ = body_->GetAngle();
+    b2Vec2 v = body_->GetLinearVelocity();
+    v.x = 0;
+    if (constraints_ != Constraints::FreezePositionX) v.y = 0;
+    body_->SetLinearVelocity(v);
+    if (constraints_ == Constraints::FreezeAll) body_->SetAngularVelocity(0);
+}
+
+inline void Rigidbody::AfterStep() {
+    if (!body_ || !body_->IsEnabled()) return;
+    if (constraints_ != Constraints::None) {
+        b2Vec2 p = body_->GetPosition();
+        b2Vec2 v = body_->GetLinearVelocity();
+        float angle = body_->GetAngle();
+        p.x = heldPos_.x;
+        v.x = 0;
+        if (constraints_ != Constraints::FreezePositionX) {
+            p.y = heldPos_.y;
+            v.y = 0;
+        }
+        if (constraints_ == Constraints::FreezeAll) {
+            angle = heldAngle_;
+            body_->SetAngularVelocity(0);
+        }
+        body_->SetTransform(p, angle);
+        body_->SetLinearVelocity(v);
+    }
+    GameObject& g = gameObject();
+    const b2Vec2 p = body_->GetPosition();
+    const float degrees = body_->GetAngle() * kRad2Deg;
+    if (!g.parent()) {  // at the root the world values are the local ones, as set
+        g.SetLocalPosition({p.x, p.y, g.localPosition().z});
+        g.SetLocalRotation(degrees - 0.0f);
+        lastSyncedPos_ = {p.x, p.y};
+        lastSyncedRot_ = 0.0f + g.localRotation();
+        return;
+    }
+    g.SetPosition({p.x, p.y, g.position().z});
+    g.SetRotation(degrees);
+    lastSyncedPos_ = g.position().xy();
+    lastSyncedRot_ = g.rotation();
+}
 
 void PhysicsWorld::FixedStep(float h) {
     if (!isActiveAndEnabled()) return;
@@ -182,27 +266,30 @@ void PhysicsWorld::FixedStep(float h) {
     impl_->triggers.Update(impl_->colliders, impl_->layers, impl_->triggerEvents);
     for (const auto& e : impl_->triggerEvents) {
         const auto kind = e.enter ? Report::Kind::TriggerEnter : Report::Kind::TriggerExit;
-        impl_->reports.push_back({kind, e.a, e.b, {}});
-        impl_->reports.push_back({kind, e.b, e.a, {}});
+        impl_->reports.push_back({kind, e.a, e.b, {}, 0});
+        impl_->reports.push_back({kind, e.b, e.a, {}, 0});
     }
 }
 
 void PhysicsWorld::DispatchReports() {
     if (impl_->reports.empty()) return;
-    const std::vector<Report> reports = std::move(impl_->reports);
+    // Reports queued by a handler wait for the next dispatch. The two lists trade places, so
+    // neither grows anew every step.
+    std::vector<Report> reports = std::move(impl_->reports);
+    impl_->reports = std::move(impl_->spareReports);
     impl_->reports.clear();
+    Collision col;  // filled anew for each report; its lists keep their room
     for (const Report& r : reports) {
         // A handler earlier in this dispatch may have switched off either side.
         if (!Live(r.self) || !Live(r.other)) continue;
         if (r.kind == Report::Kind::CollisionEnter) {
-            Collision col;
             col.collider = r.other.get();
             col.otherCollider = r.self.get();
             col.gameObject = &r.other->gameObject();
             col.rigidbody = r.other->attachedRigidbody();
             col.tag = col.gameObject->tag();
-            col.contacts = r.points;
-            if (!r.points.empty()) col.point = r.points.front();
+            col.contacts.assign(r.points.begin(), r.points.begin() + r.pointCount);
+            col.point = r.pointCount > 0 ? r.points.front() : Vec2{};
             Deliver(r, [&](Component& c) { c.OnCollisionEnter(col); });
         } else if (r.kind == Report::Kind::TriggerEnter) {
             Deliver(r, [&](Component& c) { c.OnTriggerEnter(*r.other); });
@@ -210,6 +297,8 @@ void PhysicsWorld::DispatchReports() {
             Deliver(r, [&](Component& c) { c.OnTriggerExit(*r.other); });
         }
     }
+    reports.clear();
+    impl_->spareReports = std::move(reports);
 }
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance,

@@ -59,6 +59,7 @@ public:
                                       uint32_t layerMask = kAllLayers) const;
 
     int64_t stepCount() const { return steps_; }
+    static constexpr int kMostContactPoints = 2;  // Box2D's most points of one touch
     size_t pendingReports() const;
 
     void Awake() override;
@@ -76,7 +77,7 @@ private:
     void Remove(Collider* collider);
     // Forgets the trigger overlaps of a collider that went away (no exit report).
     void DropOverlaps(Collider* collider);
-    void QueueContact(Collider* a, Collider* b, const std::vector<Vec2>& points);
+    void QueueContact(Collider* a, Collider* b, const Vec2* points, int count);
     void LoadSettings();
 
     std::unique_ptr<Impl> impl_;

@@ -207,49 +207,6 @@ void Rigidbody::OnDestroy() {
             if (col->isActiveAndEnabled()) col->Attach();
 }
 
-void Rigidbody::BeforeStep() {
-    if (!body_ || !body_->IsEnabled()) return;
-    GameObject& g = gameObject();
-    const Vec2 p = g.position().xy();
-    const float r = g.rotation();
-    if (p != lastSyncedPos_ || r != lastSyncedRot_) body_->SetTransform({p.x, p.y}, r * kDeg2Rad);
-    if (constraints_ == Constraints::None) return;
-    heldPos_ = {body_->GetPosition().x, body_->GetPosition().y};
-    heldAngle_ = body_->GetAngle();
-    b2Vec2 v = body_->GetLinearVelocity();
-    v.x = 0;
-    if (constraints_ != Constraints::FreezePositionX) v.y = 0;
-    body_->SetLinearVelocity(v);
-    if (constraints_ == Constraints::FreezeAll) body_->SetAngularVelocity(0);
-}
-
-void Rigidbody::AfterStep() {
-    if (!body_ || !body_->IsEnabled()) return;
-    if (constraints_ != Constraints::None) {
-        b2Vec2 p = body_->GetPosition();
-        b2Vec2 v = body_->GetLinearVelocity();
-        float angle = body_->GetAngle();
-        p.x = heldPos_.x;
-        v.x = 0;
-        if (constraints_ != Constraints::FreezePositionX) {
-            p.y = heldPos_.y;
-            v.y = 0;
-        }
-        if (constraints_ == Constraints::FreezeAll) {
-            angle = heldAngle_;
-            body_->SetAngularVelocity(0);
-        }
-        body_->SetTransform(p, angle);
-        body_->SetLinearVelocity(v);
-    }
-    GameObject& g = gameObject();
-    const b2Vec2 p = body_->GetPosition();
-    g.SetPosition({p.x, p.y, g.position().z});
-    g.SetRotation(body_->GetAngle() * kRad2Deg);
-    lastSyncedPos_ = g.position().xy();
-    lastSyncedRot_ = g.rotation();
-}
-
 void Rigidbody::DropBody() {
     if (!body_) return;
     const b2Vec2 v = body_->GetLinearVelocity();

@@ -67,8 +67,9 @@ private:
     void ApplyMass();
     void RefreshEnabled();
     void ReattachColliders();
-    void BeforeStep();
-    void AfterStep();
+    // Inline, defined in PhysicsWorld.cpp: only the step calls them, in its loops.
+    inline void BeforeStep();
+    inline void AfterStep();
     void ForgetHandles();
     // Before the Box2D world goes: keeps the motion for the body made in the next one.
     void DropBody();

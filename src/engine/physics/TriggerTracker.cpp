@@ -17,17 +17,8 @@ uint64_t Key(const Collider* a, const Collider* b) {
     return ia < ib ? (uint64_t{ia} << 32 | ib) : (uint64_t{ib} << 32 | ia);
 }
 
-// What the pair test reads of a collider, read once a step rather than once a pair.
-struct Facts {
-    Collider* c;
-    const GameObject* owner;
-    Rigidbody* body;
-    int layer;
-    int id;
-    bool trigger;
-};
-
 // A trigger sees what moves, or is seen by what moves: two colliders without a body never meet.
+template <class Facts>
 bool ShouldTest(const Facts& t, const Facts& c, const LayerMatrix& layers) {
     if (t.owner == c.owner) return false;
     if (c.trigger && c.id < t.id) return false;  // the pair is tested once
@@ -39,19 +30,23 @@ bool ShouldTest(const Facts& t, const Facts& c, const LayerMatrix& layers) {
 
 void TriggerTracker::Update(const std::vector<Collider*>& colliders, const LayerMatrix& layers,
                             std::vector<Event>& out) {
+    // Most steps of most screens: no trigger and nothing overlapping, so nothing to report.
+    if (pairs_.empty() && std::none_of(colliders.begin(), colliders.end(), [](const Collider* c) { return c->isTrigger; }))
+        return;
     for (auto& [key, p] : pairs_) p.seen = false;
     bool anyTrigger = false;
     for (Collider* c : colliders) anyTrigger |= c->isTrigger && c->isActiveAndEnabled();
     if (anyTrigger) {
-        std::vector<Facts> live;
-        live.reserve(colliders.size());
+        std::vector<Facts>& live = live_;
+        live.clear();
         for (Collider* c : colliders)
             if (c->isActiveAndEnabled()) {
                 const GameObject& g = c->gameObject();
                 live.push_back({c, &g, c->attachedRigidbody(), g.layer(), c->InstanceID(), c->isTrigger});
             }
         // A shape is placed only for colliders that some trigger tests.
-        std::vector<std::optional<ColliderShape>> shapes(live.size());
+        std::vector<std::optional<ColliderShape>>& shapes = shapes_;
+        shapes.assign(live.size(), std::nullopt);
         auto shapeOf = [&](size_t k) -> const ColliderShape& {
             if (!shapes[k]) shapes[k] = ColliderShape::InWorld(*live[k].c);
             return *shapes[k];

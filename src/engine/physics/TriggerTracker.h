@@ -5,14 +5,18 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
+#include "engine/physics/ColliderShape.h"
 #include "engine/scene/Object.h"
 
 namespace eng {
 
 class Collider;
+class GameObject;
 class LayerMatrix;
+class Rigidbody;
 
 class TriggerTracker {
 public:
@@ -31,7 +35,19 @@ private:
         WeakRef<Collider> a, b;
         bool seen = false;
     };
+    // What the pair test reads of a collider, read once a step rather than once a pair.
+    struct Facts {
+        Collider* c;
+        const GameObject* owner;
+        Rigidbody* body;
+        int layer;
+        int id;
+        bool trigger;
+    };
     std::map<uint64_t, Pair> pairs_;  // ordered, so exits come out in a fixed order
+    // A step's lists, kept for their room.
+    std::vector<Facts> live_;
+    std::vector<std::optional<ColliderShape>> shapes_;
 };
 
 }  // namespace eng

@@ -30,15 +30,17 @@ struct ParsedFile {
     std::shared_ptr<nlohmann::json> doc;
 };
 
+// The caches live as long as the process and are never torn down: freeing every parsed document
+// at exit would only cost a headless run its last milliseconds.
 std::unordered_map<std::string, ParsedFile>& Cache() {
-    static std::unordered_map<std::string, ParsedFile> c;
-    return c;
+    static auto* c = new std::unordered_map<std::string, ParsedFile>;
+    return *c;
 }
 
 // Documents replaced in the cache stay alive: callers of Templates::Find hold plain pointers.
 std::vector<std::shared_ptr<nlohmann::json>>& Retired() {
-    static std::vector<std::shared_ptr<nlohmann::json>> r;
-    return r;
+    static auto* r = new std::vector<std::shared_ptr<nlohmann::json>>;
+    return *r;
 }
 
 // content/<relative> parsed once per process while the file keeps its size and time; null,
@@ -298,7 +300,7 @@ Doc ExpandedTemplate(std::string_view path) {
         Expander::Used from;
         Doc doc;
     };
-    static std::unordered_map<std::string, Expanded> expanded;
+    static auto& expanded = *new std::unordered_map<std::string, Expanded>;  // kept to the end, as Cache()
     std::string key(path);
     auto base = CachedTemplate(key);
     if (!base) return nullptr;
@@ -370,6 +372,10 @@ nlohmann::json LoadContentJson(std::string_view relative, bool* ok) {
     }
     if (ok) *ok = true;
     return j;
+}
+
+std::shared_ptr<const nlohmann::json> CachedContentJson(std::string_view relative) {
+    return ParsedTemplateFile(std::string(relative));
 }
 
 namespace {

@@ -77,5 +77,8 @@ public:
 std::string ContentPath(std::string_view relative);
 // Reads and parses a JSON file under content/; null json and a log line when it is missing or bad.
 nlohmann::json LoadContentJson(std::string_view relative, bool* ok = nullptr);
+// The same file parsed once per process while it keeps its size and time (what each new world
+// reads again, such as settings); null when it is missing or bad, with LoadContentJson's line.
+std::shared_ptr<const nlohmann::json> CachedContentJson(std::string_view relative);
 
 }  // namespace eng

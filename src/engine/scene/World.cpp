@@ -341,16 +341,30 @@ void World::Quit() {
     quitting_ = true;
 }
 
-Component* World::RegisteredSingleton(std::type_index type) const {
-    auto it = singletons_.find(type);
-    return it == singletons_.end() ? nullptr : it->second.get();
+size_t World::SingletonAt(const std::type_info& type) const {
+    for (size_t i = 0; i < singletons_.size(); ++i)
+        if (singletons_[i].type == &type) return i;
+    for (size_t i = 0; i < singletons_.size(); ++i)
+        if (*singletons_[i].type == type) return i;
+    return singletons_.size();
 }
 
-void World::RegisterSingleton(std::type_index type, Component* c) { singletons_[type] = WeakRef<Component>(c); }
+Component* World::RegisteredSingleton(const std::type_info& type) const {
+    const size_t at = SingletonAt(type);
+    return at < singletons_.size() ? singletons_[at].component.get() : nullptr;
+}
 
-void World::UnregisterSingleton(std::type_index type, const Component* c) {
-    auto it = singletons_.find(type);
-    if (it != singletons_.end() && (c == nullptr || it->second.get() == c || !it->second)) singletons_.erase(it);
+void World::RegisterSingleton(const std::type_info& type, Component* c) {
+    const size_t at = SingletonAt(type);
+    if (at < singletons_.size()) singletons_[at].component = WeakRef<Component>(c);
+    else singletons_.push_back({&type, WeakRef<Component>(c)});
+}
+
+void World::UnregisterSingleton(const std::type_info& type, const Component* c) {
+    const size_t at = SingletonAt(type);
+    if (at == singletons_.size()) return;
+    const WeakRef<Component>& held = singletons_[at].component;
+    if (c == nullptr || held.get() == c || !held) singletons_.erase(singletons_.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 size_t World::liveComponentCount() const {

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -113,9 +114,9 @@ public:
     bool quitting() const { return quitting_; }
 
     // Registered singletons by type, and whether new ones may still be made.
-    Component* RegisteredSingleton(std::type_index type) const;
-    void RegisterSingleton(std::type_index type, Component* c);
-    void UnregisterSingleton(std::type_index type, const Component* c);
+    Component* RegisteredSingleton(const std::type_info& type) const;
+    void RegisterSingleton(const std::type_info& type, Component* c);
+    void UnregisterSingleton(const std::type_info& type, const Component* c);
     bool canCreateSingletons() const { return !quitting_; }
 
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
@@ -160,7 +161,15 @@ private:
     std::vector<Component*> pendingComponentDestroys_;
     std::vector<std::function<void()>> endOfFrame_;
     std::vector<FrameSystem*> systems_;
-    std::unordered_map<std::type_index, WeakRef<Component>> singletons_;
+    // Asked for many times a frame by the managers: a short list, found by the type's address
+    // first (one per type within a program), by its name only when the address differs.
+    struct Singleton {
+        const std::type_info* type;
+        WeakRef<Component> component;
+    };
+    // The entry's index, or the list's size when there is none.
+    size_t SingletonAt(const std::type_info& type) const;
+    std::vector<Singleton> singletons_;
     CoroutineScheduler coroutines_;
     Time time_;
     uint64_t runSeed_ = 20190101;

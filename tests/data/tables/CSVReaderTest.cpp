@@ -154,6 +154,36 @@ TEST(CSVReaderTest, MarkedUtf8IsCheckedLetterByLetter) {
     }
 }
 
+// The check goes a word at a time over plain text: a letter, good or bad, must be judged the
+// same wherever it falls against those words, and at the text's end.
+TEST(CSVReaderTest, Utf8IsJudgedTheSameAtEveryPlaceInTheText) {
+    eng::LogCapture log;
+    struct Case {
+        std::string bytes;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"\xC3\xA9", true},          {"\xED\x95\x9C", true},     {"\xF0\x9F\x98\x80", true},
+        {"\xF4\x8F\xBF\xBF", true},  {"\xEE\x80\x80", true},     {"\xC2\x80", true},
+        {"\xC0\x80", false},         {"\xE0\x80\x80", false},    {"\xED\xBF\xBF", false},
+        {"\xF0\x8F\xBF\xBF", false}, {"\xF4\x90\x80\x80", false}, {"\xF5\x80\x80\x80", false},
+        {"\xFF", false},              {"\xBF", false},              {"\xE2\x82", false},
+        {"\xF0\x9F\x98", false},
+    };
+    for (const Case& c : cases) {
+        for (size_t before = 0; before < 18; ++before) {
+            for (size_t after : {0, 1, 5, 9}) {
+                const std::string text = std::string(before, 'a') + c.bytes + std::string(after, 'b');
+                EXPECT_EQ(CSVReader::DecodeBytes("\xEF\xBB\xBF" + text, "t").has_value(), c.valid)
+                    << "letter " << (&c - cases) << " after " << before << " bytes, before " << after;
+                // Twice in a row: the first letter must leave the check between letters.
+                EXPECT_EQ(CSVReader::DecodeBytes("\xEF\xBB\xBF" + text + text, "t").has_value(), c.valid)
+                    << "letter " << (&c - cases) << " twice, after " << before << " bytes";
+            }
+        }
+    }
+}
+
 TEST(CSVReaderTest, MissingFileCallsBackOnceWithNoRows) {
     TestWorld t;
     eng::LogCapture log;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -254,6 +255,8 @@ TEST_F(TableFilesTest, AnythingButAFileInATablesPlaceIsAMissingTable) {
         {"a folder", [&] { std::filesystem::create_directory(place); }},
         {"a link to a folder", [&] { std::filesystem::create_directory_symlink(dir_ / "Table", place); }},
         {"a link to nothing", [&] { std::filesystem::create_symlink(dir_ / "nowhere.csv", place); }},
+        // Nobody writes into it: reading it must not wait for a writer.
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(place.c_str(), 0600), 0); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
