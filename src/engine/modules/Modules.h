@@ -1,8 +1,9 @@
 #pragma once
-// The window, sound, picture and network code lives in two shared modules beside the
+// The window, sound, picture, network and cipher code lives in shared modules beside the
 // executable, loaded the first time a run needs them: a headless match never maps SDL, its
-// image and sound libraries or libcurl, which with their own dependencies are over a hundred
-// shared libraries for the dynamic loader to bind.
+// image and sound libraries, libcurl or libcrypto, which with their own dependencies are over a
+// hundred shared libraries for the dynamic loader to bind.
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -27,9 +28,18 @@ struct NetModule {
     std::unique_ptr<HttpTransport> (*openTransport)();
 };
 
+// libtobrel_crypto: OpenSSL's AES, for the saved records.
+struct CryptoModule {
+    static constexpr size_t kBlockBytes = 16;
+    // AES-256 in CBC mode with an all-zero initialisation vector over `size` bytes (whole
+    // blocks) from `in` to `out`; the key is 32 bytes.
+    void (*cbc256)(const unsigned char* key, const unsigned char* in, unsigned char* out, size_t size, bool encrypt);
+};
+
 // The loaded module, or null (with one error in the log) when its file cannot be loaded.
 const MediaModule* Media();
 const NetModule* Net();
+const CryptoModule* Crypto();
 // The network module's transport; without the module, one that ends every request at once as a
 // network error.
 std::unique_ptr<HttpTransport> OpenHttpTransport();
@@ -39,3 +49,4 @@ std::unique_ptr<HttpTransport> OpenHttpTransport();
 // Each module's one entry point.
 extern "C" const eng::MediaModule* tobrel_media_module();
 extern "C" const eng::NetModule* tobrel_net_module();
+extern "C" const eng::CryptoModule* tobrel_crypto_module();
