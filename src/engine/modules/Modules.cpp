@@ -78,6 +78,11 @@ const CryptoModule* Crypto() {
     return module;
 }
 
+const StoreModule* FileStore() {
+    static const StoreModule* module = Load<StoreModule>("libtobrel_store.so", "tobrel_store_module");
+    return module;
+}
+
 std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title) {
     const MediaModule* media = Media();
     return media ? media->openWindow(title) : nullptr;
