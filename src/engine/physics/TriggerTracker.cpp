@@ -17,15 +17,6 @@ uint64_t Key(const Collider* a, const Collider* b) {
     return ia < ib ? (uint64_t{ia} << 32 | ib) : (uint64_t{ib} << 32 | ia);
 }
 
-// A trigger sees what moves, or is seen by what moves: two colliders without a body never meet.
-template <class Facts>
-bool ShouldTest(const Facts& t, const Facts& c, const LayerMatrix& layers) {
-    if (t.owner == c.owner) return false;
-    if (c.trigger && c.id < t.id) return false;  // the pair is tested once
-    if (!layers.Collide(t.layer, c.layer)) return false;
-    return (t.body || c.body) && t.body != c.body;  // the parts of one body never meet
-}
-
 }  // namespace
 
 void TriggerTracker::Update(const std::vector<Collider*>& colliders, const LayerMatrix& layers,
@@ -34,17 +25,32 @@ void TriggerTracker::Update(const std::vector<Collider*>& colliders, const Layer
     if (pairs_.empty() && std::none_of(colliders.begin(), colliders.end(), [](const Collider* c) { return c->isTrigger; }))
         return;
     for (auto& [key, p] : pairs_) p.seen = false;
+    // The layers some live trigger touches: a solid collider on none of them meets no trigger,
+    // so it is left out before its body is looked up or its shape placed.
     bool anyTrigger = false;
-    for (Collider* c : colliders) anyTrigger |= c->isTrigger && c->isActiveAndEnabled();
+    uint32_t reach = 0;
+    for (Collider* c : colliders)
+        if (c->isTrigger && c->isActiveAndEnabled()) {
+            anyTrigger = true;
+            reach |= layers.MaskOf(c->gameObject().layer());
+        }
     if (anyTrigger) {
         std::vector<Facts>& live = live_;
         live.clear();
-        for (Collider* c : colliders)
-            if (c->isActiveAndEnabled()) {
-                const GameObject& g = c->gameObject();
-                live.push_back({c, &g, c->attachedRigidbody(), g.layer(), c->InstanceID(), c->isTrigger});
+        for (Collider* c : colliders) {
+            const GameObject& g = c->gameObject();
+            if (!c->isTrigger && !LayerMatrix::InMask(reach, g.layer())) continue;
+            if (c->isActiveAndEnabled())
+                live.push_back({c, &g, nullptr, g.layer(), c->InstanceID(), c->isTrigger, false});
+        }
+        // A body is looked up, and a shape placed, only for colliders that some trigger tests.
+        auto bodyOf = [&](size_t k) {
+            if (!live[k].bodyKnown) {
+                live[k].body = live[k].c->attachedRigidbody();
+                live[k].bodyKnown = true;
             }
-        // A shape is placed only for colliders that some trigger tests.
+            return live[k].body;
+        };
         std::vector<std::optional<ColliderShape>>& shapes = shapes_;
         shapes.assign(live.size(), std::nullopt);
         auto shapeOf = [&](size_t k) -> const ColliderShape& {
@@ -52,12 +58,22 @@ void TriggerTracker::Update(const std::vector<Collider*>& colliders, const Layer
             return *shapes[k];
         };
         for (size_t i = 0; i < live.size(); ++i) {
-            if (!live[i].trigger) continue;
+            const Facts& t = live[i];
+            if (!t.trigger) continue;
+            const uint32_t meets = layers.MaskOf(t.layer);
             for (size_t j = 0; j < live.size(); ++j) {
-                if (i == j || !ShouldTest(live[i], live[j], layers)) continue;
+                const Facts& c = live[j];
+                if (i == j || t.owner == c.owner) continue;
+                if (c.trigger && c.id < t.id) continue;  // the pair is tested once
+                if (!LayerMatrix::InMask(meets, c.layer)) continue;
+                // A trigger sees what moves, or is seen by what moves: two colliders without a
+                // body never meet, and the parts of one body never meet.
+                Rigidbody* const tb = bodyOf(i);
+                Rigidbody* const cb = bodyOf(j);
+                if (!(tb || cb) || tb == cb) continue;
                 if (!shapeOf(i).Overlaps(shapeOf(j))) continue;
-                Collider* a = live[i].c;
-                Collider* b = live[j].c;
+                Collider* a = t.c;
+                Collider* b = c.c;
                 auto [it, added] = pairs_.try_emplace(Key(a, b), Pair{a, b, true});
                 it->second.seen = true;
                 if (added) out.push_back({true, a, b});
