@@ -37,40 +37,33 @@ void TriggerTracker::Update(const std::vector<Collider*>& colliders, const Layer
     if (anyTrigger) {
         std::vector<Facts>& live = live_;
         live.clear();
+        const bool everyLayer = reach == 0xffffffffu;
         for (Collider* c : colliders) {
             const GameObject& g = c->gameObject();
-            if (!c->isTrigger && !LayerMatrix::InMask(reach, g.layer())) continue;
-            if (c->isActiveAndEnabled())
-                live.push_back({c, &g, nullptr, g.layer(), c->InstanceID(), c->isTrigger, false});
+            if (!c->isTrigger && !everyLayer && !LayerMatrix::InMask(reach, g.layer())) continue;
+            if (c->isActiveAndEnabled()) live.push_back({c, &g, c->attachedRigidbody(), g.layer(), c->InstanceID(), c->isTrigger});
         }
-        // A body is looked up, and a shape placed, only for colliders that some trigger tests.
-        auto bodyOf = [&](size_t k) {
-            if (!live[k].bodyKnown) {
-                live[k].body = live[k].c->attachedRigidbody();
-                live[k].bodyKnown = true;
-            }
-            return live[k].body;
-        };
+        // A shape is placed only for colliders that some trigger tests.
         std::vector<std::optional<ColliderShape>>& shapes = shapes_;
         shapes.assign(live.size(), std::nullopt);
         auto shapeOf = [&](size_t k) -> const ColliderShape& {
             if (!shapes[k]) shapes[k] = ColliderShape::InWorld(*live[k].c);
             return *shapes[k];
         };
-        for (size_t i = 0; i < live.size(); ++i) {
-            const Facts& t = live[i];
+        const Facts* const facts = live.data();
+        const size_t n = live.size();
+        for (size_t i = 0; i < n; ++i) {
+            const Facts& t = facts[i];
             if (!t.trigger) continue;
             const uint32_t meets = layers.MaskOf(t.layer);
-            for (size_t j = 0; j < live.size(); ++j) {
-                const Facts& c = live[j];
+            for (size_t j = 0; j < n; ++j) {
+                const Facts& c = facts[j];
                 if (i == j || t.owner == c.owner) continue;
                 if (c.trigger && c.id < t.id) continue;  // the pair is tested once
                 if (!LayerMatrix::InMask(meets, c.layer)) continue;
                 // A trigger sees what moves, or is seen by what moves: two colliders without a
                 // body never meet, and the parts of one body never meet.
-                Rigidbody* const tb = bodyOf(i);
-                Rigidbody* const cb = bodyOf(j);
-                if (!(tb || cb) || tb == cb) continue;
+                if (!(t.body || c.body) || t.body == c.body) continue;
                 if (!shapeOf(i).Overlaps(shapeOf(j))) continue;
                 Collider* a = t.c;
                 Collider* b = c.c;

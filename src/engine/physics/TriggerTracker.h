@@ -39,11 +39,10 @@ private:
     struct Facts {
         Collider* c;
         const GameObject* owner;
-        Rigidbody* body;  // looked up once a trigger tests the collider
+        Rigidbody* body;
         int layer;
         int id;
         bool trigger;
-        bool bodyKnown;
     };
     std::map<uint64_t, Pair> pairs_;  // ordered, so exits come out in a fixed order
     // A step's lists, kept for their room.
