@@ -14,11 +14,11 @@
 #include "engine/host/OpenUrl.h"
 #include "engine/host/RewardedVideo.h"
 #include "engine/host/YesNoDialog.h"
+#include "engine/modules/Modules.h"
 #include "engine/scene/World.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/MemoryPrefsStore.h"
 #include "engine/store/Prefs.h"
-#include "engine/store/SqlitePrefsStore.h"
 #include "engine/util/Log.h"
 #include "flow/GameComponents.h"
 #include "flow/GameWiring.h"
@@ -37,10 +37,15 @@ bool HasDisplay() {
 
 // The file-backed store; a file that cannot be written (a read-only folder) is still read, so the
 // player's record shows (its saves fail and the player is told). Null, with a log line, when
-// the data folder holds no usable store.
+// the data folder holds no usable store (or the store module cannot be loaded).
 std::unique_ptr<eng::PrefsStore> OpenPrefs() {
-    if (auto store = eng::SqlitePrefsStore::Open(eng::PrefsFile())) return store;
-    if (auto store = eng::SqlitePrefsStore::OpenReadOnly(eng::PrefsFile())) {
+    const eng::StoreModule* files = eng::FileStore();
+    if (!files) {
+        eng::Log::Error("The saved data cannot be kept: this run plays from memory only");
+        return nullptr;
+    }
+    if (auto store = files->open(eng::PrefsFile())) return store;
+    if (auto store = files->openReadOnly(eng::PrefsFile())) {
         eng::Log::Error("The saved data can be read but not written: this run's progress is not kept");
         return store;
     }

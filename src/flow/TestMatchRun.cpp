@@ -7,6 +7,7 @@
 #include "battle/match/GamePlayManager.h"
 #include "battle/result/GameResultInfo.h"
 #include "battle/testscene/PlayTestScene.h"
+#include "data/save/UserDataManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/World.h"
 #include "engine/store/MemoryPrefsStore.h"
@@ -34,6 +35,9 @@ TestMatchRun TestMatchRun::Play(const std::string& mode, uint64_t seed, int fram
     // The run ends when the result popups' stand-in is given the result.
     GameWiring wiring(world);
     const UIPlayResultReplay& popups = *wiring.resultStandIn();
+    // The record lives in memory and goes with the run: the match's saves (one per hit) wait in
+    // one step, dropped as the match ends (nothing reads the store after it).
+    auto saves = UserDataManager::instance()->BeginStep();
     for (int i = 0; i < framesBefore; ++i) world.Step();
     PlayTestScene::Build(world, values, true);
     GamePlayManager* match = GamePlayManager::instance();
@@ -50,6 +54,7 @@ TestMatchRun TestMatchRun::Play(const std::string& mode, uint64_t seed, int fram
     if (!popups.lastResult()) {
         run.outcome = Outcome::timedOut;
         run.line = fmt::format("result: mode={} code=none rounds={} frames={}", mode, rounds, frames);
+        saves.Drop();
         world.Quit();
         return run;
     }
@@ -60,6 +65,7 @@ TestMatchRun TestMatchRun::Play(const std::string& mode, uint64_t seed, int fram
         "result: mode={} code={} rounds={} frames={} winner={} blue={} red={} place={} reward={} chest={} card={}",
         mode, r.result, rounds, frames, blueWon ? "blue" : "red", match->blueScore(), match->redScore(),
         r.survivalModeRank, r.rewardAmount, r.chestNo, r.cardType);
+    saves.Drop();
     world.Quit();
     return run;
 }

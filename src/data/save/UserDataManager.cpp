@@ -224,14 +224,18 @@ UserDataManager::SaveStep UserDataManager::BeginStep() {
     return SaveStep(this, stepGeneration_);
 }
 
-void UserDataManager::EndStep(unsigned generation) {
+void UserDataManager::EndStep(unsigned generation, bool store) {
     if (generation != stepGeneration_ || stepDepth_ == 0) return;
-    if (--stepDepth_ > 0 || !std::exchange(stepSaveDue_, false)) return;
+    if (--stepDepth_ > 0 || !std::exchange(stepSaveDue_, false) || !store) return;
     Save();
 }
 
 void UserDataManager::SaveStep::End() {
-    if (UserDataManager* owner = std::exchange(owner_, nullptr)) owner->EndStep(generation_);
+    if (UserDataManager* owner = std::exchange(owner_, nullptr)) owner->EndStep(generation_, true);
+}
+
+void UserDataManager::SaveStep::Drop() {
+    if (UserDataManager* owner = std::exchange(owner_, nullptr)) owner->EndStep(generation_, false);
 }
 
 UserDataManager::SaveStep& UserDataManager::SaveStep::operator=(SaveStep&& other) noexcept {

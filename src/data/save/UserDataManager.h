@@ -58,6 +58,10 @@ public:
         ~SaveStep() { End(); }
         // Ends the step now (once); the record is stored when no other step is open.
         void End();
+        // Ends the step now (once) without storing what it held, as a kill would leave it: the
+        // store keeps the record from before it until a later save. For a record kept only in
+        // memory, whose store goes with the run.
+        void Drop();
 
     private:
         friend class UserDataManager;
@@ -275,7 +279,8 @@ private:
     void CountryCodeFromUserKey();
     // The key the text is kept under; none when it could not be kept.
     std::optional<std::string> KeepAside(std::string_view backupKey, std::string_view text);
-    void EndStep(unsigned generation);
+    // `store`: the record is stored when this was the last open step and a save waited.
+    void EndStep(unsigned generation, bool store);
     void Tell(SaveProblem problem);
 
     // The saved state and changed flag of a league mode; null outside modes 4 to 6.

@@ -73,6 +73,16 @@ const NetModule* Net() {
     return module;
 }
 
+const CryptoModule* Crypto() {
+    static const CryptoModule* module = Load<CryptoModule>("libtobrel_crypto.so", "tobrel_crypto_module");
+    return module;
+}
+
+const StoreModule* FileStore() {
+    static const StoreModule* module = Load<StoreModule>("libtobrel_store.so", "tobrel_store_module");
+    return module;
+}
+
 std::unique_ptr<GameWindow> GameWindow::Open(const std::string& title) {
     const MediaModule* media = Media();
     return media ? media->openWindow(title) : nullptr;

@@ -1,8 +1,10 @@
 #pragma once
-// The window, sound, picture and network code lives in two shared modules beside the
-// executable, loaded the first time a run needs them: a headless match never maps SDL, its
-// image and sound libraries or libcurl, which with their own dependencies are over a hundred
-// shared libraries for the dynamic loader to bind.
+// The window, sound, picture, network, cipher and preferences-file code lives in shared modules
+// beside the executable, loaded the first time a run needs them: a headless match never maps
+// SDL, its image and sound libraries, libcurl, libcrypto or libsqlite3, which with their own
+// dependencies are over a hundred shared libraries for the dynamic loader to bind.
+#include <cstddef>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -11,6 +13,7 @@ namespace eng {
 class AudioBackend;
 class GameWindow;
 class HttpTransport;
+class PrefsStore;
 class World;
 struct DialogText;
 
@@ -27,9 +30,25 @@ struct NetModule {
     std::unique_ptr<HttpTransport> (*openTransport)();
 };
 
+// libtobrel_crypto: OpenSSL's AES, for the saved records.
+struct CryptoModule {
+    static constexpr size_t kBlockBytes = 16;
+    // AES-256 in CBC mode with an all-zero initialisation vector over `size` bytes (whole
+    // blocks) from `in` to `out`; the key is 32 bytes.
+    void (*cbc256)(const unsigned char* key, const unsigned char* in, unsigned char* out, size_t size, bool encrypt);
+};
+
+// libtobrel_store: SQLite, for the preferences file (see SqlitePrefsStore).
+struct StoreModule {
+    std::unique_ptr<PrefsStore> (*open)(const std::filesystem::path& file);
+    std::unique_ptr<PrefsStore> (*openReadOnly)(const std::filesystem::path& file);
+};
+
 // The loaded module, or null (with one error in the log) when its file cannot be loaded.
 const MediaModule* Media();
 const NetModule* Net();
+const CryptoModule* Crypto();
+const StoreModule* FileStore();
 // The network module's transport; without the module, one that ends every request at once as a
 // network error.
 std::unique_ptr<HttpTransport> OpenHttpTransport();
@@ -39,3 +58,5 @@ std::unique_ptr<HttpTransport> OpenHttpTransport();
 // Each module's one entry point.
 extern "C" const eng::MediaModule* tobrel_media_module();
 extern "C" const eng::NetModule* tobrel_net_module();
+extern "C" const eng::CryptoModule* tobrel_crypto_module();
+extern "C" const eng::StoreModule* tobrel_store_module();

@@ -1,5 +1,7 @@
 #include "engine/physics/Collider.h"
 
+#include <typeinfo>
+
 #include <box2d/box2d.h>
 #include <nlohmann/json.hpp>
 
@@ -9,6 +11,22 @@
 #include "engine/scene/GameObject.h"
 
 namespace eng {
+namespace {
+
+// Rigidbody is final, so a component is one exactly when its type is: a test far cheaper than the
+// cast GetComponent makes of every component it passes. GetComponent still has the last word
+// (it skips a destroyed body), but only on objects that carry one.
+Rigidbody* BodyInParents(const GameObject& from) {
+    for (const GameObject* g = &from; g; g = g->parent())
+        for (const auto& c : g->components())
+            if (typeid(*c) == typeid(Rigidbody)) {
+                if (auto* rb = g->GetComponent<Rigidbody>()) return rb;
+                break;
+            }
+    return nullptr;
+}
+
+}  // namespace
 
 void Collider::Load(const nlohmann::json& values) {
     isTrigger = values.value("isTrigger", isTrigger);
@@ -22,7 +40,7 @@ Rigidbody* Collider::attachedRigidbody() const {
     // Asked for every trigger pair on every step: look up the tree only after it changed.
     const uint64_t version = world().hierarchyVersion();
     if (!bodyLookedUp_ || version != bodyVersion_) {
-        attachedBody_ = gameObject().GetComponentInParent<Rigidbody>();
+        attachedBody_ = BodyInParents(gameObject());
         bodyVersion_ = version;
         bodyLookedUp_ = true;
     }

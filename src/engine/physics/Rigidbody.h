@@ -22,7 +22,7 @@ namespace eng {
 class Collider;
 class PhysicsWorld;
 
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
 public:
     enum class BodyType { Dynamic, Kinematic, Static };
     enum class Constraints { None, FreezePositionX, FreezePosition, FreezeAll };

@@ -17,15 +17,6 @@ uint64_t Key(const Collider* a, const Collider* b) {
     return ia < ib ? (uint64_t{ia} << 32 | ib) : (uint64_t{ib} << 32 | ia);
 }
 
-// A trigger sees what moves, or is seen by what moves: two colliders without a body never meet.
-template <class Facts>
-bool ShouldTest(const Facts& t, const Facts& c, const LayerMatrix& layers) {
-    if (t.owner == c.owner) return false;
-    if (c.trigger && c.id < t.id) return false;  // the pair is tested once
-    if (!layers.Collide(t.layer, c.layer)) return false;
-    return (t.body || c.body) && t.body != c.body;  // the parts of one body never meet
-}
-
 }  // namespace
 
 void TriggerTracker::Update(const std::vector<Collider*>& colliders, const LayerMatrix& layers,
@@ -34,16 +25,24 @@ void TriggerTracker::Update(const std::vector<Collider*>& colliders, const Layer
     if (pairs_.empty() && std::none_of(colliders.begin(), colliders.end(), [](const Collider* c) { return c->isTrigger; }))
         return;
     for (auto& [key, p] : pairs_) p.seen = false;
+    // The layers some live trigger touches: a solid collider on none of them meets no trigger,
+    // so it is left out before its body is looked up or its shape placed.
     bool anyTrigger = false;
-    for (Collider* c : colliders) anyTrigger |= c->isTrigger && c->isActiveAndEnabled();
+    uint32_t reach = 0;
+    for (Collider* c : colliders)
+        if (c->isTrigger && c->isActiveAndEnabled()) {
+            anyTrigger = true;
+            reach |= layers.MaskOf(c->gameObject().layer());
+        }
     if (anyTrigger) {
         std::vector<Facts>& live = live_;
         live.clear();
-        for (Collider* c : colliders)
-            if (c->isActiveAndEnabled()) {
-                const GameObject& g = c->gameObject();
-                live.push_back({c, &g, c->attachedRigidbody(), g.layer(), c->InstanceID(), c->isTrigger});
-            }
+        const bool everyLayer = reach == 0xffffffffu;
+        for (Collider* c : colliders) {
+            const GameObject& g = c->gameObject();
+            if (!c->isTrigger && !everyLayer && !LayerMatrix::InMask(reach, g.layer())) continue;
+            if (c->isActiveAndEnabled()) live.push_back({c, &g, c->attachedRigidbody(), g.layer(), c->InstanceID(), c->isTrigger});
+        }
         // A shape is placed only for colliders that some trigger tests.
         std::vector<std::optional<ColliderShape>>& shapes = shapes_;
         shapes.assign(live.size(), std::nullopt);
@@ -51,13 +50,23 @@ void TriggerTracker::Update(const std::vector<Collider*>& colliders, const Layer
             if (!shapes[k]) shapes[k] = ColliderShape::InWorld(*live[k].c);
             return *shapes[k];
         };
-        for (size_t i = 0; i < live.size(); ++i) {
-            if (!live[i].trigger) continue;
-            for (size_t j = 0; j < live.size(); ++j) {
-                if (i == j || !ShouldTest(live[i], live[j], layers)) continue;
+        const Facts* const facts = live.data();
+        const size_t n = live.size();
+        for (size_t i = 0; i < n; ++i) {
+            const Facts& t = facts[i];
+            if (!t.trigger) continue;
+            const uint32_t meets = layers.MaskOf(t.layer);
+            for (size_t j = 0; j < n; ++j) {
+                const Facts& c = facts[j];
+                if (i == j || t.owner == c.owner) continue;
+                if (c.trigger && c.id < t.id) continue;  // the pair is tested once
+                if (!LayerMatrix::InMask(meets, c.layer)) continue;
+                // A trigger sees what moves, or is seen by what moves: two colliders without a
+                // body never meet, and the parts of one body never meet.
+                if (!(t.body || c.body) || t.body == c.body) continue;
                 if (!shapeOf(i).Overlaps(shapeOf(j))) continue;
-                Collider* a = live[i].c;
-                Collider* b = live[j].c;
+                Collider* a = t.c;
+                Collider* b = c.c;
                 auto [it, added] = pairs_.try_emplace(Key(a, b), Pair{a, b, true});
                 it->second.seen = true;
                 if (added) out.push_back({true, a, b});

@@ -762,6 +762,30 @@ TEST(UserDataManagerTest, AStepIsStoredWholeOrNotAtAll) {
     EXPECT_EQ(disk.GetString(Manager::kUserDataKey), kept) << "the half step is never stored";
 }
 
+// A dropped step stores none of what waited in it (nor what its inner steps left to it), and
+// the saves after it store the whole record again.
+TEST(UserDataManagerTest, ADroppedStepStoresNothingUntilTheNextSave) {
+    eng::MemoryPrefsStore disk;
+    StorePlayerRecord(disk, SeasonedPlayer());
+    GameRun run(disk);
+    const int gold = run.m->GetGold();
+    const std::string kept = disk.GetString(Manager::kUserDataKey);
+    auto step = run.m->BeginStep();
+    run.m->UseGold(300);
+    {
+        auto inner = run.m->BeginStep();
+        run.m->AddChestAmount(2, 1);
+    }
+    step.Drop();
+    step.End();  // already ended: stores nothing either
+    EXPECT_FALSE(run.m->InStep());
+    EXPECT_EQ(disk.GetString(Manager::kUserDataKey), kept);
+    run.m->AddGold(1);
+    const UserData stored = *StoredPlayerRecord(disk);
+    EXPECT_EQ(stored.goldList[0].Amount(), gold - 299);
+    EXPECT_EQ(stored.chestList[1].amount, SeasonedPlayer().chestList[1].amount + 1);
+}
+
 namespace fakes {
 struct RecordingProblems : SaveProblemReporter {
     std::vector<SaveProblem> told;

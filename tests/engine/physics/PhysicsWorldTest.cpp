@@ -237,6 +237,31 @@ TEST(TriggerVolume, BothSidesHearTheEnter) {
     EXPECT_EQ(zoneLog->Count("enter", "Ground"), 0);  // two unmoving things never meet
 }
 
+// The body a trigger moves with is kept between steps: moving the trigger under the body it
+// touches makes them parts of one body (which never meet), and moving it back makes them meet.
+TEST(TriggerVolume, MovedUnderTheBodyItTouchesLeavesItAndMeetsItAgainWhenMovedBack) {
+    PhysicsArena a;
+    eng::GameObject* holder = a.AddBall("Holder", {-3, 5});
+    eng::GameObject* target = a.AddBall("Target", {3, 5});
+    for (eng::GameObject* g : {holder, target}) g->GetComponent<Rigidbody>()->SetConstraints(Rigidbody::Constraints::FreezeAll);
+    eng::GameObject* blade = a.AddBox("Blade", {3, 5}, {0.4f, 0.4f}, /*trigger=*/true, holder);
+    blade->SetPosition({3, 5, 0});
+    auto* log = blade->AddComponent<ContactLog>();
+    a.Frames(2);
+    ASSERT_EQ(log->Count("enter", "Target"), 1);
+
+    blade->SetParent(target);
+    blade->SetPosition({3, 5, 0});
+    a.Frames(2);
+    EXPECT_EQ(log->Count("exit", "Target"), 1);
+
+    blade->SetParent(holder);
+    blade->SetPosition({3, 5, 0});
+    a.Frames(2);
+    EXPECT_EQ(log->Count("enter", "Target"), 2);
+    EXPECT_EQ(log->Count("enter", "Holder"), 0);
+}
+
 // A pile of balls dropped into a fresh screen's box, after `roam` frames of an earlier screen in
 // which a ball that stays across the load roamed and other bodies came and went (as a lobby's
 // fighters do for as long as a server takes to answer).
