@@ -32,7 +32,7 @@ void NinjaListFighters::PlayClip(eng::GameObject* model, int clip) {
 }
 
 bool NinjaListFighters::IsFighter(const eng::GameObject& model) const {
-    return model.GetComponent<NinjaAnimation>() != nullptr || model.GetComponentInChildren<NinjaAnimation>(true) != nullptr;
+    return model.GetComponentInChildren<NinjaAnimation>(true) != nullptr;  // the object itself first
 }
 
 int NinjaListFighters::FighterHP(int characterNo, int lv) const {
