@@ -111,22 +111,33 @@ void UIItem_ChestReward::Select(IEconomyFlow* flow, UIGoldGem* currency) {
     if (roullettItem && !RewardWords::Look(info_).goods) roullettItem->AccuireCard(before, info_.Amount);
 }
 
-int UIItem_ChestReward::HeldCards() const {
+namespace {
+
+// The level and the cards held of the card a reward tile shows (zero for anything else).
+struct Holding {
+    int lv = 0, held = 0;
+};
+
+Holding HoldingOf(const FindChestInfo& info) {
     UserDataManager* data = UserDataManager::instance();
-    switch (info_.ItemType) {
+    switch (info.ItemType) {
         case GameItemType::character:
         case GameItemType::newCharacter:
-            if (const UserCharacterInfo* c = data->GetCharacterInfo(info_.Item)) return c->amount;
-            return 0;
+            if (const UserCharacterInfo* c = data->GetCharacterInfo(info.Item)) return {c->lv, c->amount};
+            return {};
         case GameItemType::weapon:
-            if (const UserCharacterInfo* c = data->GetCharacterInfo(info_.Item)) return c->weaponAmount;
-            return 0;
+            if (const UserCharacterInfo* c = data->GetCharacterInfo(info.Item)) return {c->weaponLv, c->weaponAmount};
+            return {};
         case GameItemType::skill:
-            if (const UserSkillInfo* s = data->GetSkillInfo(info_.Item)) return s->amount;
-            return 0;
-        default: return 0;
+            if (const UserSkillInfo* s = data->GetSkillInfo(info.Item)) return {s->lv, s->amount};
+            return {};
+        default: return {};
     }
 }
+
+}  // namespace
+
+int UIItem_ChestReward::HeldCards() const { return HoldingOf(info_).held; }
 
 void UIItem_ChestReward::ShowHeld() {
     if (!Held) return;
@@ -134,27 +145,17 @@ void UIItem_ChestReward::ShowHeld() {
         Held->SetText("");  // the tile's gauge shows the cards held
         return;
     }
-    UserDataManager* data = UserDataManager::instance();
     std::vector<int> rows;
-    int lv = 0, held = 0;
     switch (info_.ItemType) {
         case GameItemType::character:
-        case GameItemType::newCharacter:
-            rows = UpgradeAmounts::Character(info_.Item);
-            if (const UserCharacterInfo* c = data->GetCharacterInfo(info_.Item)) lv = c->lv, held = c->amount;
-            break;
-        case GameItemType::weapon:
-            rows = UpgradeAmounts::Weapon(info_.Item);
-            if (const UserCharacterInfo* c = data->GetCharacterInfo(info_.Item)) lv = c->weaponLv, held = c->weaponAmount;
-            break;
-        case GameItemType::skill:
-            rows = UpgradeAmounts::Skill(info_.Item);
-            if (const UserSkillInfo* s = data->GetSkillInfo(info_.Item)) lv = s->lv, held = s->amount;
-            break;
+        case GameItemType::newCharacter: rows = UpgradeAmounts::Character(info_.Item); break;
+        case GameItemType::weapon: rows = UpgradeAmounts::Weapon(info_.Item); break;
+        case GameItemType::skill: rows = UpgradeAmounts::Skill(info_.Item); break;
         case GameItemType::gem:
         case GameItemType::gold: Held->SetText("+" + std::to_string(info_.Amount)); return;
         default: Held->SetText(""); return;
     }
+    const auto [lv, held] = HoldingOf(info_);
     const bool top = lv < 0 || lv >= static_cast<int>(rows.size());
     Held->SetText(std::to_string(held) + "/" + (top ? std::string("MAX") : std::to_string(rows[lv])));
 }
