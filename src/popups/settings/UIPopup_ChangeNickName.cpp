@@ -1,6 +1,7 @@
 #include "popups/settings/UIPopup_ChangeNickName.h"
 
 #include <string_view>
+#include <utility>
 
 #include "core/UIMessageProcess.h"
 #include "data/save/UserDataManager.h"
@@ -74,11 +75,7 @@ void UIPopup_ChangeNickName::OnOK() {
     const std::string prevUserKey = udm->GetFullUserKey();
     // A rename still unsettled is settled first: the entry it moved may be under its name now.
     if (const auto pending = PendingRename::Load(); pending && pending->prevUserKey == prevUserKey) {
-        const std::string pendingName = pending->newName;
-        PendingRename::Find(*rank, udm->GetFullUserKeyFor(pendingName), prevUserKey,
-                            [pendingName, prevUserKey](PendingRename::Outcome outcome) {
-                                Settled(outcome, pendingName, prevUserKey, true);
-                            });
+        AskBoard(*rank, pending->newName, prevUserKey, true);
         OnClosePopup();
         return;
     }
@@ -96,10 +93,7 @@ void UIPopup_ChangeNickName::OnRenamed(int code, const std::string& newName, con
     // retry found the old entry gone): the board tells which id it holds.
     RankDataManager* rank = RankingPorts::Rank();
     if (!rank) return Settled(PendingRename::Outcome::Unknown, newName, prevUserKey, true);
-    PendingRename::Find(*rank, UserDataManager::instance()->GetFullUserKeyFor(newName), prevUserKey,
-                        [newName, prevUserKey](PendingRename::Outcome outcome) {
-                            Settled(outcome, newName, prevUserKey, true);
-                        });
+    AskBoard(*rank, newName, prevUserKey, true);
 }
 
 void UIPopup_ChangeNickName::SettlePendingRename(std::function<void()> then) {
@@ -116,9 +110,14 @@ void UIPopup_ChangeNickName::SettlePendingRename(std::function<void()> then) {
         if (then) then();
         return;
     }
-    PendingRename::Find(*rank, UserDataManager::instance()->GetFullUserKeyFor(newName), prevUserKey,
-                        [newName, prevUserKey, then](PendingRename::Outcome outcome) {
-                            Settled(outcome, newName, prevUserKey, false);
+    AskBoard(*rank, newName, prevUserKey, false, std::move(then));
+}
+
+void UIPopup_ChangeNickName::AskBoard(RankDataManager& rank, const std::string& newName, const std::string& prevUserKey,
+                                      bool tell, std::function<void()> then) {
+    PendingRename::Find(rank, UserDataManager::instance()->GetFullUserKeyFor(newName), prevUserKey,
+                        [newName, prevUserKey, tell, then](PendingRename::Outcome outcome) {
+                            Settled(outcome, newName, prevUserKey, tell);
                             if (then) then();
                         });
 }

@@ -17,6 +17,8 @@ namespace eng {
 class InputField;
 }
 
+class RankDataManager;
+
 class UIPopup_ChangeNickName : public UIPopup {
 public:
     static constexpr int kMaxLength = 14;  // in UTF-16 units
@@ -43,6 +45,9 @@ private:
     static void Settled(PendingRename::Outcome outcome, const std::string& newName, const std::string& prevUserKey,
                         bool tell);
     static void Renamed(const std::string& newName, const std::string& prevUserKey);
+    // Asks the board which id it holds and settles the rename by the answer, then `then`.
+    static void AskBoard(RankDataManager& rank, const std::string& newName, const std::string& prevUserKey, bool tell,
+                         std::function<void()> then = {});
 
     eng::InputField* inputNickName = nullptr;
     std::string nickName;  // the name shown at opening
