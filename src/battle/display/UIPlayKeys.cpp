@@ -17,9 +17,8 @@ void UIPlayKeys::Tap(eng::GameObject* button) {
     if (!button || !button->activeInHierarchy()) return;
     auto* rect = button->GetComponent<eng::RectTransform>();
     if (!rect) return;
-    const eng::Rect r = rect->WorldRect();
     eng::UiInput finger(world());
-    finger.Tap({r.x + r.width / 2, r.y + r.height / 2});
+    finger.Tap(rect->WorldRect().center());
 }
 
 void UIPlayKeys::OnKey(std::string_view key) {
