@@ -61,6 +61,12 @@ void Broadcast(UIMessageDefine id, int param1 = 0) {
     UIMessageProcess::instance()->ProcessMessage(m);
 }
 
+// The player's standing on the board, asked under the current name; the lobby hears when it is in.
+void AskMyRank() {
+    RankDataManager::instance()->RequestGetMyRank(UserDataManager::instance()->GetFullUserKey(),
+                                                  [](int) { Broadcast(UIMessageDefine::MyRankLoad); });
+}
+
 bool NetworkReachable() {
     INetworkReachability* network = BattlePorts::Network();
     return network && network->IsReachable();
@@ -124,10 +130,7 @@ void GameManager::StartInit() {
     if (GamePlay) GamePlay->SetActive(false);
     // A rename whose answer was lost is settled first: the rank is asked under the right name.
     if (data->GetTutorialFinish())
-        UIPopup_ChangeNickName::SettlePendingRename([] {
-            RankDataManager::instance()->RequestGetMyRank(UserDataManager::instance()->GetFullUserKey(),
-                                                          [](int) { Broadcast(UIMessageDefine::MyRankLoad); });
-        });
+        UIPopup_ChangeNickName::SettlePendingRename(AskMyRank);
     LogSince("TableManager Start ");
     eng::WeakRef<GameManager> self(this);
     TableManager::instance()->LoadGameTable([self] {
@@ -331,8 +334,7 @@ void GameManager::ReLoadGame() {
     lastPlayWorldRound = data->GetCurrentWorldTourRoundNo();
     RankDataManager* rank = RankDataManager::instance();
     rank->ForgetMyStanding();
-    if (data->GetTutorialFinish())
-        rank->RequestGetMyRank(data->GetFullUserKey(), [](int) { Broadcast(UIMessageDefine::MyRankLoad); });
+    if (data->GetTutorialFinish()) AskMyRank();
     UIManager* ui = UIManager::instance();
     ui->ChangeLobbyPage(UIPage::page_Main);
     if (rooms_)
