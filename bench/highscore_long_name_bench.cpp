@@ -20,6 +20,7 @@
 #include "online/rank/RankServerReplies.h"
 #include "online/ranking/RankingComponents.h"
 #include "online/ranking/UIScrollView_Rank.h"
+#include "support/RankingBoardWorld.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -35,14 +36,9 @@ std::string PageWithName(size_t length) {
 }
 
 void BM_HighscoreBoardFirstFrame(benchmark::State& state) {
-    eng::RegisterRenderComponents();
-    eng::RegisterUiComponents();
-    RegisterCoreServiceComponents();
-    RegisterRankingComponents();
+    RegisterRankingBoardComponents();
     TestWorld t;
-    UserDataManager::instance()->Load();
-    auto* root = t.world.CreateObject("UIRoot");
-    root->AddComponent<eng::UiRoot>();
+    eng::GameObject* root = LoadedPlayerUiRoot(t);
     eng::GameObject* board = eng::Templates::Instantiate(t.world, "ui/online/ranking/Ranking", root);
     eng::GameObject* listObject = board ? board->FindChild("List") : nullptr;
     auto* list = listObject ? listObject->GetComponent<UIScrollView_Rank>() : nullptr;

@@ -20,6 +20,7 @@
 #include "engine/ui/UiRoot.h"
 #include "online/ranking/RankingComponents.h"
 #include "online/ranking/UIScrollView_RankBattleMode.h"
+#include "support/RankingBoardWorld.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -40,14 +41,9 @@ const char* kList = R"({
 })";
 
 void BM_DragThousandRowBoard(benchmark::State& state) {
-    eng::RegisterRenderComponents();
-    eng::RegisterUiComponents();
-    RegisterCoreServiceComponents();
-    RegisterRankingComponents();
+    RegisterRankingBoardComponents();
     TestWorld t;
-    UserDataManager::instance()->Load();
-    auto* root = t.world.CreateObject("UIRoot");
-    root->AddComponent<eng::UiRoot>();
+    eng::GameObject* root = LoadedPlayerUiRoot(t);
     eng::GameObject* listObject = eng::Templates::InstantiateJson(t.world, nlohmann::json::parse(kList), root);
     auto* list = listObject->GetComponent<UIScrollView_RankBattleMode>();
     std::vector<BattleModeRankUserInfo> rows(kRows);

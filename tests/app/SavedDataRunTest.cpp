@@ -128,6 +128,11 @@ int Gems(const UserData& d) { return d.gemList.empty() ? -1 : d.gemList[0].Amoun
 constexpr const char* kLobby = "UIManager/UIMain/UILobbyRight/Main";
 constexpr const char* kNotice = "UIManager/UIPopupManager/Pop_Notice";
 
+// The run's first steps: the boot reaches the lobby and the notice opens over it.
+std::string UntilTheNotice() {
+    return fmt::format("frames 1\nuntil {0} active 20\nuntil {1} active 5\nframes 2\n", kLobby, kNotice);
+}
+
 }  // namespace
 
 // A run that ends before the stored record was read leaves the record and its previous copy as
@@ -209,13 +214,13 @@ TEST(SavedDataRunTest, AReadOnlyStoreIsReadAndThePlayerIsToldItCannotBeSaved) {
     chmod(folder.data.c_str(), 0555);
     const std::string script = folder.Script(
         "readonly.script",
-        fmt::format("frames 1\nuntil {0} active 20\nuntil {1} active 5\nframes 2\n"
-                    "expect {1}/Notice text Your progress cannot be saved: the game's data folder cannot be written (it "
-                    "may be full or read-only). What you do now is lost when the game closes.\n"
-                    "wait 3\nexpect UIManager/UIGoldGemRoot/UIGoldGem/Gold/Text_Gold text 5000\n"
-                    "expect UIManager/UIGoldGemRoot/UIGoldGem/Gem/Text_Gem text 120\n"
-                    "press {1}/OKOnly/OK\nuntil {1} inactive 2\n",
-                    kLobby, kNotice));
+        UntilTheNotice() +
+            fmt::format("expect {0}/Notice text Your progress cannot be saved: the game's data folder cannot be written (it "
+                        "may be full or read-only). What you do now is lost when the game closes.\n"
+                        "wait 3\nexpect UIManager/UIGoldGemRoot/UIGoldGem/Gold/Text_Gold text 5000\n"
+                        "expect UIManager/UIGoldGemRoot/UIGoldGem/Gem/Text_Gem text 120\n"
+                        "press {0}/OKOnly/OK\nuntil {0} inactive 2\n",
+                        kNotice));
     const GameProcess run = RunGame(folder.data, "--headless --script " + script);
     chmod(folder.data.c_str(), 0755);
     EXPECT_EQ(run.status, 1) << run.output;
@@ -232,10 +237,10 @@ TEST(SavedDataRunTest, ADamagedStoreIsLeftAloneAndThePlayerIsTold) {
     std::ofstream(folder.data / "prefs.sqlite3", std::ios::binary) << damaged;
     folder.Share();
     const std::string script = folder.Script(
-        "damaged.script", fmt::format("frames 1\nuntil {0} active 20\nuntil {1} active 5\nframes 2\n"
-                                      "expect {1}/Notice text The saved data cannot be opened. You play as a new player "
-                                      "and nothing of this game is kept; your saved data is left as it was.\n",
-                                      kLobby, kNotice));
+        "damaged.script",
+        UntilTheNotice() + fmt::format("expect {0}/Notice text The saved data cannot be opened. You play as a new player "
+                                       "and nothing of this game is kept; your saved data is left as it was.\n",
+                                       kNotice));
     const GameProcess run = RunGame(folder.data, "--headless --script " + script);
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find("tobrel: script done"), std::string::npos) << run.output;
@@ -256,10 +261,10 @@ TEST(SavedDataRunTest, AnUnreadableRecordIsKeptAsideAndThePlayerIsTold) {
     }
     folder.Share();
     const std::string script = folder.Script(
-        "unreadable.script", fmt::format("frames 1\nuntil {0} active 20\nuntil {1} active 5\nframes 2\n"
-                                         "expect {1}/Notice text Your saved progress could not be read. It is kept aside "
-                                         "untouched; the game goes on from an earlier save or as a new player.\n",
-                                         kLobby, kNotice));
+        "unreadable.script",
+        UntilTheNotice() + fmt::format("expect {0}/Notice text Your saved progress could not be read. It is kept aside "
+                                       "untouched; the game goes on from an earlier save or as a new player.\n",
+                                       kNotice));
     GameProcess run = RunGame(folder.data, "--headless --script " + script);
     EXPECT_EQ(run.status, 0) << run.output;
     {

@@ -289,14 +289,27 @@ TEST_F(GameBoot, SurvivalWithoutOpponentsIsRefusedOnTheLobbyPage) {
 
 }  // namespace
 
+// The game flow controller with the game's own wiring, and the game screen loaded as the boot
+// loads it.
+class GameBootStages : public ::testing::Test {
+protected:
+    bool LoadGameScreen() {
+        if (!t.world.LoadScreen("Game")) return false;
+        wiring.GameScreenLoaded(*UIManager::instance());
+        return true;
+    }
+
+    struct Components {
+        Components() { RegisterGameComponents(); }
+    } components_;
+    TestWorld t;
+    GameWiring wiring{t.world};
+};
+
 // The lobby stage comes after the flow controller in the game screen: the character-select
 // stage still hides it (the training rooms no longer show through the select pages).
-TEST(GameBootStages, TheSelectStageHidesTheLobbyStageThatFollowsInTheScreen) {
-    RegisterGameComponents();
-    TestWorld t;
-    GameWiring wiring(t.world);
-    ASSERT_TRUE(t.world.LoadScreen("Game"));
-    wiring.GameScreenLoaded(*UIManager::instance());
+TEST_F(GameBootStages, TheSelectStageHidesTheLobbyStageThatFollowsInTheScreen) {
+    ASSERT_TRUE(LoadGameScreen());
     t.Frames(2);
     eng::GameObject* lobbyStage = t.world.Find("LobbyStage");
     ASSERT_NE(lobbyStage, nullptr);
@@ -308,12 +321,8 @@ TEST(GameBootStages, TheSelectStageHidesTheLobbyStageThatFollowsInTheScreen) {
 
 // Each scenery state in turn: the select stage puts the lobby stage away and leaves the training
 // rooms as they were, shown or hidden, for the lobby stage's return.
-TEST(GameBootStages, TheSelectStageLeavesTheTrainingRoomsAsTheyWere) {
-    RegisterGameComponents();
-    TestWorld t;
-    GameWiring wiring(t.world);
-    ASSERT_TRUE(t.world.LoadScreen("Game"));
-    wiring.GameScreenLoaded(*UIManager::instance());
+TEST_F(GameBootStages, TheSelectStageLeavesTheTrainingRoomsAsTheyWere) {
+    ASSERT_TRUE(LoadGameScreen());
     t.Frames(2);
     GameManager::instance()->SetLobbyStage(1);
     eng::GameObject* lobbyStage = t.world.Find("LobbyStage");
@@ -342,13 +351,9 @@ TEST(GameBootStages, TheSelectStageLeavesTheTrainingRoomsAsTheyWere) {
 
 // A run with a screen meets no stand-in: every port the wiring starts with is replaced by the
 // real piece once the game screen is loaded.
-TEST(GameBootStages, TheGameScreenReplacesEveryStandInOfTheWiring) {
-    RegisterGameComponents();
-    TestWorld t;
-    GameWiring wiring(t.world);
+TEST_F(GameBootStages, TheGameScreenReplacesEveryStandInOfTheWiring) {
     const GamePorts before = wiring.ports();
-    ASSERT_TRUE(t.world.LoadScreen("Game"));
-    wiring.GameScreenLoaded(*UIManager::instance());
+    ASSERT_TRUE(LoadGameScreen());
     const GamePorts& after = wiring.ports();
     const std::vector<std::pair<const char*, std::pair<const void*, const void*>>> ports = {
         {"rank", {before.battle.rank, after.battle.rank}},
@@ -371,12 +376,8 @@ TEST(GameBootStages, TheGameScreenReplacesEveryStandInOfTheWiring) {
 // The preview fighter's floor shows with the fighter: on a select page it stands on it, while the
 // league pages, which put the stage up with no preview fighter, show no bare floor under their
 // slots.
-TEST(GameBootStages, ThePreviewFloorShowsWithThePreviewFighter) {
-    RegisterGameComponents();
-    TestWorld t;
-    GameWiring wiring(t.world);
-    ASSERT_TRUE(t.world.LoadScreen("Game"));
-    wiring.GameScreenLoaded(*UIManager::instance());
+TEST_F(GameBootStages, ThePreviewFloorShowsWithThePreviewFighter) {
+    ASSERT_TRUE(LoadGameScreen());
     t.Frames(2);
     GameManager* game = GameManager::instance();
     game->SetLobbyStage(2);

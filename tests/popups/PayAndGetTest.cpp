@@ -13,6 +13,7 @@
 #include "engine/store/Prefs.h"
 #include "flow/shell/ShellFixture.h"
 #include "support/SavedRecords.h"
+#include "support/PlayerPurse.h"
 
 namespace fakes {
 
@@ -48,13 +49,6 @@ private:
 }  // namespace fakes
 
 namespace {
-
-int Chests(const UserData& d, int chestNo) {
-    for (const auto& c : d.chestList)
-        if (c.chestNo == chestNo) return c.amount;
-    return 0;
-}
-int Gold(const UserData& d) { return d.goldList.empty() ? 0 : d.goldList[0].Amount(); }
 
 class PayAndGet : public ShellFixture {};
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/crypto/Base64.h"
@@ -36,6 +38,16 @@ nlohmann::json ReadJson(const std::filesystem::path& path, bool* readable) {
         return nlohmann::json::object();
     }
     return j;
+}
+
+// Reads one of the record files, lets `change` amend it and keeps it when it was amended.
+template <class Change>
+void AmendRecords(const std::filesystem::path& file, std::string_view what, Change change) {
+    bool readable = true;
+    nlohmann::json j = ReadJson(file, &readable);
+    if (!readable) Log::Warning("The " + std::string(what) + " file was unreadable: it starts again");
+    if (!change(j)) return;
+    if (!WriteWholeFile(file, j.dump(1))) Log::Warning("The " + std::string(what) + " could not be kept");
 }
 
 std::optional<std::filesystem::path> SaveFile(const std::string& name) {
@@ -98,13 +110,12 @@ std::string LocalGameServices::UserId() { return SignedIn() ? "local" : std::str
 
 void LocalGameServices::ReportProgress(const std::string& id, double percent) {
     if (id.empty()) return;
-    bool readable = true;
-    nlohmann::json j = ReadJson(AchievementsFile(), &readable);
-    if (!readable) Log::Warning("The achievements file was unreadable: it starts again");
-    nlohmann::json& entry = j[id];
-    const double before = entry.is_number() ? entry.get<double>() : 0.0;
-    entry = std::clamp(std::max(before, percent), 0.0, 100.0);
-    if (!WriteWholeFile(AchievementsFile(), j.dump(1))) Log::Warning("The achievements could not be kept");
+    AmendRecords(AchievementsFile(), "achievements", [&](nlohmann::json& j) {
+        nlohmann::json& entry = j[id];
+        const double before = entry.is_number() ? entry.get<double>() : 0.0;
+        entry = std::clamp(std::max(before, percent), 0.0, 100.0);
+        return true;
+    });
 }
 
 std::vector<LocalGameServices::Achievement> LocalGameServices::Achievements() {
@@ -118,13 +129,12 @@ std::vector<LocalGameServices::Achievement> LocalGameServices::Achievements() {
 
 void LocalGameServices::ReportScore(const std::string& boardId, int64_t score) {
     if (boardId.empty()) return;
-    bool readable = true;
-    nlohmann::json j = ReadJson(BoardsFile(), &readable);
-    if (!readable) Log::Warning("The score boards file was unreadable: it starts again");
-    nlohmann::json& best = j[boardId];
-    if (best.is_number_integer() && best.get<int64_t>() >= score) return;
-    best = score;
-    if (!WriteWholeFile(BoardsFile(), j.dump(1))) Log::Warning("The score boards could not be kept");
+    AmendRecords(BoardsFile(), "score boards", [&](nlohmann::json& j) {
+        nlohmann::json& best = j[boardId];
+        if (best.is_number_integer() && best.get<int64_t>() >= score) return false;
+        best = score;
+        return true;
+    });
 }
 
 std::optional<int64_t> LocalGameServices::BestScore(const std::string& boardId) {

@@ -75,26 +75,33 @@ void DrawModelSprite(const SpriteRenderer& s, const UiView& view, Renderer& r) {
     r.DrawSprite(d);
 }
 
-void CollectSprites(const GameObject& g, std::vector<const SpriteRenderer*>& out) {
+// A sprite with its sorting layer looked up once, not at every comparison of the sort.
+struct ModelSprite {
+    const SpriteRenderer* sprite;
+    int sorting;
+};
+
+void CollectSprites(const GameObject& g, std::vector<ModelSprite>& out) {
     if (!g.activeInHierarchy() || g.destroyed()) return;
     for (auto& c : g.components())
-        if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get()); s && s->isActiveAndEnabled()) out.push_back(s);
+        if (auto* s = dynamic_cast<const SpriteRenderer*>(c.get()); s && s->isActiveAndEnabled())
+            out.push_back({s, SortingLayers::IndexOf(s->sortingLayerName())});
     for (auto& ch : g.children()) CollectSprites(*ch, out);
 }
 
 // An object with no rectangle, held by a widget, whose tree holds sprites is a model (a fighter): its
 // sprites draw here, in the widget's place, layered among themselves as the cameras layer them.
 bool DrawModel(const GameObject& g, const UiView& view, Renderer& r) {
-    std::vector<const SpriteRenderer*> sprites;
+    std::vector<ModelSprite> sprites;
     CollectSprites(g, sprites);
     if (sprites.empty()) return false;
-    std::stable_sort(sprites.begin(), sprites.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
-        const int la = SortingLayers::IndexOf(a->sortingLayerName()), lb = SortingLayers::IndexOf(b->sortingLayerName());
-        if (la != lb) return la < lb;
+    std::stable_sort(sprites.begin(), sprites.end(), [](const ModelSprite& ma, const ModelSprite& mb) {
+        if (ma.sorting != mb.sorting) return ma.sorting < mb.sorting;
+        const SpriteRenderer *a = ma.sprite, *b = mb.sprite;
         if (a->sortingOrder() != b->sortingOrder()) return a->sortingOrder() < b->sortingOrder();
         return a->gameObject().position().z > b->gameObject().position().z;
     });
-    for (const SpriteRenderer* s : sprites) DrawModelSprite(*s, view, r);
+    for (const ModelSprite& s : sprites) DrawModelSprite(*s.sprite, view, r);
     return true;
 }
 

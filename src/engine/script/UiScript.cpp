@@ -100,6 +100,27 @@ std::string PathOf(const GameObject* g) {
     return path;
 }
 
+// A shown UI element a finger can be put on, or why there is none.
+struct Touchable {
+    GameObject* target = nullptr;
+    RectTransform* rect = nullptr;
+    std::string why;
+};
+
+Touchable FindTouchable(const World& world, const std::string& path) {
+    GameObject* target = FindAny(world, path);
+    if (!target) return {nullptr, nullptr, fmt::format("there is no {}", path)};
+    if (!target->activeInHierarchy()) return {nullptr, nullptr, fmt::format("{} is hidden", path)};
+    auto* rect = target->GetComponent<RectTransform>();
+    if (!rect) return {nullptr, nullptr, fmt::format("{} is not a UI element", path)};
+    return {target, rect, {}};
+}
+
+Vec2 CentreOf(const RectTransform& rect) {
+    const Rect r = rect.WorldRect();
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
 }  // namespace
 
 std::string UiScript::Result::Message() const {
@@ -247,15 +268,12 @@ UiScript::Result UiScript::Run(World& world, const FrameStep& frame) const {
         auto ended = [&]() { return Result{true, line.number, line.text, "the game ended"}; };
         switch (line.op) {
             case Op::Press: {
-                GameObject* target = FindAny(world, line.path);
-                if (!target) return fail(fmt::format("there is no {}", line.path));
-                if (!target->activeInHierarchy()) return fail(fmt::format("{} is hidden", line.path));
-                auto* rect = target->GetComponent<RectTransform>();
-                if (!rect) return fail(fmt::format("{} is not a UI element", line.path));
+                const Touchable t = FindTouchable(world, line.path);
+                if (!t.target) return fail(t.why);
+                GameObject* target = t.target;
                 if (auto* s = target->GetComponent<Selectable>(); s && !s->interactable())
                     return fail(fmt::format("{} does not react now", line.path));
-                const Rect r = rect->WorldRect();
-                const Vec2 centre{r.x + r.width / 2, r.y + r.height / 2};
+                const Vec2 centre = CentreOf(*t.rect);
                 GameObject* hit = UiRoot::HitTestAll(world, centre);
                 if (!hit) return fail(fmt::format("{} takes no taps", line.path));
                 if (hit != target && !hit->IsChildOf(target))
@@ -344,13 +362,10 @@ UiScript::Result UiScript::Run(World& world, const FrameStep& frame) const {
                 ScriptedAnswers::SetAutoplay(line.flag);
                 break;
             case Op::Drag: {
-                GameObject* target = FindAny(world, line.path);
-                if (!target) return fail(fmt::format("there is no {}", line.path));
-                if (!target->activeInHierarchy()) return fail(fmt::format("{} is hidden", line.path));
-                auto* rect = target->GetComponent<RectTransform>();
-                if (!rect) return fail(fmt::format("{} is not a UI element", line.path));
-                const Rect r = rect->WorldRect();
-                const Vec2 from{r.x + r.width / 2, r.y + r.height / 2};
+                const Touchable t = FindTouchable(world, line.path);
+                if (!t.target) return fail(t.why);
+                GameObject* target = t.target;
+                const Vec2 from = CentreOf(*t.rect);
                 GameObject* hit = UiRoot::HitTestAll(world, from);
                 if (!hit || (hit != target && !hit->IsChildOf(target)))
                     return fail(fmt::format("{} is covered by {}", line.path, hit ? PathOf(hit) : "nothing"));

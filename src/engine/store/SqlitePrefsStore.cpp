@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <climits>
+#include <string_view>
 #include <system_error>
 
 #include "engine/util/Log.h"
@@ -33,6 +34,15 @@ std::string ColumnBytes(sqlite3_stmt* s) {
     return bytes ? std::string(bytes, static_cast<size_t>(sqlite3_column_bytes(s, 0))) : std::string();
 }
 
+// The connection, or null with the reason logged ("cannot <verb> <file>: ...").
+sqlite3* OpenConnection(const char* name, int flags, std::string_view verb, const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(name, &db, flags, nullptr) == SQLITE_OK) return db;
+    Log::Error(fmt::format("prefs: cannot {} {}: {}", verb, file.string(), db ? sqlite3_errmsg(db) : "out of memory"));
+    sqlite3_close(db);
+    return nullptr;
+}
+
 }  // namespace
 
 std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::filesystem::path& file) {
@@ -42,13 +52,9 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::filesystem::
         Log::Error(fmt::format("prefs: cannot make the folder {}: {}", file.parent_path().string(), ec.message()));
         return nullptr;
     }
-    sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
-    if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
-        Log::Error(fmt::format("prefs: cannot open {}: {}", file.string(), db ? sqlite3_errmsg(db) : "out of memory"));
-        sqlite3_close(db);
-        return nullptr;
-    }
+    sqlite3* db = OpenConnection(file.c_str(), flags, "open", file);
+    if (!db) return nullptr;
     sqlite3_busy_timeout(db, kBusyMilliseconds);
     std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(db));
     if (!store->Exec(kSetup) || !store->Prepare()) {
@@ -69,13 +75,9 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::OpenReadOnly(const std::file
         else uri += c;
     }
     uri += "?immutable=1";
-    sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_FULLMUTEX;
-    if (sqlite3_open_v2(uri.c_str(), &db, flags, nullptr) != SQLITE_OK) {
-        Log::Error(fmt::format("prefs: cannot read {}: {}", file.string(), db ? sqlite3_errmsg(db) : "out of memory"));
-        sqlite3_close(db);
-        return nullptr;
-    }
+    sqlite3* db = OpenConnection(uri.c_str(), flags, "read", file);
+    if (!db) return nullptr;
     std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(db));
     if (!store->Exec("SELECT count(*) FROM prefs") || !store->Prepare()) {
         Log::Error(fmt::format("prefs: {} is not a readable store", file.string()));

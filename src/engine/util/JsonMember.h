@@ -7,28 +7,29 @@
 
 namespace eng {
 
+// The member, or `absent` when j has none (or is no object).
+inline const nlohmann::json& JsonMemberOr(const nlohmann::json& j, std::string_view key, const nlohmann::json& absent) {
+    if (!j.is_object()) return absent;
+    auto it = j.find(key);
+    return it == j.end() ? absent : *it;
+}
+
 // The member, or null when j has none (or is no object).
 inline const nlohmann::json& JsonMember(const nlohmann::json& j, std::string_view key) {
     static const nlohmann::json none;
-    if (!j.is_object()) return none;
-    auto it = j.find(key);
-    return it == j.end() ? none : *it;
+    return JsonMemberOr(j, key, none);
 }
 
 // The member, or an empty list when j has none.
 inline const nlohmann::json& JsonListMember(const nlohmann::json& j, std::string_view key) {
     static const nlohmann::json empty = nlohmann::json::array();
-    if (!j.is_object()) return empty;
-    auto it = j.find(key);
-    return it == j.end() ? empty : *it;
+    return JsonMemberOr(j, key, empty);
 }
 
 // The member, or an empty object when j has none.
 inline const nlohmann::json& JsonObjectMember(const nlohmann::json& j, std::string_view key) {
     static const nlohmann::json empty = nlohmann::json::object();
-    if (!j.is_object()) return empty;
-    auto it = j.find(key);
-    return it == j.end() ? empty : *it;
+    return JsonMemberOr(j, key, empty);
 }
 
 }  // namespace eng

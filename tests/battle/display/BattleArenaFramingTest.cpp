@@ -11,14 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "battle/display/BattleScreen.h"
 #include "battle/display/UIPlay.h"
 #include "battle/match/CameraController.h"
 #include "battle/match/GamePlayManager.h"
 #include "battle/match/GameStage.h"
 #include "battle/match/SC_StageManager.h"
-#include "battle/testscene/PlayTestScene.h"
-#include "engine/audio/Audio.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/UiView.h"
@@ -26,8 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "flow/GameComponents.h"
-#include "flow/GameWiring.h"
+#include "support/ModeBattle.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -73,14 +69,10 @@ class BattleArenaFraming : public testing::TestWithParam<Case> {};
 
 TEST_P(BattleArenaFraming, FightersFlyClearOfTheHud) {
     const Case c = GetParam();
-    eng::Audio::UseSilence();
-    RegisterGameComponents();
-    TestWorld t;
-    GameWiring wiring(t.world);
-    UIPlay* play = BattleScreen::Build(t.world, PlayTestScene::ModeValues(c.mode), true);
-    ASSERT_NE(play, nullptr);
-    auto* match = t.world.FindObjectOfType<GamePlayManager>();
-    ASSERT_TRUE(t.StepUntil([&] { return match->GetCurrentGameState() == GamePlayManager::GameState::play; }));
+    ModeBattle battle;
+    ASSERT_TRUE(battle.StartInPlay(c.mode));
+    TestWorld& t = battle.t;
+    UIPlay* play = battle.play;
     if (c.stageNo > 0) SC_StageManager::instance()->SelectStage(c.stageNo);
     const GameStage* stage = SC_StageManager::instance()->selectedStage();
     ASSERT_NE(stage, nullptr);

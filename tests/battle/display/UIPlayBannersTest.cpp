@@ -6,16 +6,10 @@
 
 #include <string>
 
-#include "battle/display/BattleScreen.h"
 #include "battle/display/UIPlay.h"
-#include "battle/match/GamePlayManager.h"
-#include "battle/testscene/PlayTestScene.h"
-#include "engine/audio/Audio.h"
 #include "engine/scene/GameObject.h"
 #include "core/UILocalize.h"
-#include "flow/GameComponents.h"
-#include "flow/GameWiring.h"
-#include "support/TestWorld.h"
+#include "support/ModeBattle.h"
 
 namespace {
 
@@ -35,17 +29,11 @@ class UIPlayBanners : public testing::TestWithParam<Case> {};
 
 TEST_P(UIPlayBanners, NameTheSidesAsThePlayersSit) {
     const Case c = GetParam();
-    eng::Audio::UseSilence();
-    RegisterGameComponents();
-    TestWorld t;
-    GameWiring wiring(t.world);
-    UIPlay* play = BattleScreen::Build(t.world, PlayTestScene::ModeValues(c.mode), true);
-    ASSERT_NE(play, nullptr);
-    auto* match = t.world.FindObjectOfType<GamePlayManager>();
-    ASSERT_TRUE(t.StepUntil([&] { return match->GetCurrentGameState() == GamePlayManager::GameState::play; }));
-    EXPECT_EQ(Word(*play, "Result_BlueWin"), c.blueWin);
-    EXPECT_EQ(Word(*play, "Result_RedLose"), c.redLose);
-    EXPECT_EQ(Word(*play, "Result_RedScore"), c.redScore);
+    ModeBattle battle;
+    ASSERT_TRUE(battle.StartInPlay(c.mode));
+    EXPECT_EQ(Word(*battle.play, "Result_BlueWin"), c.blueWin);
+    EXPECT_EQ(Word(*battle.play, "Result_RedLose"), c.redLose);
+    EXPECT_EQ(Word(*battle.play, "Result_RedScore"), c.redScore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, UIPlayBanners,

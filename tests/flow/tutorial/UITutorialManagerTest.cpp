@@ -68,6 +68,13 @@ protected:
         ui->ChangeLobbyPage(UIPage::page_WorldTourCharacterSelect);
         t.Frames(2);
     }
+    // The given step over the given page, its pointer and text box come to rest.
+    void ShowStep(UIPage page, int step) {
+        ui->ChangeLobbyPage(page);
+        t.Frames(2);
+        director->ResumeTutorial(step);
+        t.Frames(70);
+    }
 
     UserDataManager* data = nullptr;
     UITutorialManager* director = nullptr;
@@ -421,10 +428,7 @@ TEST_F(TutorialTest, APointerCoversNothingAroundItsControl) {
     game->SetGameMode(GameMode::Mode_WorldTour);
     for (const PointerCase& c : cases) {
         SCOPED_TRACE(c.step);
-        ui->ChangeLobbyPage(c.page);
-        t.Frames(2);
-        director->ResumeTutorial(c.step);
-        t.Frames(70);
+        ShowStep(c.page, c.step);
         eng::GameObject* layer = director->layerParent();
         eng::GameObject* held = nullptr;
         eng::GameObject* arrow = nullptr;
@@ -483,10 +487,7 @@ TEST_F(TutorialTest, TheTextBoxCoversNothingOfThePageUnderIt) {
     game->SetGameMode(GameMode::Mode_WorldTour);
     for (const TextBoxCase& c : cases) {
         SCOPED_TRACE(c.step);
-        ui->ChangeLobbyPage(c.page);
-        t.Frames(2);
-        director->ResumeTutorial(c.step);
-        t.Frames(70);
+        ShowStep(c.page, c.step);
         EXPECT_EQ(UnderTheTextBox(t.world, "UIManager/UIMain"), std::vector<std::string>{});
         director->ReturnLobby();
         t.Frames(2);

@@ -11,6 +11,7 @@
 #include "popups/EconomyFixture.h"
 #include "popups/chest/UIItem_ChestReward.h"
 #include "popups/chest/UIPopup_ChestOpen2.h"
+#include "support/PlayerPurse.h"
 
 namespace {
 
@@ -25,8 +26,6 @@ FindChestInfo Reward(GameItemType kind, int item, int amount, std::string goods 
     return r;
 }
 
-int Gold(const UserData& d) { return d.goldList.empty() ? 0 : d.goldList[0].Amount(); }
-int Gems(const UserData& d) { return d.gemList.empty() ? 0 : d.gemList[0].Amount(); }
 int CharacterCards(const UserData& d, int no) {
     for (const auto& c : d.characterList)
         if (c.characterNo == no) return c.amount;

@@ -15,11 +15,9 @@
 #include "popups/EconomyFixture.h"
 #include "popups/missions/UIPopup_DailyMission.h"
 #include "popups/missions/UIRotationAd.h"
+#include "support/PlayerPurse.h"
 
 namespace {
-
-int Gold(const UserData& d) { return d.goldList.empty() ? 0 : d.goldList[0].Amount(); }
-int Gems(const UserData& d) { return d.gemList.empty() ? 0 : d.gemList[0].Amount(); }
 
 class Missions : public EconomyFixture {
 protected:

@@ -17,16 +17,9 @@
 #include "popups/chest/UIScrollItem_TagMatchReward.h"
 #include "popups/shop/UIPopup_ChestShop.h"
 #include "popups/shop/UIScrollItem_ChestShopItem.h"
+#include "support/PlayerPurse.h"
 
 namespace {
-
-int Chests(const UserData& d, int chestNo) {
-    for (const auto& c : d.chestList)
-        if (c.chestNo == chestNo) return c.amount;
-    return 0;
-}
-int Gold(const UserData& d) { return d.goldList.empty() ? 0 : d.goldList[0].Amount(); }
-int Gems(const UserData& d) { return d.gemList.empty() ? 0 : d.gemList[0].Amount(); }
 
 class Shop : public EconomyFixture {
 protected:
