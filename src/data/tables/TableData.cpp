@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "data/tables/CSVReader.h"
@@ -17,41 +18,65 @@ namespace {
 // A bad table logs this many of its errors, then a count of the rest.
 constexpr size_t kErrorsLogged = 10;
 
-template <class T>
-void ReadTable(std::string_view source, const CSVReader::File& file, std::vector<T>& out, TableLoadResult& result) {
-    out.clear();
+// Reads every row of a table with addRow(reader). True when all came in; a table without rows
+// or with a bad cell is logged and listed in result.
+template <class AddRow>
+bool ReadRows(std::string_view source, CSVReader::Lines& lines, TableLoadResult& result, AddRow addRow) {
     const std::string name(source);
-    std::string converted;
-    const auto text = CSVReader::FileText(file, source, converted);
-    if (!text) {
-        result.Fail(name, "not readable");
-        return;
-    }
-    // The records are read straight from each line's cells: no typed rows in between.
-    CSVReader::Lines lines(*text);
-    out.reserve(lines.MostRows());
     std::vector<std::string> errors;
     CSVReader::RowCells cells;
-    for (int i = 0; lines.Next(cells); ++i) {
+    int i = 0;
+    for (; lines.Next(cells); ++i) {
         TableRowReader reader(source, i, cells);
-        out.push_back(T::Read(reader));
+        addRow(reader);
         errors.insert(errors.end(), reader.errors().begin(), reader.errors().end());
     }
-    if (out.empty()) {
+    if (i == 0) {
         eng::Log::Error(fmt::format("{} has no rows", name));
         result.Fail(name, "no rows");
-        return;
+        return false;
     }
     if (!errors.empty()) {
         for (size_t e = 0; e < errors.size() && e < kErrorsLogged; ++e) eng::Log::Error(errors[e]);
         if (errors.size() > kErrorsLogged)
             eng::Log::Error(fmt::format("{}: {} more errors", name, errors.size() - kErrorsLogged));
         eng::Log::Error(fmt::format("{} not loaded: {} bad cells", name, errors.size()));
-        out.clear();
         result.Fail(name, errors.front());
-        return;
+        return false;
     }
     ++result.tablesLoaded;
+    return true;
+}
+
+std::optional<std::string_view> TableText(std::string_view source, const CSVReader::File& file, std::string& converted,
+                                          TableLoadResult& result) {
+    auto text = CSVReader::FileText(file, source, converted);
+    if (!text) result.Fail(std::string(source), "not readable");
+    return text;
+}
+
+// The records are read straight from each line's cells: no typed rows in between.
+template <class T>
+void ReadTable(std::string_view source, const CSVReader::File& file, std::vector<T>& out, TableLoadResult& result) {
+    out.clear();
+    std::string converted;
+    const auto text = TableText(source, file, converted, result);
+    if (!text) return;
+    CSVReader::Lines lines(*text);
+    out.reserve(lines.MostRows());
+    if (!ReadRows(source, lines, result, [&](TableRowReader& row) { out.push_back(T::Read(row)); })) out.clear();
+}
+
+void ReadTable(std::string_view source, const CSVReader::File& file, LanguageTable& out, TableLoadResult& result) {
+    out = {};
+    std::string converted;
+    const auto text = TableText(source, file, converted, result);
+    if (!text) return;
+    // The table keeps its text; a converted one is moved in, a file's bytes copied.
+    LanguageTable::Reader reader(text->data() == converted.data() ? std::move(converted) : std::string(*text));
+    CSVReader::Lines lines(reader.text());
+    reader.Reserve(lines.MostRows());
+    if (ReadRows(source, lines, result, [&](TableRowReader& row) { reader.Add(row); })) out = std::move(reader).Finish();
 }
 
 constexpr std::array<std::string_view, TableData::kTableCount> kSources = {

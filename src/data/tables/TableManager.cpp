@@ -172,7 +172,9 @@ void TableManager::LoadAchievementList(const Finish& finish) {
 
 void TableManager::LoadLanguageTable(const Finish& finish) {
     LanguageList.Clear();
-    if (tableData) FillFirst(LanguageList, tableData->languageTable, [](auto& r) { return r.ID; });
+    languageWords_ = tableData ? tableData->languageTable : LanguageTable();
+    LanguageList.Reserve(languageWords_.size());
+    for (size_t row = 0; row < languageWords_.size(); ++row) LanguageList.TryAdd(languageWords_.Id(row), row);
     finish();
 }
 
@@ -291,6 +293,6 @@ const TableLobbyStageTrainingInfo* TableManager::GetLobbyStageTrainingInfo(int s
 const LanguageInfo* TableManager::GetLanguageWord(int id, LanguageType language) const {
     const int k = static_cast<int>(language);
     if (k < 0 || k >= kLanguageCount) return nullptr;
-    const auto* row = LanguageList.Find(id);
-    return row ? &row->Data[static_cast<size_t>(k)] : nullptr;
+    const std::size_t* row = LanguageList.Find(id);
+    return row ? &languageWords_.Word(*row, language) : nullptr;
 }

@@ -99,10 +99,13 @@ public:
     OrderedMap<int, std::vector<TableAllocEnemyLv>> AllocEnemyLvList;
     OrderedMap<int, TableWorldTourInfo> WorldTourList;
     OrderedMap<int, TableLobbyStageTrainingInfo> lobbyTraiingInfo;
-    OrderedMap<int, LanguageData> LanguageList;
+    // Word code -> its row of the language table (the first row of a code); the words
+    // themselves through GetLanguageWord.
+    OrderedMap<int, std::size_t> LanguageList;
 
 private:
     OrderedMap<int, TableDailyMissionInfo> DailyCompleteMissionList;
+    LanguageTable languageWords_;
     std::vector<Loader> loadList;
     int loadCount = 0;
     Finish LoadFinish;

@@ -323,9 +323,9 @@ TEST_F(TableFilesTest, LanguageFontSizesAreOptionalAndNumbersReadAsText) {
     Write(TableData::kLanguage, header + "\n" + row + "\n");
     const TableData d = TableData::LoadFromContent();
     ASSERT_EQ(d.languageTable.size(), 1u);
-    EXPECT_EQ(d.languageTable[0].Data[1].Text, "7");
-    EXPECT_EQ(d.languageTable[0].Data[1].FontSize, 0);
-    EXPECT_EQ(d.languageTable[0].Data[0].FontSize, 24);
+    EXPECT_EQ(d.languageTable.Word(0, LanguageType::ENG).Text, "7");
+    EXPECT_EQ(d.languageTable.Word(0, LanguageType::ENG).FontSize, 0);
+    EXPECT_EQ(d.languageTable.Word(0, LanguageType::KOR).FontSize, 24);
 }
 
 TEST_F(TableFilesTest, LegacyCodePageFileLoadsLikeTheBomFile) {
@@ -344,7 +344,7 @@ TEST_F(TableFilesTest, LegacyCodePageFileLoadsLikeTheBomFile) {
     const TableData utf = TableData::LoadFromContent();
     ASSERT_EQ(euc.languageTable.size(), 1u);
     ASSERT_EQ(utf.languageTable.size(), 1u);
-    EXPECT_EQ(euc.languageTable[0].Data[0].Text, utf.languageTable[0].Data[0].Text);
+    EXPECT_EQ(euc.languageTable.Word(0, LanguageType::KOR).Text, utf.languageTable.Word(0, LanguageType::KOR).Text);
 }
 
 TEST_F(TableFilesTest, SharedLoadIsReusedOnlyWhileTheFilesAreUnchanged) {
