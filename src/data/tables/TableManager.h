@@ -103,7 +103,12 @@ public:
     // themselves through GetLanguageWord.
     OrderedMap<int, std::size_t> LanguageList;
 
+    struct Dictionaries;
+
 private:
+    std::shared_ptr<const Dictionaries> BuildDictionaries() const;
+    const Dictionaries& Built();
+
     OrderedMap<int, TableDailyMissionInfo> DailyCompleteMissionList;
     LanguageTable languageWords_;
     std::vector<Loader> loadList;
@@ -111,6 +116,8 @@ private:
     Finish LoadFinish;
     int maxWorldTourRoundNo = 0;
     std::shared_ptr<const TableData> tableData;
+    bool fromContent_ = false;  // tableData is the content folder's shared load
+    std::shared_ptr<const Dictionaries> dictionaries_;
     TableLoadResult loadResult_;
     std::function<LanguageType()> languageSource_;
 };
