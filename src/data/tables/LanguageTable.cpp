@@ -2,8 +2,9 @@
 
 #include <array>
 #include <deque>
-#include <functional>
+#include <cstdint>
 #include <mutex>
+#include <span>
 
 #include "data/tables/TableRowReader.h"
 
@@ -22,21 +23,35 @@ struct ColumnNames {
 
 }  // namespace
 
-struct LanguageTable::Reader::Rows {
+struct LanguageTable::Rows {
     struct Cell {
-        std::string_view text;  // into text or cleaned
-        int fontSize = 0;
+        std::string_view text, font;  // into text or cleaned; empty where the row has none
     };
     std::vector<int> ids;
     // Per language: every row's word, once made.
     std::array<std::vector<LanguageInfo>, kLanguageCount> words;
     std::array<std::once_flag, kLanguageCount> made;
     // Read from a file: the text, the cells that needed cleaning, and per language every row's
-    // text cell and font size, from which the words are made.
+    // text and font cells, from which the words are made.
     std::string text;
     std::deque<std::string> cleaned;  // a deque: adding moves no earlier string
     std::array<std::vector<Cell>, kLanguageCount> cells;
+    // Each language's columns in the header: places in the header with its name.
+    std::array<std::vector<size_t>, kLanguageCount> textPlaces, fontPlaces;
+    bool placesFound = false;
 };
+
+namespace {
+
+// A row's cell of a column as TableRowReader finds it: of the header's places with the column's
+// name, the last that the row reaches; none when it reaches none.
+const std::string_view* CellAt(const std::vector<size_t>& places, std::span<const std::string_view> cells) {
+    for (size_t i = places.size(); i-- > 0;)
+        if (places[i] < cells.size()) return &cells[places[i]];
+    return nullptr;
+}
+
+}  // namespace
 
 LanguageTable::LanguageTable(std::initializer_list<LanguageData> rows) : LanguageTable(std::vector<LanguageData>(rows)) {}
 
@@ -60,7 +75,12 @@ const LanguageInfo& LanguageTable::Word(std::size_t row, LanguageType language) 
         std::vector<LanguageInfo>& words = r.words[k];
         if (!words.empty()) return;  // made in code
         words.reserve(r.cells[k].size());
-        for (const Rows::Cell& c : r.cells[k]) words.push_back({CSVValue::TextOf(c.text), c.fontSize});
+        for (const Rows::Cell& c : r.cells[k]) {
+            // The font size is optional: an empty or non-integer cell gives 0.
+            int fontSize = 0;
+            if (!ParseInt32(c.font, fontSize)) fontSize = 0;
+            words.push_back({CSVValue::TextOf(c.text), fontSize});
+        }
     });
     return r.words[k][row];
 }
@@ -74,21 +94,34 @@ void LanguageTable::Reader::Reserve(std::size_t rows) {
     for (auto& cells : rows_->cells) cells.reserve(rows);
 }
 
-void LanguageTable::Reader::Add(TableRowReader& row) {
+void LanguageTable::Reader::Add(TableRowReader& row, const CSVReader::RowCells& cells) {
     static const ColumnNames names;
     Rows& r = *rows_;
+    if (!r.placesFound) {
+        const auto& header = cells.columns->names;
+        for (size_t j = 0; j < header.size(); ++j) {
+            for (size_t k = 0; k < kLanguageCount; ++k) {
+                if (header[j] == names.text[k]) r.textPlaces[k].push_back(j);
+                if (header[j] == names.font[k]) r.fontPlaces[k].push_back(j);
+            }
+        }
+        r.placesFound = true;
+    }
     r.ids.push_back(row.Int("ID"));
-    const std::less_equal<const char*> atOrBefore;
-    const char* begin = r.text.data();
-    const char* end = begin + r.text.size();
+    // A cell as the table keeps it: a cleaned one lives in the row reader's buffer only until the
+    // next row, so it is copied (a cell of the text lies within the text's addresses).
+    const auto textStart = reinterpret_cast<std::uintptr_t>(r.text.data());
+    const auto kept = [&](const std::string_view* cell) -> std::string_view {
+        if (!cell || cell->empty()) return {};
+        if (cell->size() <= r.text.size() &&
+            reinterpret_cast<std::uintptr_t>(cell->data()) - textStart <= r.text.size() - cell->size())
+            return *cell;
+        return r.cleaned.emplace_back(*cell);
+    };
     for (size_t k = 0; k < kLanguageCount; ++k) {
-        const std::string_view* found = row.TextCell(names.text[k]);
-        std::string_view cell = found && !found->empty() ? *found : std::string_view();
-        // A cleaned cell lives in the row reader's buffer until the next row: keep a copy.
-        if (!cell.empty() && !(atOrBefore(begin, cell.data()) && atOrBefore(cell.data() + cell.size(), end)))
-            cell = r.cleaned.emplace_back(cell);
-        // The font size is optional: an empty or non-integer cell gives 0.
-        r.cells[k].push_back({cell, row.OptionalInt(names.font[k], 0)});
+        const std::string_view* text = CellAt(r.textPlaces[k], cells.cells);
+        if (!text) row.TextCell(names.text[k]);  // the row's error, as reading the text gives it
+        r.cells[k].push_back({kept(text), kept(CellAt(r.fontPlaces[k], cells.cells))});
     }
 }
 

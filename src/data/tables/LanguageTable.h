@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/tables/CSVReader.h"
 #include "data/tables/LanguageData.h"
 
 class TableRowReader;
@@ -28,24 +29,23 @@ public:
     // as TableRowReader::Text reads it, its font column as OptionalInt(column, 0) reads it.
     const LanguageInfo& Word(std::size_t row, LanguageType language) const;
 
+    struct Rows;  // the words and the cells they are made from, shared by copies
+
     // Reads a table from its file's text, row by row.
     class Reader {
     public:
         explicit Reader(std::string text);  // the table keeps the text: its cells point into it
         std::string_view text() const;
         void Reserve(std::size_t rows);
-        // A row's code and font sizes now, its texts' cells for later; the row's errors are
-        // those of reading every column at once.
-        void Add(TableRowReader& row);
+        // A row (its reader over these cells): its code now, its texts' and font sizes' cells
+        // for later; the row's errors are those of reading every column at once.
+        void Add(TableRowReader& row, const CSVReader::RowCells& cells);
         LanguageTable Finish() &&;
 
     private:
-        struct Rows;
         std::shared_ptr<Rows> rows_;
-        friend class LanguageTable;
     };
 
 private:
-    using Rows = Reader::Rows;
     std::shared_ptr<Rows> rows_;
 };

@@ -18,7 +18,7 @@ namespace {
 // A bad table logs this many of its errors, then a count of the rest.
 constexpr size_t kErrorsLogged = 10;
 
-// Reads every row of a table with addRow(reader). True when all came in; a table without rows
+// Reads every row of a table with addRow(reader, its cells). True when all came in; a table without rows
 // or with a bad cell is logged and listed in result.
 template <class AddRow>
 bool ReadRows(std::string_view source, CSVReader::Lines& lines, TableLoadResult& result, AddRow addRow) {
@@ -28,7 +28,7 @@ bool ReadRows(std::string_view source, CSVReader::Lines& lines, TableLoadResult&
     int i = 0;
     for (; lines.Next(cells); ++i) {
         TableRowReader reader(source, i, cells);
-        addRow(reader);
+        addRow(reader, cells);
         errors.insert(errors.end(), reader.errors().begin(), reader.errors().end());
     }
     if (i == 0) {
@@ -64,7 +64,7 @@ void ReadTable(std::string_view source, const CSVReader::File& file, std::vector
     if (!text) return;
     CSVReader::Lines lines(*text);
     out.reserve(lines.MostRows());
-    if (!ReadRows(source, lines, result, [&](TableRowReader& row) { out.push_back(T::Read(row)); })) out.clear();
+    if (!ReadRows(source, lines, result, [&](TableRowReader& row, const CSVReader::RowCells&) { out.push_back(T::Read(row)); })) out.clear();
 }
 
 void ReadTable(std::string_view source, const CSVReader::File& file, LanguageTable& out, TableLoadResult& result) {
@@ -76,7 +76,7 @@ void ReadTable(std::string_view source, const CSVReader::File& file, LanguageTab
     LanguageTable::Reader reader(text->data() == converted.data() ? std::move(converted) : std::string(*text));
     CSVReader::Lines lines(reader.text());
     reader.Reserve(lines.MostRows());
-    if (ReadRows(source, lines, result, [&](TableRowReader& row) { reader.Add(row); })) out = std::move(reader).Finish();
+    if (ReadRows(source, lines, result, [&](TableRowReader& row, const CSVReader::RowCells& cells) { reader.Add(row, cells); })) out = std::move(reader).Finish();
 }
 
 constexpr std::array<std::string_view, TableData::kTableCount> kSources = {
