@@ -33,7 +33,8 @@ struct LanguageTable::Rows {
     std::array<std::once_flag, kLanguageCount> made;
     // Read from a file: the text, the cells that needed cleaning, and per language every row's
     // text and font cells, from which the words are made.
-    std::string text;
+    std::shared_ptr<const std::string> storage;
+    std::string_view text;  // in storage
     std::deque<std::string> cleaned;  // a deque: adding moves no earlier string
     std::array<std::vector<Cell>, kLanguageCount> cells;
     // Each language's columns in the header: places in the header with its name.
@@ -85,7 +86,11 @@ const LanguageInfo& LanguageTable::Word(std::size_t row, LanguageType language) 
     return r.words[k][row];
 }
 
-LanguageTable::Reader::Reader(std::string text) : rows_(std::make_shared<Rows>()) { rows_->text = std::move(text); }
+LanguageTable::Reader::Reader(std::shared_ptr<const std::string> storage, std::string_view text)
+    : rows_(std::make_shared<Rows>()) {
+    rows_->storage = std::move(storage);
+    rows_->text = text;
+}
 
 std::string_view LanguageTable::Reader::text() const { return rows_->text; }
 

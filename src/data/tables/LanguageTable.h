@@ -34,7 +34,8 @@ public:
     // Reads a table from its file's text, row by row.
     class Reader {
     public:
-        explicit Reader(std::string text);  // the table keeps the text: its cells point into it
+        // The text lies in the storage, which the table keeps: its cells point into it.
+        Reader(std::shared_ptr<const std::string> storage, std::string_view text);
         std::string_view text() const;
         void Reserve(std::size_t rows);
         // A row (its reader over these cells): its code now, its texts' and font sizes' cells

@@ -57,23 +57,31 @@ std::optional<std::string_view> TableText(std::string_view source, const CSVRead
 
 // The records are read straight from each line's cells: no typed rows in between.
 template <class T>
-void ReadTable(std::string_view source, const CSVReader::File& file, std::vector<T>& out, TableLoadResult& result) {
+void ReadTable(std::string_view source, const std::shared_ptr<const CSVReader::File>& file, std::vector<T>& out,
+               TableLoadResult& result) {
     out.clear();
     std::string converted;
-    const auto text = TableText(source, file, converted, result);
+    const auto text = TableText(source, *file, converted, result);
     if (!text) return;
     CSVReader::Lines lines(*text);
     out.reserve(lines.MostRows());
     if (!ReadRows(source, lines, result, [&](TableRowReader& row, const CSVReader::RowCells&) { out.push_back(T::Read(row)); })) out.clear();
 }
 
-void ReadTable(std::string_view source, const CSVReader::File& file, LanguageTable& out, TableLoadResult& result) {
+void ReadTable(std::string_view source, const std::shared_ptr<const CSVReader::File>& file, LanguageTable& out,
+               TableLoadResult& result) {
     out = {};
     std::string converted;
-    const auto text = TableText(source, file, converted, result);
+    const auto text = TableText(source, *file, converted, result);
     if (!text) return;
-    // The table keeps its text; a converted one is moved in, a file's bytes copied.
-    LanguageTable::Reader reader(text->data() == converted.data() ? std::move(converted) : std::string(*text));
+    // The table keeps its text: the file's own bytes, or the text converted from them.
+    std::shared_ptr<const std::string> kept(file, &file->bytes);
+    std::string_view keptText = *text;
+    if (text->data() == converted.data()) {
+        kept = std::make_shared<const std::string>(std::move(converted));
+        keptText = *kept;
+    }
+    LanguageTable::Reader reader(std::move(kept), keptText);
     CSVReader::Lines lines(reader.text());
     reader.Reserve(lines.MostRows());
     if (ReadRows(source, lines, result, [&](TableRowReader& row, const CSVReader::RowCells& cells) { reader.Add(row, cells); })) out = std::move(reader).Finish();
@@ -87,17 +95,24 @@ constexpr std::array<std::string_view, TableData::kTableCount> kSources = {
     TableData::kAchievement,     TableData::kLanguage, TableData::kAllocEnemyLv,
     TableData::kWorldTourList,   TableData::kLobbyStageTraining};
 
-// The 17 sources as found under one content folder.
+// The 17 sources as found under one content folder. A loaded table may keep its file's bytes
+// (held here as well: the bytes are compared, never copied).
 struct Sources {
     std::string root;
-    std::array<CSVReader::File, TableData::kTableCount> files;
-    bool operator==(const Sources&) const = default;
+    std::array<std::shared_ptr<const CSVReader::File>, TableData::kTableCount> files;
+    bool operator==(const Sources& o) const {
+        if (root != o.root) return false;
+        for (size_t i = 0; i < files.size(); ++i)
+            if (*files[i] != *o.files[i]) return false;
+        return true;
+    }
 };
 
 Sources ReadSources() {
     Sources s;
     s.root = eng::ContentPath("");
-    for (size_t i = 0; i < kSources.size(); ++i) s.files[i] = CSVReader::ReadBytes(kSources[i]);
+    for (size_t i = 0; i < kSources.size(); ++i)
+        s.files[i] = std::make_shared<const CSVReader::File>(CSVReader::ReadBytes(kSources[i]));
     return s;
 }
 
