@@ -161,8 +161,8 @@ bool AICharacter::FacingEnemy(eng::Vec2 d, int direction) {
 
 // A try runs on every decision step its term is due (a fighter without a skill tries one on every
 // step), but its tests read the offset only as their chances fall: it is worked out on first
-// reading. Nothing moves between the enemy lookup and that reading, so it is the value read at
-// once would have been; with debug markers to place it is read at once, as they are placed then.
+// reading. Nothing moves between the enemy lookup and that reading, so it is the value an
+// immediate reading gives; with debug markers to place it is worked out at once, as they show it.
 class AICharacter::LazyOffset {
 public:
     LazyOffset(AICharacter& ai, Character& enemy) : ai_(ai), enemy_(enemy) {
