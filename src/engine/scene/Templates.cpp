@@ -1,13 +1,15 @@
 #include "engine/scene/Templates.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -61,6 +63,37 @@ std::shared_ptr<nlohmann::json> ParsedTemplateFile(const std::string& relative) 
     return entry.doc;
 }
 
+
+// A content file's bytes.
+struct FileBytes {
+    std::unique_ptr<char[]> data;
+    size_t size = 0;
+};
+
+// The file's bytes, read in one go where its size is known; false when it cannot be opened. What
+// cannot be read (a folder) reads as nothing, as a stream would.
+bool ReadWholeFile(const std::string& path, FileBytes& out) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    size_t room = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<size_t>(st.st_size) + 1 : 16384;
+    out.data = std::make_unique_for_overwrite<char[]>(room);
+    out.size = 0;
+    for (;;) {
+        if (out.size == room) {
+            // It grew while read (or its size was not known): twice the room.
+            auto more = std::make_unique_for_overwrite<char[]>(room * 2);
+            std::copy_n(out.data.get(), out.size, more.get());
+            out.data = std::move(more);
+            room *= 2;
+        }
+        const ssize_t got = ::read(fd, out.data.get() + out.size, room - out.size);
+        if (got <= 0) break;
+        out.size += static_cast<size_t>(got);
+    }
+    ::close(fd);
+    return true;
+}
 
 Vec3 ReadVec3(const nlohmann::json& j, Vec3 fallback) {
     if (!j.is_array() || j.size() < 2) return fallback;
@@ -292,6 +325,16 @@ private:
     Used used_;
 };
 
+// True when expanding the node would only copy it: no template reference in it or in any child,
+// every "children" a list of objects, no deeper than the limit. Such a tree is its own expansion.
+bool ExpandsToItself(const json& node, int depth) {
+    if (depth > Templates::kMaxTemplateDepth || !node.is_object() || node.contains("template")) return false;
+    auto children = node.find("children");
+    if (children == node.end()) return true;
+    if (!children->is_array()) return false;
+    return std::all_of(children->begin(), children->end(), [depth](const json& c) { return ExpandsToItself(c, depth + 1); });
+}
+
 // A template's expanded root, kept while every file it was expanded from is unchanged (the
 // parse cache hands out the same document): instantiating it again copies nothing, and a template
 // edited in place, or one of its includes, is expanded again.
@@ -309,10 +352,16 @@ Doc ExpandedTemplate(std::string_view path) {
                          std::all_of(entry.from.begin() + 1, entry.from.end(),
                                      [](const auto& u) { return ParsedTemplateFile("templates/" + u.first + ".json") == u.second; });
     if (current) return entry.doc;
+    entry.from = {{key, base}};
+    if (ExpandsToItself(*base, 0)) {
+        // Most templates include none: the parsed file is the tree the objects keep.
+        entry.doc = base;
+        return entry.doc;
+    }
+    entry.doc = nullptr;
     Expander expander(fmt::format("template \"{}\"", key));
     auto out = std::make_shared<json>();
     if (!expander.Expand(*base, *out, 0)) return nullptr;
-    entry.from = {{key, base}};
     entry.from.insert(entry.from.end(), expander.used().begin(), expander.used().end());
     entry.doc = out;
     return out;
@@ -363,9 +412,11 @@ std::string ContentPath(std::string_view relative) {
 
 nlohmann::json LoadContentJson(std::string_view relative, bool* ok) {
     if (ok) *ok = false;
-    std::ifstream in(ContentPath(relative));
-    if (!in) return nullptr;
-    auto j = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
+    FileBytes text;
+    if (!ReadWholeFile(ContentPath(relative), text)) return nullptr;
+    const char* begin = text.data.get();
+    auto j = nlohmann::json::parse(begin, begin + text.size, nullptr, /*allow_exceptions=*/false,
+                                   /*ignore_comments=*/true);
     if (j.is_discarded()) {
         Log::Error(fmt::format("content file {} is not valid JSON", relative));
         return nullptr;
@@ -396,15 +447,18 @@ std::shared_ptr<nlohmann::json> CachedTemplate(std::string_view path) {
 const nlohmann::json* Templates::Find(std::string_view path) { return CachedTemplate(path).get(); }
 
 GameObject* Templates::InstantiateJson(World& world, const nlohmann::json& node, GameObject* parent) {
+    if (ExpandsToItself(node, 0)) return BuildExpanded(world, std::make_shared<const json>(node), parent);
     auto doc = std::make_shared<json>();
     if (!Expander("template object").Expand(node, *doc, 0)) return nullptr;
     return BuildExpanded(world, doc, parent);
 }
 
 GameObject* Templates::InstantiateJson(World& world, nlohmann::json&& node, GameObject* parent) {
-    // Expanding makes the tree the objects keep, so the moved-in node is only read.
-    const json taken = std::move(node);
-    return InstantiateJson(world, taken, parent);
+    // The moved-in tree becomes the one the objects keep when it needs no expanding; otherwise
+    // expanding makes that tree and the node is only read.
+    json taken = std::move(node);
+    if (ExpandsToItself(taken, 0)) return BuildExpanded(world, std::make_shared<const json>(std::move(taken)), parent);
+    return InstantiateJson(world, std::as_const(taken), parent);
 }
 
 GameObject* Templates::Instantiate(World& world, std::string_view path, GameObject* parent) {
