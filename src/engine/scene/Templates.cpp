@@ -13,6 +13,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/util/ContentPack.h"
 #include "engine/util/Log.h"
 
 namespace eng {
@@ -412,11 +413,12 @@ std::string ContentPath(std::string_view relative) {
 
 nlohmann::json LoadContentJson(std::string_view relative, bool* ok) {
     if (ok) *ok = false;
-    FileBytes text;
-    if (!ReadWholeFile(ContentPath(relative), text)) return nullptr;
-    const char* begin = text.data.get();
-    auto j = nlohmann::json::parse(begin, begin + text.size, nullptr, /*allow_exceptions=*/false,
-                                   /*ignore_comments=*/true);
+    FileBytes file;
+    if (!ReadWholeFile(ContentPath(relative), file)) return nullptr;
+    const std::string_view text(file.data.get(), file.size);
+    // The build's pack has the tree of a file it packed with this very text; any other is parsed.
+    nlohmann::json j;
+    if (!ContentPack::Shipped().Parse(relative, text, j)) j = ContentPack::ParseText(text);
     if (j.is_discarded()) {
         Log::Error(fmt::format("content file {} is not valid JSON", relative));
         return nullptr;
