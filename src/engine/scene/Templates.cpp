@@ -150,6 +150,16 @@ void Build(World& world, const json& node, const Doc& doc, GameObject* parent, G
     out->SetTemplateSource(Doc(doc, &node));
 }
 
+// True when expanding the node would only copy it: no template reference in it or in any child,
+// every "children" a list of objects, no deeper than the limit. Such a tree is its own expansion.
+bool ExpandsToItself(const json& node, int depth) {
+    if (depth > Templates::kMaxTemplateDepth || !node.is_object() || node.contains("template")) return false;
+    auto children = node.find("children");
+    if (children == node.end()) return true;
+    if (!children->is_array()) return false;
+    return std::all_of(children->begin(), children->end(), [depth](const json& c) { return ExpandsToItself(c, depth + 1); });
+}
+
 // Expanding a node replaces every {"template": name, ...} in it by the template's root with the
 // node's other keys laid over it:
 //   - "components": an entry whose type the root already has sets its values on that component
@@ -176,6 +186,10 @@ public:
             return Fail(fmt::format("nests deeper than {} levels", Templates::kMaxTemplateDepth));
         if (!node.is_object()) return Fail("has an object node that is not a JSON object");
         if (auto it = node.find("template"); it != node.end()) return ExpandInclude(node, *it, out, depth);
+        if (ExpandsToItself(node, depth)) {
+            out = node;  // copied whole: nothing below it is expanded
+            return true;
+        }
         out = json::object();
         for (auto it = node.begin(); it != node.end(); ++it) {
             if (it.key() == "children") {
@@ -325,16 +339,6 @@ private:
     std::string what_;
     Used used_;
 };
-
-// True when expanding the node would only copy it: no template reference in it or in any child,
-// every "children" a list of objects, no deeper than the limit. Such a tree is its own expansion.
-bool ExpandsToItself(const json& node, int depth) {
-    if (depth > Templates::kMaxTemplateDepth || !node.is_object() || node.contains("template")) return false;
-    auto children = node.find("children");
-    if (children == node.end()) return true;
-    if (!children->is_array()) return false;
-    return std::all_of(children->begin(), children->end(), [depth](const json& c) { return ExpandsToItself(c, depth + 1); });
-}
 
 // A template's expanded root, kept while every file it was expanded from is unchanged (the
 // parse cache hands out the same document): instantiating it again copies nothing, and a template

@@ -21,7 +21,7 @@ namespace {
 
 // The layout: the magic, the number of files, per file six 32-bit numbers (offset and length of
 // its name, its text and its tree, from the pack's start), files in the order of their names;
-// then the bytes the numbers point at. Numbers are in the machine's order: the pack is made by the
+// then the bytes the numbers point at: all names, then each file's text and tree. Numbers are in the machine's order: the pack is made by the
 // build for the programs it builds.
 constexpr char kMagic[8] = {'T', 'B', 'R', 'L', 'P', 'A', 'K', '1'};
 constexpr size_t kHeader = sizeof kMagic + 4;
@@ -129,20 +129,27 @@ bool ContentPack::Write(const std::string& contentDir, const std::vector<std::st
         packed.push_back(std::move(p));
     }
 
-    std::string index, blob;
-    index.append(kMagic, sizeof kMagic);
-    AppendU32(index, static_cast<std::uint32_t>(packed.size()));
+    // The names together after the index (a look-up reads a few of them), then each file's text
+    // and tree.
     const size_t dataStart = kHeader + packed.size() * kEntry;
-    auto place = [&](std::string_view bytes) {
-        AppendU32(index, static_cast<std::uint32_t>(dataStart + blob.size()));
-        AppendU32(index, static_cast<std::uint32_t>(bytes.size()));
-        blob.append(bytes);
+    std::string allNames, blob;
+    for (const Packed& p : packed) allNames += p.name;
+    std::string index(kMagic, sizeof kMagic);
+    AppendU32(index, static_cast<std::uint32_t>(packed.size()));
+    size_t nameAt = dataStart;
+    auto place = [&](size_t at, size_t length) {
+        AppendU32(index, static_cast<std::uint32_t>(at));
+        AppendU32(index, static_cast<std::uint32_t>(length));
     };
     for (const Packed& p : packed) {
-        place(p.name);
-        place(p.text);
-        place(std::string_view(reinterpret_cast<const char*>(p.tree.data()), p.tree.size()));
+        place(nameAt, p.name.size());
+        nameAt += p.name.size();
+        place(dataStart + allNames.size() + blob.size(), p.text.size());
+        blob += p.text;
+        place(dataStart + allNames.size() + blob.size(), p.tree.size());
+        blob.append(reinterpret_cast<const char*>(p.tree.data()), p.tree.size());
     }
+    blob.insert(0, allNames);
     if (dataStart + blob.size() > UINT32_MAX) {
         error = "the content is too large for a pack";
         return false;
