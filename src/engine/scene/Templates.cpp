@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -77,7 +78,8 @@ bool ReadWholeFile(const std::string& path, FileBytes& out) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat st {};
-    size_t room = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<size_t>(st.st_size) + 1 : 16384;
+    const bool plainFile = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    size_t room = plainFile ? static_cast<size_t>(st.st_size) + 1 : 16384;
     out.data = std::make_unique_for_overwrite<char[]>(room);
     out.size = 0;
     for (;;) {
@@ -89,8 +91,10 @@ bool ReadWholeFile(const std::string& path, FileBytes& out) {
             room *= 2;
         }
         const ssize_t got = ::read(fd, out.data.get() + out.size, room - out.size);
+        if (got < 0 && errno == EINTR) continue;
         if (got <= 0) break;
         out.size += static_cast<size_t>(got);
+        if (plainFile && out.size < room) break;  // a file read short is at its end
     }
     ::close(fd);
     return true;
