@@ -1,13 +1,13 @@
 #include "engine/physics/TriggerTracker.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/LayerMatrix.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 
 namespace eng {
 namespace {
@@ -26,39 +26,56 @@ void TriggerTracker::Update(const std::vector<Collider*>& colliders, const Layer
         return;
     for (auto& [key, p] : pairs_) p.seen = false;
     // The layers some live trigger touches: a solid collider on none of them meets no trigger,
-    // so it is left out before its body is looked up or its shape placed.
+    // so it is left out before its body is looked up or its shape placed. Whether a trigger is
+    // live is kept for the pass below (nothing can switch it in between).
     bool anyTrigger = false;
     uint32_t reach = 0;
-    for (Collider* c : colliders)
+    std::vector<uint8_t>& liveTrigger = liveTrigger_;
+    liveTrigger.assign(colliders.size(), 0);
+    for (size_t k = 0; k < colliders.size(); ++k) {
+        const Collider* c = colliders[k];
         if (c->isTrigger && c->isActiveAndEnabled()) {
+            liveTrigger[k] = 1;
             anyTrigger = true;
             reach |= layers.MaskOf(c->gameObject().layer());
         }
+    }
     if (anyTrigger) {
         std::vector<Facts>& live = live_;
         live.clear();
+        std::vector<uint32_t>& triggers = triggers_;
+        triggers.clear();
         const bool everyLayer = reach == 0xffffffffu;
-        for (Collider* c : colliders) {
+        for (size_t k = 0; k < colliders.size(); ++k) {
+            const Collider* c = colliders[k];
             const GameObject& g = c->gameObject();
-            if (!c->isTrigger && !everyLayer && !LayerMatrix::InMask(reach, g.layer())) continue;
-            if (c->isActiveAndEnabled()) live.push_back({c, &g, c->attachedRigidbody(), g.layer(), c->InstanceID(), c->isTrigger});
+            if (c->isTrigger ? !liveTrigger[k]
+                             : (!everyLayer && !LayerMatrix::InMask(reach, g.layer())) || !c->isActiveAndEnabled())
+                continue;
+            if (c->isTrigger) triggers.push_back(static_cast<uint32_t>(live.size()));
+            live.push_back({colliders[k], &g, c->BodyAt(g.world().hierarchyVersion()), g.layer(), c->InstanceID(),
+                            c->isTrigger});
         }
-        // A shape is placed only for colliders that some trigger tests.
-        std::vector<std::optional<ColliderShape>>& shapes = shapes_;
-        shapes.assign(live.size(), std::nullopt);
+        // A shape is placed only for colliders that some trigger tests, once a step.
+        if (shapes_.size() < live.size()) shapes_.resize(live.size());
+        placed_.assign(live.size(), 0);
+        ColliderShape* const shapes = shapes_.data();
+        uint8_t* const placed = placed_.data();
         auto shapeOf = [&](size_t k) -> const ColliderShape& {
-            if (!shapes[k]) shapes[k] = ColliderShape::InWorld(*live[k].c);
-            return *shapes[k];
+            if (!placed[k]) {
+                shapes[k].PlaceInWorld(*live[k].c);
+                placed[k] = 1;
+            }
+            return shapes[k];
         };
         const Facts* const facts = live.data();
         const size_t n = live.size();
-        for (size_t i = 0; i < n; ++i) {
+        for (const uint32_t i : triggers) {
             const Facts& t = facts[i];
-            if (!t.trigger) continue;
             const uint32_t meets = layers.MaskOf(t.layer);
             for (size_t j = 0; j < n; ++j) {
                 const Facts& c = facts[j];
-                if (i == j || t.owner == c.owner) continue;
+                if (t.owner == c.owner) continue;  // itself too
                 if (c.trigger && c.id < t.id) continue;  // the pair is tested once
                 if (!LayerMatrix::InMask(meets, c.layer)) continue;
                 // A trigger sees what moves, or is seen by what moves: two colliders without a
@@ -67,9 +84,13 @@ void TriggerTracker::Update(const std::vector<Collider*>& colliders, const Layer
                 if (!shapeOf(i).Overlaps(shapeOf(j))) continue;
                 Collider* a = t.c;
                 Collider* b = c.c;
-                auto [it, added] = pairs_.try_emplace(Key(a, b), Pair{a, b, true});
+                const uint64_t key = Key(a, b);
+                auto it = pairs_.lower_bound(key);
+                if (it == pairs_.end() || it->first != key) {
+                    it = pairs_.emplace_hint(it, key, Pair{a, b, false});
+                    out.push_back({true, a, b});
+                }
                 it->second.seen = true;
-                if (added) out.push_back({true, a, b});
             }
         }
     }
