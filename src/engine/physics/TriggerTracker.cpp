@@ -25,37 +25,36 @@ void TriggerTracker::Update(const std::vector<Collider*>& colliders, const Layer
     if (pairs_.empty() && std::none_of(colliders.begin(), colliders.end(), [](const Collider* c) { return c->isTrigger; }))
         return;
     for (auto& [key, p] : pairs_) p.seen = false;
-    // The layers some live trigger touches: a solid collider on none of them meets no trigger,
-    // so it is left out before its body is looked up or its shape placed. Whether a trigger is
-    // live is kept for the pass below (nothing can switch it in between).
-    bool anyTrigger = false;
+    // Who is live, read once a step (nothing in this pass switches a collider), and the layers
+    // the live triggers touch.
+    std::vector<Facts>& live = live_;
+    live.clear();
+    std::vector<uint32_t>& triggers = triggers_;  // places in live
+    triggers.clear();
     uint32_t reach = 0;
-    std::vector<uint8_t>& liveTrigger = liveTrigger_;
-    liveTrigger.assign(colliders.size(), 0);
-    for (size_t k = 0; k < colliders.size(); ++k) {
-        const Collider* c = colliders[k];
-        if (c->isTrigger && c->isActiveAndEnabled()) {
-            liveTrigger[k] = 1;
-            anyTrigger = true;
-            reach |= layers.MaskOf(c->gameObject().layer());
+    for (Collider* c : colliders) {
+        if (!c->isActiveAndEnabled()) continue;
+        const GameObject& g = c->gameObject();
+        if (c->isTrigger) {
+            triggers.push_back(static_cast<uint32_t>(live.size()));
+            reach |= layers.MaskOf(g.layer());
         }
+        live.push_back({c, &g, nullptr, g.layer(), c->InstanceID(), c->isTrigger});
     }
-    if (anyTrigger) {
-        std::vector<Facts>& live = live_;
-        live.clear();
-        std::vector<uint32_t>& triggers = triggers_;
-        triggers.clear();
-        const bool everyLayer = reach == 0xffffffffu;
-        for (size_t k = 0; k < colliders.size(); ++k) {
-            const Collider* c = colliders[k];
-            const GameObject& g = c->gameObject();
-            if (c->isTrigger ? !liveTrigger[k]
-                             : (!everyLayer && !LayerMatrix::InMask(reach, g.layer())) || !c->isActiveAndEnabled())
-                continue;
-            if (c->isTrigger) triggers.push_back(static_cast<uint32_t>(live.size()));
-            live.push_back({colliders[k], &g, c->BodyAt(g.world().hierarchyVersion()), g.layer(), c->InstanceID(),
-                            c->isTrigger});
+    if (!triggers.empty()) {
+        // A solid collider on a layer no live trigger touches meets none: it is left out before
+        // its body is looked up or its shape placed. The rest keep their order.
+        if (reach != 0xffffffffu) {
+            size_t kept = 0;
+            triggers.clear();
+            for (const Facts& f : live) {
+                if (!f.trigger && !LayerMatrix::InMask(reach, f.layer)) continue;
+                if (f.trigger) triggers.push_back(static_cast<uint32_t>(kept));
+                live[kept++] = f;
+            }
+            live.resize(kept);
         }
+        for (Facts& f : live) f.body = f.c->BodyAt(f.owner->world().hierarchyVersion());
         // A shape is placed only for colliders that some trigger tests, once a step.
         if (shapes_.size() < live.size()) shapes_.resize(live.size());
         placed_.assign(live.size(), 0);

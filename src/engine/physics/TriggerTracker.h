@@ -45,7 +45,6 @@ private:
     };
     std::map<uint64_t, Pair> pairs_;  // ordered, so exits come out in a fixed order
     // A step's lists, kept for their room.
-    std::vector<uint8_t> liveTrigger_;  // by place in the collider list
     std::vector<Facts> live_;
     std::vector<uint32_t> triggers_;  // places of the live triggers in live_
     std::vector<ColliderShape> shapes_;  // by place in live_, placed when placed_ says so

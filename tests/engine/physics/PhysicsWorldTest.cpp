@@ -316,6 +316,37 @@ TEST(TriggerVolume, ReportsOfOneStepComeTriggerByTriggerThenExitsPairByPair) {
                                                "Right exit BoxA"}));
 }
 
+// A trigger meets only what its layer touches; the colliders it cannot meet drop out of the
+// step's lists without changing who meets whom or the order of the reports.
+TEST(TriggerVolume, MeetsOnlyTheLayersItsLayerTouchesInTheUsualOrder) {
+    PhysicsArena a;
+    std::vector<std::string> heard;
+    const int lobby = eng::Templates::LayerFromName("LobbySelect");  // touches no named layer
+    constexpr int kUnnamed = 9;                                        // touches every layer
+    eng::GameObject* plain = a.AddBall("Plain", {-1, 5});
+    eng::GameObject* odd = a.AddBall("Odd", {1, 5});
+    odd->SetLayer(kUnnamed);
+    eng::GameObject* first = a.AddBox("First", {0, 5}, {3, 1}, /*trigger=*/true);
+    eng::GameObject* second = a.AddBox("Second", {0, 5}, {3, 1}, /*trigger=*/true);
+    for (eng::GameObject* g : {plain, odd}) g->GetComponent<Rigidbody>()->SetConstraints(Rigidbody::Constraints::FreezeAll);
+    for (eng::GameObject* g : {plain, odd, first, second}) {
+        g->AddComponent<ContactLog>()->hook = [&heard, g](const ContactLog::Entry& e) {
+            heard.push_back(g->name() + " " + e.kind + " " + e.other);
+        };
+    }
+    first->SetLayer(lobby);
+    second->SetLayer(lobby);
+    a.Frames(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"First enter Odd", "Odd enter First", "Second enter Odd",
+                                               "Odd enter Second"}));
+
+    // With one trigger back on a layer that touches all, the plain ball is met too.
+    heard.clear();
+    second->SetLayer(0);
+    a.Frames(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Second enter Plain", "Plain enter Second"}));
+}
+
 // A pile of balls dropped into a fresh screen's box, after `roam` frames of an earlier screen in
 // which a ball that stays across the load roamed and other bodies came and went (as a lobby's
 // fighters do for as long as a server takes to answer).
