@@ -35,20 +35,23 @@ void TriggerTracker::Update(const std::vector<Collider*>& colliders, const Layer
     for (Collider* c : colliders) {
         if (!c->isActiveAndEnabled()) continue;
         const GameObject& g = c->gameObject();
+        const int layer = g.layer();
         if (c->isTrigger) {
             triggers.push_back(static_cast<uint32_t>(live.size()));
-            reach |= layers.MaskOf(g.layer());
+            reach |= layers.MaskOf(layer);
         }
-        live.push_back({c, &g, nullptr, g.layer(), c->InstanceID(), c->isTrigger});
+        const uint32_t bit = layer >= 0 && layer < LayerMatrix::kLayers ? 1u << layer : 0u;
+        live.push_back({c, &g, nullptr, layer, bit, c->InstanceID(), c->isTrigger});
     }
     if (!triggers.empty()) {
         // A solid collider on a layer no live trigger touches meets none: it is left out before
         // its body is looked up or its shape placed. The rest keep their order.
-        if (reach != 0xffffffffu) {
+        const auto outOfReach = [reach](const Facts& f) { return !f.trigger && !LayerMatrix::InMask(reach, f.layer); };
+        if (reach != 0xffffffffu && std::any_of(live.begin(), live.end(), outOfReach)) {
             size_t kept = 0;
             triggers.clear();
             for (const Facts& f : live) {
-                if (!f.trigger && !LayerMatrix::InMask(reach, f.layer)) continue;
+                if (outOfReach(f)) continue;
                 if (f.trigger) triggers.push_back(static_cast<uint32_t>(kept));
                 live[kept++] = f;
             }
@@ -76,10 +79,10 @@ void TriggerTracker::Update(const std::vector<Collider*>& colliders, const Layer
                 const Facts& c = facts[j];
                 if (t.owner == c.owner) continue;  // itself too
                 if (c.trigger && c.id < t.id) continue;  // the pair is tested once
-                if (!LayerMatrix::InMask(meets, c.layer)) continue;
+                if (!(meets & c.layerBit) && c.layerBit) continue;  // a layer out of range meets all
                 // A trigger sees what moves, or is seen by what moves: two colliders without a
-                // body never meet, and the parts of one body never meet.
-                if (!(t.body || c.body) || t.body == c.body) continue;
+                // body (both null) never meet, and the parts of one body never meet.
+                if (t.body == c.body) continue;
                 if (!shapeOf(i).Overlaps(shapeOf(j))) continue;
                 Collider* a = t.c;
                 Collider* b = c.c;

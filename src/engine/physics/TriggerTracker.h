@@ -40,6 +40,7 @@ private:
         const GameObject* owner;
         Rigidbody* body;
         int layer;
+        uint32_t layerBit;  // 0 for a layer out of range
         int id;
         bool trigger;
     };
