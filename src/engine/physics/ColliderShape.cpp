@@ -15,7 +15,14 @@ constexpr float kBoundsMargin = 1e-3f;
 }  // namespace
 
 void ColliderShape::Place(b2Vec2 position, float angle) {
-    xf_.Set(position, angle);
+    // Most shapes are not turned: sin and cos of (either) zero are known exactly.
+    if (angle == 0.0f) {
+        xf_.p = position;
+        xf_.q.s = angle;
+        xf_.q.c = 1.0f;
+    } else {
+        xf_.Set(position, angle);
+    }
     shape().ComputeAABB(&bounds_, xf_, 0);
     bounds_.lowerBound -= b2Vec2(kBoundsMargin, kBoundsMargin);
     bounds_.upperBound += b2Vec2(kBoundsMargin, kBoundsMargin);
