@@ -1,8 +1,8 @@
 #include "data/tables/LanguageTable.h"
 
 #include <array>
-#include <deque>
 #include <cstdint>
+#include <deque>
 #include <mutex>
 #include <span>
 

@@ -35,8 +35,6 @@ const T* FirstLevel(const std::vector<T>* list) {
     return list && !list->empty() ? &list->front() : nullptr;
 }
 
-
-
 }  // namespace
 
 // The dictionaries of one table asset, built once and shared by every manager loading it.
