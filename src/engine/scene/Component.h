@@ -33,7 +33,8 @@ public:
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    bool isActiveAndEnabled() const;
+    // Asked many times a frame: kept as a flag, set again whenever one of its parts changes.
+    bool isActiveAndEnabled() const { return activeAndEnabled_; }
 
     // Timed sequences owned by this component.
     Coroutine StartCoroutine(Task task);
@@ -78,6 +79,8 @@ private:
     friend class GameObject;
     friend class World;
     void Expire() { ExpireHandles(); }
+    // Enabled, not destroyed, on an object active in the hierarchy.
+    void RefreshActiveAndEnabled();
 
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
@@ -88,6 +91,7 @@ private:
     bool noLateUpdate_ = false;
     bool inUpdaters_ = false;
     bool inLateUpdaters_ = false;
+    bool activeAndEnabled_ = false;
     uint64_t order_ = 0;  // creation order in its world
     std::vector<std::pair<std::string, MessageHandler>> handlers_;
 };
