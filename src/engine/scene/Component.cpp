@@ -10,8 +10,6 @@ namespace eng {
 Component::Component() = default;
 Component::~Component() = default;
 
-World& Component::world() const { return owner_->world(); }
-
 void Component::RefreshActiveAndEnabled() {
     activeAndEnabled_ = enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
 }

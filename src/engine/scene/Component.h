@@ -29,7 +29,7 @@ public:
     ~Component() override;
 
     GameObject& gameObject() const { return *owner_; }
-    World& world() const;
+    World& world() const { return *world_; }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -83,6 +83,7 @@ private:
     void RefreshActiveAndEnabled();
 
     GameObject* owner_ = nullptr;
+    World* world_ = nullptr;  // the owner's, kept here as it is asked for all the time
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -40,6 +40,7 @@ void GameObject::PropagateActive(bool parentActive) {
 Component* GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
+    raw->world_ = world_;
     components_.push_back(std::move(c));
     if (destroyed_) {
         // Added to an object already torn down: it never runs, and the frame loop never
