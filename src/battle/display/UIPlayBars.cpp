@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "battle/display/UIPlay.h"
 #include "battle/display/UIPlayBattleSkillInfo.h"
@@ -149,12 +150,20 @@ void UIPlay::ReturnDamageInFlight() {
     }
 }
 
+// Every fighter's overhead bar asks every frame, and finding each camera walks the whole scene:
+// both are chosen from one list of the cameras, the main one as Camera::Main chooses it.
 eng::Vec3 UIPlay::ToDisplaySpace(eng::Vec3 p) const {
-    const eng::Camera* main = eng::Camera::Main(world());
+    const std::vector<eng::Camera*> cameras = world().FindObjectsOfType<eng::Camera>();
+    const eng::Camera* main = nullptr;
+    for (const eng::Camera* c : cameras)
+        if (c->enabled() && c->gameObject().CompareTag("MainCamera")) {
+            main = c;
+            break;
+        }
     const float depth = gameObject().position().z;
     if (!main) return {p.x, p.y, depth};
     const eng::Vec3 screen = main->WorldToScreenPoint(p);
-    const eng::Vec2 ui = eng::UiView::Of(world()).FromScreen({screen.x, screen.y});
+    const eng::Vec2 ui = eng::UiView::Through(cameras).FromScreen({screen.x, screen.y});
     return {ui.x, ui.y, depth};
 }
 

@@ -143,15 +143,12 @@ Character* AICharacter::Enemy() {
     return match ? match->GetEnemy(myCharacter.get(), playerID) : nullptr;
 }
 
-bool AICharacter::Offset(eng::Vec2& d) {
-    Character* enemy = Enemy();
-    if (!enemy) return false;
+eng::Vec2 AICharacter::OffsetTo(Character& enemy) {
     const eng::Vec2 me = PredictedPos(myCharacter.get(), myBody, kLookAhead);
-    const eng::Vec2 e = PredictedPos(enemy, enemyBody, kLookAhead);
-    d = e - me;
+    const eng::Vec2 e = PredictedPos(&enemy, enemyBody, kLookAhead);
     if (eng::GameObject* c = cube.get()) c->SetPosition({me.x, me.y, 0});
     if (eng::GameObject* c = cube2.get()) c->SetPosition({e.x, e.y, 0});
-    return true;
+    return e - me;
 }
 
 bool AICharacter::FacingAway(eng::Vec2 d, int direction) {
@@ -162,14 +159,39 @@ bool AICharacter::FacingEnemy(eng::Vec2 d, int direction) {
     return (d.x > 0 && direction == 1) || (d.x < 0 && direction == -1);
 }
 
+// A try runs on every decision step its term is due (a fighter without a skill tries one on every
+// step), but its tests read the offset only as their chances fall: it is worked out on first
+// reading. Nothing moves between the enemy lookup and that reading, so it is the value an
+// immediate reading gives; with debug markers to place it is worked out at once, as they show it.
+class AICharacter::LazyOffset {
+public:
+    LazyOffset(AICharacter& ai, Character& enemy) : ai_(ai), enemy_(enemy) {
+        if (ai.cube || ai.cube2) (void)Get();
+    }
+    eng::Vec2 Get() {
+        if (!known_) {
+            d_ = ai_.OffsetTo(enemy_);
+            known_ = true;
+        }
+        return d_;
+    }
+
+private:
+    AICharacter& ai_;
+    Character& enemy_;
+    eng::Vec2 d_;
+    bool known_ = false;
+};
+
 bool AICharacter::TryAttack() {
     Character* me = myCharacter.get();
     if (!me->IsAttackEnable()) return true;
-    eng::Vec2 d;
-    if (!Offset(d)) return false;
+    Character* enemy = Enemy();
+    if (!enemy) return false;
+    LazyOffset d(*this, *enemy);
     eng::Random& random = world().matchRandom();
-    if (random.Range(0, 100) < attackDirectionCheck && FacingAway(d, me->GetDirection())) return true;
-    if (random.Range(0, 100) < attackDistanceCheck && !attackWindow.Holds(d)) return true;
+    if (random.Range(0, 100) < attackDirectionCheck && FacingAway(d.Get(), me->GetDirection())) return true;
+    if (random.Range(0, 100) < attackDistanceCheck && !attackWindow.Holds(d.Get())) return true;
     me->Attack();
     return true;
 }
@@ -177,11 +199,12 @@ bool AICharacter::TryAttack() {
 bool AICharacter::TrySkill() {
     Character* me = myCharacter.get();
     if (!me->IsSkillEanble()) return true;
-    eng::Vec2 d;
-    if (!Offset(d)) return false;
-    if (skillDirectionCheck == kFacingAway && !FacingAway(d, me->GetDirection())) return true;
-    if (skillDirectionCheck == kFacingEnemy && !FacingEnemy(d, me->GetDirection())) return true;
-    if (world().matchRandom().Range(0, 100) < skillDistanceCheck && !skillWindow.Holds(d)) return true;
+    Character* enemy = Enemy();
+    if (!enemy) return false;
+    LazyOffset d(*this, *enemy);
+    if (skillDirectionCheck == kFacingAway && !FacingAway(d.Get(), me->GetDirection())) return true;
+    if (skillDirectionCheck == kFacingEnemy && !FacingEnemy(d.Get(), me->GetDirection())) return true;
+    if (world().matchRandom().Range(0, 100) < skillDistanceCheck && !skillWindow.Holds(d.Get())) return true;
     me->UseSkill();
     return true;
 }

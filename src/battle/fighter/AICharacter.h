@@ -57,7 +57,9 @@ private:
     bool TryAttack();
     bool TrySkill();
     Character* Enemy();
-    bool Offset(eng::Vec2& d);
+    // From this fighter to the enemy, both predicted ahead (and shown on the debug markers).
+    eng::Vec2 OffsetTo(Character& enemy);
+    class LazyOffset;
     static eng::Vec2 PredictedPos(Character* character, eng::ComponentCache<eng::Rigidbody>& body, float t);
     static bool FacingAway(eng::Vec2 d, int direction);
     static bool FacingEnemy(eng::Vec2 d, int direction);

@@ -294,14 +294,13 @@ void PlayCharacter::LateUpdate() {
     IFighterArena* arena = arena_.Get(world());
     if (!arena) return;
     // Each bound is a marker's world position: read each once.
-    const float top = arena->GetTopPosition(), bottom = arena->GetBottomPosition();
-    const float left = arena->GetLeftPosition(), right = arena->GetRightPosition();
+    const ArenaBounds b = arena->GetBounds();
     const eng::Vec3 was = gameObject().position();
     eng::Vec3 p = was;
-    if (p.y > top) p.y = top;
-    if (p.y < bottom) p.y = bottom;
-    if (p.x < left) p.x = left;
-    if (p.x > right) p.x = right;
+    if (p.y > b.top) p.y = b.top;
+    if (p.y < b.bottom) p.y = b.bottom;
+    if (p.x < b.left) p.x = b.left;
+    if (p.x > b.right) p.x = b.right;
     if (!(p == was)) gameObject().SetPosition(p);
 }
 

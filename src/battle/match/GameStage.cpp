@@ -54,6 +54,10 @@ float GameStage::GetBottomPosition() const { return MarkerY(Bottom.get()); }
 float GameStage::GetLeftPosition() const { return MarkerX(Left.get()); }
 float GameStage::GetRightPosition() const { return MarkerX(Right.get()); }
 
+ArenaBounds GameStage::GetBounds() const {
+    return {GetTopPosition(), GetBottomPosition(), GetLeftPosition(), GetRightPosition()};
+}
+
 eng::Animation* GameStage::Player() {
     auto* player = gameObject().GetComponent<eng::Animation>();
     return player ? player : gameObject().AddComponent<eng::Animation>();

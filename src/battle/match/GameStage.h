@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/fighter/IFighterArena.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -25,6 +26,7 @@ public:
     float GetLeftPosition() const;
     float GetRightPosition() const;
     float GetBottomPosition() const;
+    ArenaBounds GetBounds() const;
 
     // {"Roof": "path", "Left": "path", "Right": "path", "Bottom": "path", "animation": [clip...]}
     void Load(const nlohmann::json& values) override;

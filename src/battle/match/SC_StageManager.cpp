@@ -92,3 +92,8 @@ float SC_StageManager::GetTopPosition() const { return SelectedStage ? SelectedS
 float SC_StageManager::GetLeftPosition() const { return SelectedStage ? SelectedStage->GetLeftPosition() : 0.0f; }
 float SC_StageManager::GetRightPosition() const { return SelectedStage ? SelectedStage->GetRightPosition() : 0.0f; }
 float SC_StageManager::GetBottomPosition() const { return SelectedStage ? SelectedStage->GetBottomPosition() : 0.0f; }
+
+ArenaBounds SC_StageManager::GetBounds() const {
+    const GameStage* stage = SelectedStage.get();
+    return stage ? stage->GetBounds() : ArenaBounds{};
+}

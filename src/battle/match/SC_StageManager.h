@@ -30,6 +30,7 @@ public:
     float GetLeftPosition() const override;
     float GetRightPosition() const override;
     float GetBottomPosition() const override;
+    ArenaBounds GetBounds() const override;
 
     GameStage* selectedStage() const { return SelectedStage.get(); }
     int stageCount() const { return static_cast<int>(Stage.size()); }

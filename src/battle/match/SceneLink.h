@@ -10,13 +10,8 @@
 template <class I>
 class SceneLink {
 public:
-    I* Get(const eng::World& world) {
-        if (owner_) return target_;
-        target_ = world.FindObjectOfType<I>();
-        owner_ = target_ ? dynamic_cast<eng::Component*>(target_) : nullptr;
-        if (!owner_) target_ = nullptr;
-        return target_;
-    }
+    // Asked several times a frame by every fighter: the remembered answer is kept inline.
+    I* Get(const eng::World& world) { return owner_ ? target_ : Find(world); }
     // Points the link at an implementation that lives on a component (tests, wiring by hand).
     void Set(I* target) {
         target_ = target;
@@ -24,6 +19,13 @@ public:
     }
 
 private:
+    I* Find(const eng::World& world) {
+        target_ = world.FindObjectOfType<I>();
+        owner_ = target_ ? dynamic_cast<eng::Component*>(target_) : nullptr;
+        if (!owner_) target_ = nullptr;
+        return target_;
+    }
+
     I* target_ = nullptr;
     eng::WeakRef<eng::Component> owner_;
 };

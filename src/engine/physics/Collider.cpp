@@ -36,14 +36,12 @@ void Collider::Load(const nlohmann::json& values) {
         offset = {(*it)[0].get<float>(), (*it)[1].get<float>()};
 }
 
-Rigidbody* Collider::attachedRigidbody() const {
-    // Asked for every trigger pair on every step: look up the tree only after it changed.
-    const uint64_t version = world().hierarchyVersion();
-    if (!bodyLookedUp_ || version != bodyVersion_) {
-        attachedBody_ = BodyInParents(gameObject());
-        bodyVersion_ = version;
-        bodyLookedUp_ = true;
-    }
+Rigidbody* Collider::attachedRigidbody() const { return BodyAt(world().hierarchyVersion()); }
+
+Rigidbody* Collider::LookUpBody(uint64_t hierarchyVersion) const {
+    attachedBody_ = BodyInParents(gameObject());
+    bodyVersion_ = hierarchyVersion;
+    bodyLookedUp_ = true;
     return attachedBody_;
 }
 

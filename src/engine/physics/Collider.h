@@ -53,6 +53,14 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class Rigidbody;
+    friend class TriggerTracker;
+    // attachedRigidbody() with the world's hierarchy version already read: the trigger pass asks
+    // every live collider every step, and the body is looked up again only after the tree changed.
+    Rigidbody* BodyAt(uint64_t hierarchyVersion) const {
+        if (bodyLookedUp_ && hierarchyVersion == bodyVersion_) return attachedBody_;
+        return LookUpBody(hierarchyVersion);
+    }
+    Rigidbody* LookUpBody(uint64_t hierarchyVersion) const;
     // Puts the shape into the physics world (again), on the right body.
     void Attach();
     void Detach();

@@ -15,7 +15,14 @@ constexpr float kBoundsMargin = 1e-3f;
 }  // namespace
 
 void ColliderShape::Place(b2Vec2 position, float angle) {
-    xf_.Set(position, angle);
+    // Most shapes are not turned: sin and cos of (either) zero are known exactly.
+    if (angle == 0.0f) {
+        xf_.p = position;
+        xf_.q.s = angle;
+        xf_.q.c = 1.0f;
+    } else {
+        xf_.Set(position, angle);
+    }
     shape().ComputeAABB(&bounds_, xf_, 0);
     bounds_.lowerBound -= b2Vec2(kBoundsMargin, kBoundsMargin);
     bounds_.upperBound += b2Vec2(kBoundsMargin, kBoundsMargin);
@@ -45,21 +52,18 @@ ColliderShape ColliderShape::InBodyFrame(const Collider& c) {
 
 ColliderShape ColliderShape::InWorld(const Collider& c) {
     ColliderShape s;
-    const GameObject& g = c.gameObject();
-    s.Build(c, g.lossyScale().xy(), {0, 0});
-    const Vec3 center = g.TransformPoint(Vec3(c.offset.x, c.offset.y, 0));
-    s.Place({center.x, center.y}, g.rotation() * kDeg2Rad);
+    s.PlaceInWorld(c);
     return s;
 }
 
-const b2Shape& ColliderShape::shape() const {
-    if (isCircle_) return circle_;
-    return poly_;
+void ColliderShape::PlaceInWorld(const Collider& c) {
+    const GameObject& g = c.gameObject();
+    Build(c, g.lossyScale().xy(), {0, 0});
+    const Vec3 center = g.TransformPoint(Vec3(c.offset.x, c.offset.y, 0));
+    Place({center.x, center.y}, g.rotation() * kDeg2Rad);
 }
 
-bool ColliderShape::Overlaps(const ColliderShape& other) const {
-    // Most pairs are far apart: their boxes settle it before the exact (and costly) distance test.
-    if (!b2TestOverlap(bounds_, other.bounds_)) return false;
+bool ColliderShape::OverlapsExactly(const ColliderShape& other) const {
     return b2TestOverlap(&shape(), 0, &other.shape(), 0, xf_, other.xf_);
 }
 

@@ -15,15 +15,21 @@ public:
     static ColliderShape InBodyFrame(const Collider& c);
     // The same shape placed on the collider's object's world transform.
     static ColliderShape InWorld(const Collider& c);
+    // InWorld into this shape, for a list that keeps its shapes from step to step.
+    void PlaceInWorld(const Collider& c);
 
-    const b2Shape& shape() const;
+    const b2Shape& shape() const { return isCircle_ ? static_cast<const b2Shape&>(circle_) : poly_; }
     const b2Transform& transform() const { return xf_; }
-    bool Overlaps(const ColliderShape& other) const;
+    bool Overlaps(const ColliderShape& other) const {
+        // Most pairs are far apart: their boxes settle it before the exact (and costly) distance test.
+        return b2TestOverlap(bounds_, other.bounds_) && OverlapsExactly(other);
+    }
     bool Contains(Vec2 point) const;
     // Fraction along p1..p2 of the first crossing and its normal; false when the segment misses.
     bool RayCast(Vec2 p1, Vec2 p2, float& fraction, Vec2& normal) const;
 
 private:
+    bool OverlapsExactly(const ColliderShape& other) const;
     void Build(const Collider& c, Vec2 scale, Vec2 center);
     void Place(b2Vec2 position, float angle);
 

@@ -257,7 +257,7 @@ inline void Rigidbody::AfterStep() {
 void PhysicsWorld::FixedStep(float h) {
     if (!isActiveAndEnabled()) return;
     ++steps_;
-    for (size_t i = 0; i < impl_->colliders.size(); ++i) impl_->colliders[i]->BeforeStep();
+    for (Collider* c : impl_->colliders) c->BeforeStep();  // rebuilding a shape adds or drops no collider
     for (Rigidbody* b : impl_->bodies) b->BeforeStep();
     impl_->world->Step(h, kVelocityIterations, kPositionIterations);
     for (Rigidbody* b : impl_->bodies) b->AfterStep();

@@ -1,13 +1,13 @@
 #include "engine/physics/TriggerTracker.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/LayerMatrix.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 
 namespace eng {
 namespace {
@@ -25,51 +25,74 @@ void TriggerTracker::Update(const std::vector<Collider*>& colliders, const Layer
     if (pairs_.empty() && std::none_of(colliders.begin(), colliders.end(), [](const Collider* c) { return c->isTrigger; }))
         return;
     for (auto& [key, p] : pairs_) p.seen = false;
-    // The layers some live trigger touches: a solid collider on none of them meets no trigger,
-    // so it is left out before its body is looked up or its shape placed.
-    bool anyTrigger = false;
+    // Who is live, read once a step (nothing in this pass switches a collider), and the layers
+    // the live triggers touch.
+    std::vector<Facts>& live = live_;
+    live.clear();
+    std::vector<uint32_t>& triggers = triggers_;  // places in live
+    triggers.clear();
     uint32_t reach = 0;
-    for (Collider* c : colliders)
-        if (c->isTrigger && c->isActiveAndEnabled()) {
-            anyTrigger = true;
-            reach |= layers.MaskOf(c->gameObject().layer());
+    for (Collider* c : colliders) {
+        if (!c->isActiveAndEnabled()) continue;
+        const GameObject& g = c->gameObject();
+        const int layer = g.layer();
+        if (c->isTrigger) {
+            triggers.push_back(static_cast<uint32_t>(live.size()));
+            reach |= layers.MaskOf(layer);
         }
-    if (anyTrigger) {
-        std::vector<Facts>& live = live_;
-        live.clear();
-        const bool everyLayer = reach == 0xffffffffu;
-        for (Collider* c : colliders) {
-            const GameObject& g = c->gameObject();
-            if (!c->isTrigger && !everyLayer && !LayerMatrix::InMask(reach, g.layer())) continue;
-            if (c->isActiveAndEnabled()) live.push_back({c, &g, c->attachedRigidbody(), g.layer(), c->InstanceID(), c->isTrigger});
+        const uint32_t bit = layer >= 0 && layer < LayerMatrix::kLayers ? 1u << layer : 0u;
+        live.push_back({c, &g, nullptr, layer, bit, c->InstanceID(), c->isTrigger});
+    }
+    if (!triggers.empty()) {
+        // A solid collider on a layer no live trigger touches meets none: it is left out before
+        // its body is looked up or its shape placed. The rest keep their order.
+        const auto outOfReach = [reach](const Facts& f) { return !f.trigger && !LayerMatrix::InMask(reach, f.layer); };
+        if (reach != 0xffffffffu && std::any_of(live.begin(), live.end(), outOfReach)) {
+            size_t kept = 0;
+            triggers.clear();
+            for (const Facts& f : live) {
+                if (outOfReach(f)) continue;
+                if (f.trigger) triggers.push_back(static_cast<uint32_t>(kept));
+                live[kept++] = f;
+            }
+            live.resize(kept);
         }
-        // A shape is placed only for colliders that some trigger tests.
-        std::vector<std::optional<ColliderShape>>& shapes = shapes_;
-        shapes.assign(live.size(), std::nullopt);
+        for (Facts& f : live) f.body = f.c->BodyAt(f.owner->world().hierarchyVersion());
+        // A shape is placed only for colliders that some trigger tests, once a step.
+        if (shapes_.size() < live.size()) shapes_.resize(live.size());
+        placed_.assign(live.size(), 0);
+        ColliderShape* const shapes = shapes_.data();
+        uint8_t* const placed = placed_.data();
         auto shapeOf = [&](size_t k) -> const ColliderShape& {
-            if (!shapes[k]) shapes[k] = ColliderShape::InWorld(*live[k].c);
-            return *shapes[k];
+            if (!placed[k]) {
+                shapes[k].PlaceInWorld(*live[k].c);
+                placed[k] = 1;
+            }
+            return shapes[k];
         };
         const Facts* const facts = live.data();
         const size_t n = live.size();
-        for (size_t i = 0; i < n; ++i) {
+        for (const uint32_t i : triggers) {
             const Facts& t = facts[i];
-            if (!t.trigger) continue;
             const uint32_t meets = layers.MaskOf(t.layer);
             for (size_t j = 0; j < n; ++j) {
                 const Facts& c = facts[j];
-                if (i == j || t.owner == c.owner) continue;
+                if (t.owner == c.owner) continue;  // itself too
                 if (c.trigger && c.id < t.id) continue;  // the pair is tested once
-                if (!LayerMatrix::InMask(meets, c.layer)) continue;
+                if (!(meets & c.layerBit) && c.layerBit) continue;  // a layer out of range meets all
                 // A trigger sees what moves, or is seen by what moves: two colliders without a
-                // body never meet, and the parts of one body never meet.
-                if (!(t.body || c.body) || t.body == c.body) continue;
+                // body (both null) never meet, and the parts of one body never meet.
+                if (t.body == c.body) continue;
                 if (!shapeOf(i).Overlaps(shapeOf(j))) continue;
                 Collider* a = t.c;
                 Collider* b = c.c;
-                auto [it, added] = pairs_.try_emplace(Key(a, b), Pair{a, b, true});
+                const uint64_t key = Key(a, b);
+                auto it = pairs_.lower_bound(key);
+                if (it == pairs_.end() || it->first != key) {
+                    it = pairs_.emplace_hint(it, key, Pair{a, b, false});
+                    out.push_back({true, a, b});
+                }
                 it->second.seen = true;
-                if (added) out.push_back({true, a, b});
             }
         }
     }

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <optional>
 #include <vector>
 
 #include "engine/physics/ColliderShape.h"
@@ -41,13 +40,16 @@ private:
         const GameObject* owner;
         Rigidbody* body;
         int layer;
+        uint32_t layerBit;  // 0 for a layer out of range
         int id;
         bool trigger;
     };
     std::map<uint64_t, Pair> pairs_;  // ordered, so exits come out in a fixed order
     // A step's lists, kept for their room.
     std::vector<Facts> live_;
-    std::vector<std::optional<ColliderShape>> shapes_;
+    std::vector<uint32_t> triggers_;  // places of the live triggers in live_
+    std::vector<ColliderShape> shapes_;  // by place in live_, placed when placed_ says so
+    std::vector<uint8_t> placed_;
 };
 
 }  // namespace eng

@@ -1,16 +1,20 @@
 #include "engine/scene/Templates.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/util/ContentPack.h"
 #include "engine/util/Log.h"
 
 namespace eng {
@@ -61,6 +65,40 @@ std::shared_ptr<nlohmann::json> ParsedTemplateFile(const std::string& relative) 
     return entry.doc;
 }
 
+
+// A content file's bytes.
+struct FileBytes {
+    std::unique_ptr<char[]> data;
+    size_t size = 0;
+};
+
+// The file's bytes, read in one go where its size is known; false when it cannot be opened. What
+// cannot be read (a folder) reads as nothing, as a stream would.
+bool ReadWholeFile(const std::string& path, FileBytes& out) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    const bool plainFile = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    size_t room = plainFile ? static_cast<size_t>(st.st_size) + 1 : 16384;
+    out.data = std::make_unique_for_overwrite<char[]>(room);
+    out.size = 0;
+    for (;;) {
+        if (out.size == room) {
+            // It grew while read (or its size was not known): twice the room.
+            auto more = std::make_unique_for_overwrite<char[]>(room * 2);
+            std::copy_n(out.data.get(), out.size, more.get());
+            out.data = std::move(more);
+            room *= 2;
+        }
+        const ssize_t got = ::read(fd, out.data.get() + out.size, room - out.size);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        out.size += static_cast<size_t>(got);
+        if (plainFile && out.size < room) break;  // a file read short is at its end
+    }
+    ::close(fd);
+    return true;
+}
 
 Vec3 ReadVec3(const nlohmann::json& j, Vec3 fallback) {
     if (!j.is_array() || j.size() < 2) return fallback;
@@ -116,6 +154,16 @@ void Build(World& world, const json& node, const Doc& doc, GameObject* parent, G
     out->SetTemplateSource(Doc(doc, &node));
 }
 
+// True when expanding the node would only copy it: no template reference in it or in any child,
+// every "children" a list of objects, no deeper than the limit. Such a tree is its own expansion.
+bool ExpandsToItself(const json& node, int depth) {
+    if (depth > Templates::kMaxTemplateDepth || !node.is_object() || node.contains("template")) return false;
+    auto children = node.find("children");
+    if (children == node.end()) return true;
+    if (!children->is_array()) return false;
+    return std::all_of(children->begin(), children->end(), [depth](const json& c) { return ExpandsToItself(c, depth + 1); });
+}
+
 // Expanding a node replaces every {"template": name, ...} in it by the template's root with the
 // node's other keys laid over it:
 //   - "components": an entry whose type the root already has sets its values on that component
@@ -142,6 +190,10 @@ public:
             return Fail(fmt::format("nests deeper than {} levels", Templates::kMaxTemplateDepth));
         if (!node.is_object()) return Fail("has an object node that is not a JSON object");
         if (auto it = node.find("template"); it != node.end()) return ExpandInclude(node, *it, out, depth);
+        if (ExpandsToItself(node, depth)) {
+            out = node;  // copied whole: nothing below it is expanded
+            return true;
+        }
         out = json::object();
         for (auto it = node.begin(); it != node.end(); ++it) {
             if (it.key() == "children") {
@@ -309,10 +361,16 @@ Doc ExpandedTemplate(std::string_view path) {
                          std::all_of(entry.from.begin() + 1, entry.from.end(),
                                      [](const auto& u) { return ParsedTemplateFile("templates/" + u.first + ".json") == u.second; });
     if (current) return entry.doc;
+    entry.from = {{key, base}};
+    if (ExpandsToItself(*base, 0)) {
+        // Most templates include none: the parsed file is the tree the objects keep.
+        entry.doc = base;
+        return entry.doc;
+    }
+    entry.doc = nullptr;
     Expander expander(fmt::format("template \"{}\"", key));
     auto out = std::make_shared<json>();
     if (!expander.Expand(*base, *out, 0)) return nullptr;
-    entry.from = {{key, base}};
     entry.from.insert(entry.from.end(), expander.used().begin(), expander.used().end());
     entry.doc = out;
     return out;
@@ -363,9 +421,12 @@ std::string ContentPath(std::string_view relative) {
 
 nlohmann::json LoadContentJson(std::string_view relative, bool* ok) {
     if (ok) *ok = false;
-    std::ifstream in(ContentPath(relative));
-    if (!in) return nullptr;
-    auto j = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
+    FileBytes file;
+    if (!ReadWholeFile(ContentPath(relative), file)) return nullptr;
+    const std::string_view text(file.data.get(), file.size);
+    // The build's pack has the tree of a file it packed with this very text; any other is parsed.
+    nlohmann::json j;
+    if (!ContentPack::Shipped().Parse(relative, text, j)) j = ContentPack::ParseText(text);
     if (j.is_discarded()) {
         Log::Error(fmt::format("content file {} is not valid JSON", relative));
         return nullptr;
@@ -396,15 +457,18 @@ std::shared_ptr<nlohmann::json> CachedTemplate(std::string_view path) {
 const nlohmann::json* Templates::Find(std::string_view path) { return CachedTemplate(path).get(); }
 
 GameObject* Templates::InstantiateJson(World& world, const nlohmann::json& node, GameObject* parent) {
+    if (ExpandsToItself(node, 0)) return BuildExpanded(world, std::make_shared<const json>(node), parent);
     auto doc = std::make_shared<json>();
     if (!Expander("template object").Expand(node, *doc, 0)) return nullptr;
     return BuildExpanded(world, doc, parent);
 }
 
 GameObject* Templates::InstantiateJson(World& world, nlohmann::json&& node, GameObject* parent) {
-    // Expanding makes the tree the objects keep, so the moved-in node is only read.
-    const json taken = std::move(node);
-    return InstantiateJson(world, taken, parent);
+    // The moved-in tree becomes the one the objects keep when it needs no expanding; otherwise
+    // expanding makes that tree and the node is only read.
+    json taken = std::move(node);
+    if (ExpandsToItself(taken, 0)) return BuildExpanded(world, std::make_shared<const json>(std::move(taken)), parent);
+    return InstantiateJson(world, std::as_const(taken), parent);
 }
 
 GameObject* Templates::Instantiate(World& world, std::string_view path, GameObject* parent) {

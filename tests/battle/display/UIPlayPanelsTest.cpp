@@ -4,6 +4,8 @@
 #include "battle/display/UIPlayHPUI.h"
 #include "battle/display/UIPlay_PopupBattleReady.h"
 #include "data/save/UserDataManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/UiView.h"
 #include "engine/ui/Text.h"
 #include "UIPlayFixture.h"
 
@@ -68,6 +70,44 @@ TEST_F(UIPlayPanelsTest, OverheadBarMovesToItsNewValueInOneSecond) {
     EXPECT_FLOAT_EQ(bar->position().y, 4);  // one unit above the fighter (no arena camera here)
     play.ShowCharacterHPUI(3, 1, false, "");  // survival opponents use the red bars
     EXPECT_FALSE(bar->activeSelf());
+}
+
+// A bar goes one unit above its fighter, where the arena's camera shows that point in the UI's
+// view; a camera tagged for the arena but switched off, or one of another tag, is passed over.
+TEST(UIPlayOverheadBars, SitWhereTheArenaCameraShowsTheirFighters) {
+    for (bool arenaOn : {true, false}) {
+        SCOPED_TRACE(arenaOn ? "arena camera on" : "no arena camera on");
+        TestWorld w;
+        BattleDisplayRig r{w.world};
+        r.flow->mode = GameMode::Mode_Battle3VS3;
+        r.play->Init();
+        r.play->InitPlay(2, {1, 2, 3}, {4, 5});
+        r.play->ReadyGame();
+        auto addCamera = [&](const char* name, const char* tag, eng::Vec3 at, bool on, bool ui) {
+            eng::GameObject* g = w.world.CreateObject(name);
+            g->SetTag(tag);
+            g->SetPosition(at);
+            auto* c = g->AddComponent<eng::Camera>();
+            c->SetOrthographicSize(5);
+            c->SetDrawsUI(ui);
+            c->SetEnabled(on);
+            return c;
+        };
+        addCamera("OffArena", "MainCamera", {9, 9, -10}, false, false);
+        addCamera("Other", "Untagged", {-7, 2, -10}, true, false);
+        eng::Camera* arena = addCamera("Arena", "MainCamera", {1.5f, 4, -10}, arenaOn, false);
+        addCamera("UI", "Untagged", {3, -2, -10}, true, true);
+        ASSERT_EQ(eng::Camera::Main(w.world), arenaOn ? arena : nullptr);
+        r.play->SetCharacterHPUIPos(UIPlay::kRed, 1, {2, 3, 0});
+        eng::Vec2 expected{2, 4};
+        if (arenaOn) {
+            const eng::Vec3 screen = arena->WorldToScreenPoint({2, 4, 0});
+            expected = eng::UiView::Of(w.world).FromScreen({screen.x, screen.y});
+        }
+        const eng::Vec3 at = r.play->side(UIPlay::kRed).hpuiList[1]->position();
+        EXPECT_NEAR(at.x, expected.x, 1e-3f);
+        EXPECT_NEAR(at.y, expected.y, 1e-3f);
+    }
 }
 
 TEST_F(UIPlayPanelsTest, ANewOverheadValueReplacesTheMoveUnderWaySoTheBarNeverGoesBackUp) {

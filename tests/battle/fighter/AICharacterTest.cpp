@@ -155,6 +155,31 @@ TEST(AICharacterTest, WithoutAnEnemyTheCycleKeepsStepping) {
     EXPECT_GE(f.Swings(), 1);
 }
 
+// A scene's "Cube1" and "Cube2" show the two predictions of every try, tests or none reading them.
+TEST(AICharacterTest, TheDebugMarkersShowEachTrysPredictions) {
+    struct Case {
+        const char* name;
+        bool attacks, skill;
+    };
+    // No test of the rows reads the offset; a fighter without a skill tries one on every step.
+    const Case cases[] = {{"attack tries", true, false}, {"skill tries", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AIFixture f(Tables(0.5f, 0, 0, 0));
+        eng::GameObject* mine = f.world.CreateObject("Cube1");
+        eng::GameObject* theirs = f.world.CreateObject("Cube2");
+        mine->SetPosition({50, 50, 0});
+        theirs->SetPosition({50, 50, 0});
+        f.Place({0, 3, 0}, {1.5f, 3, 0});
+        f.red->SetStart(0);  // skills allowed
+        f.red->SetReady({0, 3, 0}, true);  // held again: the predictions are the places
+        f.ai->SetEnable(true, c.attacks, c.skill);
+        f.Frames(40);
+        EXPECT_EQ(mine->position(), (eng::Vec3{0, 3, 0}));
+        EXPECT_EQ(theirs->position(), (eng::Vec3{1.5f, 3, 0}));
+    }
+}
+
 TEST(AICharacterTest, TwoShippedAIFightersBounceAndOneKnocksTheOtherOut) {
     FighterFixture f;
     f.blue->SetInitInfo(0, 0, FighterFixture::Team({1}, 5), true);

@@ -77,11 +77,23 @@ TEST(ArenaStages, BoundsComeFromTheSelectedStageAndAreZeroWithoutOne) {
     MatchFixture f;
     SC_StageManager* stages = SC_StageManager::instance();
     EXPECT_EQ(stages->GetRightPosition(), 0.0f);
+    const IFighterArena& arena = *stages;
+    const ArenaBounds none = arena.GetBounds();
+    EXPECT_EQ(none.top, 0.0f);
+    EXPECT_EQ(none.bottom, 0.0f);
+    EXPECT_EQ(none.left, 0.0f);
+    EXPECT_EQ(none.right, 0.0f);
     stages->SelectStage(4);
     EXPECT_FLOAT_EQ(stages->GetRightPosition(), 6.0f);
     EXPECT_FLOAT_EQ(stages->GetLeftPosition(), -6.0f);
     EXPECT_FLOAT_EQ(stages->GetTopPosition(), 10.0f);
     EXPECT_FLOAT_EQ(stages->GetBottomPosition(), 0.0f);
+    // All four at once, as the fighters read them, are the same four.
+    const ArenaBounds b = arena.GetBounds();
+    EXPECT_EQ(b.top, stages->GetTopPosition());
+    EXPECT_EQ(b.bottom, stages->GetBottomPosition());
+    EXPECT_EQ(b.left, stages->GetLeftPosition());
+    EXPECT_EQ(b.right, stages->GetRightPosition());
 }
 
 TEST(ArenaCamera, AShakeSnapsBackToWhereItBeganAndASecondHitRestartsIt) {

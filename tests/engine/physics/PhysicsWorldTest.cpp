@@ -262,6 +262,91 @@ TEST(TriggerVolume, MovedUnderTheBodyItTouchesLeavesItAndMeetsItAgainWhenMovedBa
     EXPECT_EQ(log->Count("enter", "Holder"), 0);
 }
 
+// Reports of one step come in a fixed order: enters as each live trigger (in the order the
+// colliders came) meets the colliders after it, both sides in a row with the trigger first; then
+// exits, by the pair's two colliders in the order they came. Game handlers act in this order.
+TEST(TriggerVolume, ReportsOfOneStepComeTriggerByTriggerThenExitsPairByPair) {
+    PhysicsArena a;
+    std::vector<std::string> heard;
+    auto listen = [&](eng::GameObject* g) {
+        g->AddComponent<ContactLog>()->hook = [&heard, g](const ContactLog::Entry& e) {
+            heard.push_back(g->name() + " " + e.kind + " " + e.other);
+        };
+    };
+    eng::GameObject* left = a.AddBall("Left", {-3, 5});
+    eng::GameObject* right = a.AddBall("Right", {3, 5});
+    for (eng::GameObject* g : {left, right}) {
+        g->GetComponent<Rigidbody>()->SetConstraints(Rigidbody::Constraints::FreezeAll);
+        listen(g);
+    }
+    eng::GameObject* boxA = a.AddBox("BoxA", {-3, 8}, {1, 1}, /*trigger=*/true);
+    eng::GameObject* ring = a.world.CreateObject("Ring");
+    ring->SetPosition(Vec2{0, 8});
+    auto* ringShape = ring->AddComponent<eng::CircleCollider>();
+    ringShape->SetRadius(0.5f);
+    ringShape->SetTrigger(true);
+    eng::GameObject* boxC = a.AddBox("BoxC", {3, 8}, {1, 1}, /*trigger=*/true);
+    for (eng::GameObject* g : {boxA, ring, boxC}) listen(g);
+    a.Frames(2);
+    ASSERT_TRUE(heard.empty());
+
+    boxA->SetPosition(Vec2{-3, 5});
+    ring->SetPosition(Vec2{3, 5});
+    boxC->SetPosition(Vec2{3, 5});
+    a.Frames(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"BoxA enter Left", "Left enter BoxA", "Ring enter Right",
+                                               "Right enter Ring", "BoxC enter Right", "Right enter BoxC"}));
+
+    // The ring goes silently; the boxes trade places, so the box takes the ring's place in the
+    // step's lists.
+    heard.clear();
+    ring->SetActive(false);
+    boxA->SetPosition(Vec2{3, 5});
+    boxC->SetPosition(Vec2{-3, 5});
+    a.Frames(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"BoxA enter Right", "Right enter BoxA", "BoxC enter Left",
+                                               "Left enter BoxC", "BoxA exit Left", "Left exit BoxA",
+                                               "BoxC exit Right", "Right exit BoxC"}));
+
+    heard.clear();
+    ring->SetActive(true);
+    boxA->SetPosition(Vec2{0, 8});
+    a.Frames(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Ring enter Right", "Right enter Ring", "BoxA exit Right",
+                                               "Right exit BoxA"}));
+}
+
+// A trigger meets only what its layer touches; the colliders it cannot meet drop out of the
+// step's lists without changing who meets whom or the order of the reports.
+TEST(TriggerVolume, MeetsOnlyTheLayersItsLayerTouchesInTheUsualOrder) {
+    PhysicsArena a;
+    std::vector<std::string> heard;
+    const int lobby = eng::Templates::LayerFromName("LobbySelect");  // touches no named layer
+    constexpr int kUnnamed = 9;                                        // touches every layer
+    eng::GameObject* plain = a.AddBall("Plain", {-1, 5});
+    eng::GameObject* odd = a.AddBall("Odd", {1, 5});
+    odd->SetLayer(kUnnamed);
+    eng::GameObject* first = a.AddBox("First", {0, 5}, {3, 1}, /*trigger=*/true);
+    eng::GameObject* second = a.AddBox("Second", {0, 5}, {3, 1}, /*trigger=*/true);
+    for (eng::GameObject* g : {plain, odd}) g->GetComponent<Rigidbody>()->SetConstraints(Rigidbody::Constraints::FreezeAll);
+    for (eng::GameObject* g : {plain, odd, first, second}) {
+        g->AddComponent<ContactLog>()->hook = [&heard, g](const ContactLog::Entry& e) {
+            heard.push_back(g->name() + " " + e.kind + " " + e.other);
+        };
+    }
+    first->SetLayer(lobby);
+    second->SetLayer(lobby);
+    a.Frames(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"First enter Odd", "Odd enter First", "Second enter Odd",
+                                               "Odd enter Second"}));
+
+    // With one trigger back on a layer that touches all, the plain ball is met too.
+    heard.clear();
+    second->SetLayer(0);
+    a.Frames(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Second enter Plain", "Plain enter Second"}));
+}
+
 // A pile of balls dropped into a fresh screen's box, after `roam` frames of an earlier screen in
 // which a ball that stays across the load roamed and other bodies came and went (as a lobby's
 // fighters do for as long as a server takes to answer).

@@ -160,3 +160,46 @@ TEST_F(TemplatesTest, NestingIsBuiltUpToTheDepthLimitAndRefusedBeyondIt) {
     EXPECT_TRUE(log.Contains("deeper than 64"));
     EXPECT_EQ(Roots(), 1u);
 }
+
+// A tree that names no template is built as written, but only when every level has the shape an
+// expansion asks for: a bad one is refused the same way from a file or from JSON, moved or not.
+TEST_F(TemplatesTest, TreesWithoutTemplateReferencesAreRefusedForTheSameFaultsAsOthers) {
+    const struct {
+        const char* text;
+        const char* says;
+    } cases[] = {
+        {R"([{"name": "Row"}])", "not a JSON object"},
+        {R"({"name": "Row", "children": {"name": "Item"}})", "children that are not a list"},
+        {R"({"name": "Row", "children": [{"name": "Item"}, 5]})", "not a JSON object"},
+        {R"({"name": "Row", "children": [{"name": "Item", "children": [[]]}]})", "not a JSON object"},
+        {R"({"name": "Row", "children": [{"name": "Item", "children": "none"}]})", "children that are not a list"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string name = "tpl_shape/Bad" + std::to_string(n++);
+        Write("templates/" + name + ".json", c.text);
+        log.Clear();
+        EXPECT_EQ(eng::Templates::Instantiate(t.world, name), nullptr);
+        EXPECT_TRUE(log.Contains(c.says));
+        const json node = json::parse(c.text);
+        log.Clear();
+        EXPECT_EQ(eng::Templates::InstantiateJson(t.world, node), nullptr);
+        EXPECT_TRUE(log.Contains(c.says));
+        log.Clear();
+        EXPECT_EQ(eng::Templates::InstantiateJson(t.world, json::parse(c.text)), nullptr);
+        EXPECT_TRUE(log.Contains(c.says));
+        EXPECT_EQ(Roots(), 0u);
+    }
+    log.Clear();
+    Write("templates/tpl_shape/Good.json", R"({"name": "Row", "children": [{"name": "Item", "children": []}, {"name": "Other"}]})");
+    for (eng::GameObject* g : {eng::Templates::Instantiate(t.world, "tpl_shape/Good"),
+                               eng::Templates::InstantiateJson(t.world, *eng::Templates::Find("tpl_shape/Good")),
+                               eng::Templates::InstantiateJson(t.world, json(*eng::Templates::Find("tpl_shape/Good")))}) {
+        ASSERT_NE(g, nullptr);
+        ASSERT_EQ(g->childCount(), 2);
+        EXPECT_EQ(g->GetChild(0)->name(), "Item");
+        EXPECT_EQ(g->GetChild(1)->name(), "Other");
+    }
+    EXPECT_TRUE(log.Lines().empty());
+}

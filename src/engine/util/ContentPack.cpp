@@ -1,0 +1,231 @@
+#include "engine/util/ContentPack.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "engine/util/JsonDepth.h"
+
+namespace eng {
+namespace {
+
+// The layout: the magic, the number of files, per file six 32-bit numbers (offset and length of
+// its name, its text and its tree, from the pack's start), files in the order of their names;
+// then the bytes the numbers point at: all names, then each file's text and tree. Numbers are in the machine's order: the pack is made by the
+// build for the programs it builds.
+constexpr char kMagic[8] = {'T', 'B', 'R', 'L', 'P', 'A', 'K', '1'};
+constexpr size_t kHeader = sizeof kMagic + 4;
+constexpr size_t kEntry = 6 * 4;
+
+std::uint32_t ReadU32(const char* at) {
+    std::uint32_t v = 0;
+    std::memcpy(&v, at, sizeof v);
+    return v;
+}
+
+void AppendU32(std::string& out, std::uint32_t v) {
+    char b[sizeof v];
+    std::memcpy(b, &v, sizeof v);
+    out.append(b, sizeof v);
+}
+
+// A packed tree read back: nlohmann's own tree builder over MessagePack (from_msgpack would hand
+// back a copy of the tree it built). False when the bytes are not one whole MessagePack value.
+bool ReadTree(std::string_view bytes, nlohmann::json& out) {
+    nlohmann::json tree;
+    nlohmann::detail::json_sax_dom_parser<nlohmann::json> builder(tree, /*allow_exceptions=*/false);
+    const bool ok = nlohmann::json::sax_parse(bytes.data(), bytes.data() + bytes.size(), &builder,
+                                              nlohmann::json::input_format_t::msgpack, /*strict=*/true);
+    if (!ok || tree.is_discarded()) return false;
+    out = std::move(tree);
+    return true;
+}
+
+bool ReadText(const std::filesystem::path& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+}  // namespace
+
+nlohmann::json ContentPack::ParseText(std::string_view text) {
+    return nlohmann::json::parse(text.data(), text.data() + text.size(), nullptr, /*allow_exceptions=*/false,
+                                 /*ignore_comments=*/true);
+}
+
+bool ContentPack::SameTree(const nlohmann::json& a, const nlohmann::json& b) {
+    using T = nlohmann::json::value_t;
+    if (a.type() != b.type()) return false;
+    switch (a.type()) {
+        case T::object: {
+            const auto& x = a.get_ref<const nlohmann::json::object_t&>();
+            const auto& y = b.get_ref<const nlohmann::json::object_t&>();
+            return x.size() == y.size() &&
+                   std::equal(x.begin(), x.end(), y.begin(), [](const auto& p, const auto& q) {
+                       return p.first == q.first && SameTree(p.second, q.second);
+                   });
+        }
+        case T::array:
+            return std::equal(a.begin(), a.end(), b.begin(), b.end(), SameTree);
+        case T::number_float: {
+            const double x = a.get<double>();
+            const double y = b.get<double>();
+            return std::memcmp(&x, &y, sizeof x) == 0;
+        }
+        default:
+            return a == b;
+    }
+}
+
+bool ContentPack::Write(const std::string& contentDir, const std::vector<std::string>& folders,
+                        const std::string& packPath, std::string& error) {
+    namespace fs = std::filesystem;
+    const fs::path root(contentDir);
+    std::vector<std::string> names;
+    for (const std::string& folder : folders) {
+        std::error_code ec;
+        if (!fs::is_directory(root / folder, ec)) continue;
+        for (fs::recursive_directory_iterator it(root / folder, ec), end; !ec && it != end; it.increment(ec))
+            if (it->is_regular_file(ec) && it->path().extension() == ".json")
+                names.push_back(it->path().lexically_relative(root).generic_string());
+        if (ec) {
+            error = "cannot list " + (root / folder).string() + ": " + ec.message();
+            return false;
+        }
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+
+    struct Packed {
+        std::string name, text;
+        std::vector<std::uint8_t> tree;
+    };
+    std::vector<Packed> packed;
+    for (const std::string& name : names) {
+        Packed p{name, {}, {}};
+        if (!ReadText(root / name, p.text)) {
+            error = "cannot read " + (root / name).string();
+            return false;
+        }
+        if (JsonNestsDeeperThan(p.text, kMaxPackedDepth)) continue;
+        const nlohmann::json tree = ParseText(p.text);
+        if (tree.is_discarded()) continue;  // the game reports it when it reads the file
+        p.tree = nlohmann::json::to_msgpack(tree);
+        nlohmann::json back;
+        const std::string_view bytes(reinterpret_cast<const char*>(p.tree.data()), p.tree.size());
+        if (!ReadTree(bytes, back) || !SameTree(tree, back)) continue;  // such as -0, which comes back as 0u
+        packed.push_back(std::move(p));
+    }
+
+    // The names together after the index (a look-up reads a few of them), then each file's text
+    // and tree.
+    const size_t dataStart = kHeader + packed.size() * kEntry;
+    std::string allNames, blob;
+    for (const Packed& p : packed) allNames += p.name;
+    std::string index(kMagic, sizeof kMagic);
+    AppendU32(index, static_cast<std::uint32_t>(packed.size()));
+    size_t nameAt = dataStart;
+    auto place = [&](size_t at, size_t length) {
+        AppendU32(index, static_cast<std::uint32_t>(at));
+        AppendU32(index, static_cast<std::uint32_t>(length));
+    };
+    for (const Packed& p : packed) {
+        place(nameAt, p.name.size());
+        nameAt += p.name.size();
+        place(dataStart + allNames.size() + blob.size(), p.text.size());
+        blob += p.text;
+        place(dataStart + allNames.size() + blob.size(), p.tree.size());
+        blob.append(reinterpret_cast<const char*>(p.tree.data()), p.tree.size());
+    }
+    blob.insert(0, allNames);
+    if (dataStart + blob.size() > UINT32_MAX) {
+        error = "the content is too large for a pack";
+        return false;
+    }
+
+    const std::string temporary = packPath + ".part" + std::to_string(::getpid());
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << index << blob;
+        out.close();
+        if (!out) {
+            error = "cannot write " + temporary;
+            std::remove(temporary.c_str());
+            return false;
+        }
+    }
+    if (std::rename(temporary.c_str(), packPath.c_str()) != 0) {
+        error = "cannot rename " + temporary + " to " + packPath;
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+const ContentPack& ContentPack::Shipped() {
+    // Kept to the end of the process, as the parse caches are.
+    static const auto* shipped = new ContentPack(TOBREL_CONTENT_PACK);
+    return *shipped;
+}
+
+ContentPack::ContentPack(const std::string& packPath) {
+    const int fd = ::open(packPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<size_t>(st.st_size) >= kHeader) {
+        void* at = ::mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (at != MAP_FAILED) {
+            data_ = static_cast<const char*>(at);
+            bytes_ = static_cast<size_t>(st.st_size);
+        }
+    }
+    ::close(fd);
+    if (!data_) return;
+    const size_t count = ReadU32(data_ + sizeof kMagic);
+    if (std::memcmp(data_, kMagic, sizeof kMagic) != 0 || count > (bytes_ - kHeader) / kEntry) return;
+    count_ = count;
+}
+
+ContentPack::~ContentPack() {
+    if (data_) ::munmap(const_cast<char*>(data_), bytes_);
+}
+
+bool ContentPack::EntryAt(size_t i, Entry& e) const {
+    const char* at = data_ + kHeader + i * kEntry;
+    std::string_view* parts[] = {&e.name, &e.text, &e.tree};
+    for (int k = 0; k < 3; ++k) {
+        const std::uint64_t offset = ReadU32(at + 8 * k);
+        const std::uint64_t length = ReadU32(at + 8 * k + 4);
+        if (offset + length > bytes_) return false;
+        *parts[k] = std::string_view(data_ + offset, length);
+    }
+    return true;
+}
+
+bool ContentPack::Parse(std::string_view relative, std::string_view text, nlohmann::json& out) const {
+    size_t lo = 0;
+    size_t hi = count_;
+    while (lo < hi) {
+        const size_t mid = lo + (hi - lo) / 2;
+        Entry e;
+        if (!EntryAt(mid, e)) return false;
+        if (e.name == relative) return e.text == text && ReadTree(e.tree, out);
+        if (e.name < relative) lo = mid + 1;
+        else hi = mid;
+    }
+    return false;
+}
+
+}  // namespace eng

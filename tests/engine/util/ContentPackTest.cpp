@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Templates.h"
+#include "engine/util/ContentPack.h"
+#include "engine/util/Log.h"
+#include "support/TempFolder.h"
+
+using eng::ContentPack;
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteText(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// The .json files below the content folders the build packs, as relative names.
+std::vector<std::string> PackedFolderFiles(const fs::path& root) {
+    std::vector<std::string> names;
+    for (const char* folder : {"templates", "config"})
+        for (const auto& e : fs::recursive_directory_iterator(root / folder))
+            if (e.is_regular_file() && e.path().extension() == ".json")
+                names.push_back(e.path().lexically_relative(root).generic_string());
+    return names;
+}
+
+// Points the content folder elsewhere for one test.
+class ContentFolder {
+public:
+    explicit ContentFolder(const fs::path& dir) {
+        if (const char* p = std::getenv("TOBREL_CONTENT_DIR")) previous_ = p;
+        setenv("TOBREL_CONTENT_DIR", dir.c_str(), 1);
+    }
+    ~ContentFolder() {
+        if (previous_.empty()) unsetenv("TOBREL_CONTENT_DIR");
+        else setenv("TOBREL_CONTENT_DIR", previous_.c_str(), 1);
+    }
+
+private:
+    std::string previous_;
+};
+
+}  // namespace
+
+TEST(ContentPackTest, EveryShippedFileReadsBackFromThePackAsItsTextParses) {
+    TempFolder folder;
+    const fs::path pack = folder.path() / "content.pack";
+    std::string error;
+    ASSERT_TRUE(ContentPack::Write(TOBREL_CONTENT_DIR, {"templates", "config"}, pack.string(), error)) << error;
+    const ContentPack written(pack.string());
+    const std::vector<std::string> names = PackedFolderFiles(TOBREL_CONTENT_DIR);
+    ASSERT_GT(names.size(), 100u);
+    ASSERT_GT(written.size(), 100u);
+    // The build's own pack, the one the game reads, is made the same way.
+    EXPECT_EQ(ContentPack::Shipped().size(), written.size());
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::string text = ReadText(fs::path(TOBREL_CONTENT_DIR) / name);
+        const json parsed = ContentPack::ParseText(text);
+        if (json tree; written.Parse(name, text, tree)) {
+            EXPECT_TRUE(ContentPack::SameTree(tree, parsed));
+        }
+        bool ok = false;
+        EXPECT_TRUE(ContentPack::SameTree(eng::LoadContentJson(name, &ok), parsed));
+        EXPECT_TRUE(ok);
+    }
+}
+
+// A packed file is read from the pack only while its bytes are the ones packed: an edit of any
+// size, another name or a file the pack lacks is parsed from its text.
+TEST(ContentPackTest, AFileIsTakenFromThePackOnlyWhileItsTextIsThePackedText) {
+    TempFolder folder;
+    const fs::path root = folder.path() / "content";
+    const std::string text = R"({"name": "Box", "scale": [1, 2, 3]})";
+    WriteText(root / "templates/a/Box.json", text);
+    WriteText(root / "templates/a/Other.json", R"({"name": "Other"})");
+    const fs::path pack = folder.path() / "content.pack";
+    std::string error;
+    ASSERT_TRUE(ContentPack::Write(root.string(), {"templates"}, pack.string(), error)) << error;
+    const ContentPack p(pack.string());
+    ASSERT_EQ(p.size(), 2u);
+
+    const struct {
+        const char* name;
+        std::string text;
+        bool taken;
+    } cases[] = {
+        {"templates/a/Box.json", text, true},
+        {"templates/a/Box.json", R"({"name": "Bax", "scale": [1, 2, 3]})", false},
+        {"templates/a/Box.json", text + "\n", false},
+        {"templates/a/Box.json", text.substr(0, text.size() - 1), false},
+        {"templates/a/Box.json", "", false},
+        {"templates/a/Other.json", text, false},
+        {"templates/a/Missing.json", text, false},
+        {"a/Box.json", text, false},
+        {"", text, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " / " + c.text);
+        json tree = "untouched";
+        EXPECT_EQ(p.Parse(c.name, c.text, tree), c.taken);
+        if (c.taken) {
+            EXPECT_TRUE(ContentPack::SameTree(tree, ContentPack::ParseText(c.text)));
+        } else {
+            EXPECT_EQ(tree, "untouched");
+        }
+    }
+}
+
+// Only a tree that comes back from the pack exactly as its text parses is packed; the others are
+// left to their text, as is anything that is not JSON.
+TEST(ContentPackTest, OnlyTreesThatComeBackExactlyAreInThePack) {
+    std::string deep;
+    for (int i = 0; i <= ContentPack::kMaxPackedDepth; ++i) deep += "[";
+    for (int i = 0; i <= ContentPack::kMaxPackedDepth; ++i) deep += "]";
+    const struct {
+        std::string text;
+        bool packed;
+    } cases[] = {
+        {R"({"n": [0, 1, -1, 255, 65536, -9223372036854775808, 18446744073709551615]})", true},
+        {R"({"f": [0.1, -0.0, 0.0, 1.5, 1e-320, 1.5e300, 3.4028234663852886e38, 16777217.0]})", true},
+        {R"({"s": ["", "\u00e9\ud83d\ude00", "tab\there", "a\"b"], "t": true, "u": null})", true},
+        {R"({"a": 1, "a": 2})", true},
+        {"// a note\n{\"name\": \"Commented\" /* here too */}", true},
+        {R"({"zero": -0})", false},
+        {R"({"name": "Cut")", false},
+        {"", false},
+        {deep, false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 80));
+        TempFolder folder;
+        const std::string name = "config/Case" + std::to_string(n++) + ".json";
+        WriteText(folder.path() / name, c.text);
+        const fs::path pack = folder.path() / "content.pack";
+        std::string error;
+        ASSERT_TRUE(ContentPack::Write(folder.path().string(), {"config"}, pack.string(), error)) << error;
+        const ContentPack p(pack.string());
+        EXPECT_EQ(p.size(), c.packed ? 1u : 0u);
+        json tree;
+        EXPECT_EQ(p.Parse(name, c.text, tree), c.packed);
+        if (c.packed) {
+            EXPECT_TRUE(ContentPack::SameTree(tree, ContentPack::ParseText(c.text)));
+        }
+    }
+}
+
+// A pack cut short or of another kind is as good as none: nothing is read from it.
+TEST(ContentPackTest, APackThatIsNotWholeIsNotRead) {
+    TempFolder folder;
+    const std::string text = R"({"name": "Box", "children": [{"name": "Lid"}]})";
+    WriteText(folder.path() / "templates/Box.json", text);
+    const fs::path pack = folder.path() / "content.pack";
+    std::string error;
+    ASSERT_TRUE(ContentPack::Write(folder.path().string(), {"templates"}, pack.string(), error)) << error;
+    const std::string whole = ReadText(pack);
+    {
+        const ContentPack p(pack.string());
+        json tree;
+        ASSERT_TRUE(p.Parse("templates/Box.json", text, tree));
+    }
+    std::vector<std::string> broken;
+    for (size_t cut : {size_t{0}, size_t{4}, size_t{11}, size_t{12}, size_t{20}, size_t{36}, whole.size() / 2,
+                       whole.size() - 1})
+        broken.push_back(whole.substr(0, cut));
+    broken.push_back("XBRLPAK1" + whole.substr(8));
+    broken.push_back(whole.substr(0, 8) + std::string("\xff\xff\xff\x0f", 4) + whole.substr(12));
+    for (const std::string& bytes : broken) {
+        SCOPED_TRACE(bytes.size());
+        const fs::path bad = folder.path() / "broken.pack";
+        WriteText(bad, bytes);
+        const ContentPack p(bad.string());
+        json tree;
+        EXPECT_FALSE(p.Parse("templates/Box.json", text, tree));
+    }
+    const ContentPack none((folder.path() / "none.pack").string());
+    json tree;
+    EXPECT_EQ(none.size(), 0u);
+    EXPECT_FALSE(none.Parse("templates/Box.json", text, tree));
+    EXPECT_FALSE(ContentPack::Write(folder.path().string(), {"templates"}, (folder.path() / "no/such/dir/x.pack").string(), error));
+    EXPECT_FALSE(error.empty());
+}
+
+// The shipped pack holds the shipped text of each file: the same name in a content folder of
+// another text (edited, or not JSON at all) reads as that text says.
+TEST(ContentPackTest, ContentEditedBesideTheShippedPackReadsAsEdited) {
+    ASSERT_GT(ContentPack::Shipped().size(), 0u);
+    const std::string name = "templates/items/HPItem.json";
+    const std::string shipped = ReadText(fs::path(TOBREL_CONTENT_DIR) / name);
+    const json shippedTree = ContentPack::ParseText(shipped);
+    ASSERT_TRUE(shippedTree.is_object());
+    std::string renamed = shipped;
+    const size_t at = renamed.find("\"HPItem\"");
+    ASSERT_NE(at, std::string::npos);
+    renamed.replace(at, 8, "\"HPItom\"");
+
+    TempFolder folder;
+    const ContentFolder use(folder.path());
+    eng::LogCapture log;
+    const struct {
+        std::string text;
+        bool valid;
+    } cases[] = {{shipped, true}, {renamed, true}, {shipped + " ", true}, {shipped.substr(0, shipped.size() / 2), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.size());
+        WriteText(folder.path() / name, c.text);
+        log.Clear();
+        bool ok = true;
+        const json read = eng::LoadContentJson(name, &ok);
+        EXPECT_EQ(ok, c.valid);
+        if (c.valid) {
+            EXPECT_TRUE(ContentPack::SameTree(read, ContentPack::ParseText(c.text)));
+            EXPECT_EQ(read.value("name", ""), c.text == renamed ? "HPItom" : "HPItem");
+            EXPECT_TRUE(log.Lines().empty());
+        } else {
+            EXPECT_TRUE(read.is_null());
+            EXPECT_TRUE(log.Contains("content file " + name + " is not valid JSON"));
+        }
+    }
+    bool ok = true;
+    EXPECT_TRUE(eng::LoadContentJson("templates/items/Missing.json", &ok).is_null());
+    EXPECT_FALSE(ok);
+}
