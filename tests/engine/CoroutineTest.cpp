@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "support/TestWorld.h"
@@ -134,6 +137,66 @@ TEST(CoroutineTest, EndOfFrameAndUntil) {
     flag = true;
     t.Frames(1);
     EXPECT_TRUE(resumed);
+}
+
+// Frames mostly have no end-of-frame wait, and the frame loop skips that step then: a wait begun
+// anywhere in a frame must still resume at that frame's end, or the next one's when begun after it.
+enum class BeganIn { Update, Sequence, LateUpdate, EndOfFrameStep, EndOfFrameCallback };
+
+eng::Task TwoFrameEnds(eng::World& w, std::vector<int64_t>& ends) {
+    co_await eng::EndOfFrame();
+    ends.push_back(w.time().frameCount());
+    co_await eng::EndOfFrame();  // the next frame's end
+    ends.push_back(w.time().frameCount());
+}
+
+struct EndOfFrameStarter : eng::Component {
+    BeganIn where = BeganIn::Update;
+    int64_t frame = 3;
+    std::vector<int64_t> ends;
+    void Begin() { StartCoroutine(TwoFrameEnds(world(), ends)); }
+    bool Now() const { return world().time().frameCount() == frame; }
+    void Update() override {
+        if (!Now()) return;
+        if (where == BeganIn::Update) Begin();
+        if (where == BeganIn::Sequence)
+            StartCoroutine([](EndOfFrameStarter& self) -> eng::Task {
+                co_await eng::NextFrame();  // resumed in this frame's sequence step
+                self.Begin();
+            }(*this));
+        if (where == BeganIn::EndOfFrameStep)
+            StartCoroutine([](EndOfFrameStarter& self) -> eng::Task {
+                co_await eng::EndOfFrame();
+                self.Begin();
+            }(*this));
+        if (where == BeganIn::EndOfFrameCallback) world().AtEndOfFrame([this] { Begin(); });
+    }
+    void LateUpdate() override {
+        if (Now() && where == BeganIn::LateUpdate) Begin();
+    }
+};
+
+TEST(CoroutineTest, EndOfFrameWaitsResumeWhereverInTheFrameTheyBegin) {
+    struct Case {
+        const char* what;
+        BeganIn where;
+        std::vector<int64_t> ends;
+    };
+    const std::vector<Case> cases = {
+        {"in Update", BeganIn::Update, {3, 4}},
+        {"in the sequence step", BeganIn::Sequence, {4, 5}},  // NextFrame resumes a frame later
+        {"in LateUpdate", BeganIn::LateUpdate, {3, 4}},
+        {"in the end-of-frame step", BeganIn::EndOfFrameStep, {3, 4}},
+        {"in an end-of-frame callback", BeganIn::EndOfFrameCallback, {4, 5}},
+    };
+    for (const Case& c : cases) {
+        TestWorld t;
+        auto* s = t.world.CreateObject("S")->AddComponent<EndOfFrameStarter>();
+        s->where = c.where;
+        t.Frames(8);
+        EXPECT_EQ(s->ends, c.ends) << c.what;
+        EXPECT_EQ(t.world.coroutines().Count(), 0u) << c.what;
+    }
 }
 
 }  // namespace

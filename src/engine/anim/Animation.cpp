@@ -93,11 +93,12 @@ bool Animation::IsPlaying(std::string_view name) const {
     return false;
 }
 
-void Animation::Pose(std::shared_ptr<const AnimationClip> clip, float time) {
+void Animation::Pose(const std::shared_ptr<const AnimationClip>& clip, float time) {
     GameObject& root = gameObject();
+    const World& w = world();
     for (size_t i = 0; i < clip->tracks.size(); ++i) {
         // Asked before every track: posing one may switch on objects that change the tree.
-        const uint64_t version = world().hierarchyVersion();
+        const uint64_t version = w.hierarchyVersion();
         if (posed_ != clip || posedVersion_ != version) {
             posedTargets_.clear();
             for (const AnimationTrack& t : clip->tracks)
@@ -111,8 +112,10 @@ void Animation::Pose(std::shared_ptr<const AnimationClip> clip, float time) {
 
 void Animation::Sample() {
     for (auto& s : states_)
-        if (s->playing && s->clip)
-            Pose(s->clip, s->time);
+        if (s->playing && s->clip) {
+            const std::shared_ptr<const AnimationClip> clip = s->clip;
+            Pose(clip, s->time);
+        }
 }
 
 void Animation::OnEnable() {

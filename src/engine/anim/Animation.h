@@ -65,7 +65,8 @@ private:
     void AdvanceRepeating(AnimationState& s, float from, float to, bool fresh);
     bool StillCurrent(unsigned generation) const;
     // Poses the objects of the clip's tracks at the time.
-    void Pose(std::shared_ptr<const AnimationClip> clip, float time);
+    // The caller holds the clip through the handlers the pose may set off.
+    void Pose(const std::shared_ptr<const AnimationClip>& clip, float time);
 
     // The objects the last posed clip's tracks lead to, by track: found by path, kept until the
     // tree changes or another clip poses (held, so no other clip can take its address).

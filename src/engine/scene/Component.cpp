@@ -10,15 +10,14 @@ namespace eng {
 Component::Component() = default;
 Component::~Component() = default;
 
-World& Component::world() const { return owner_->world(); }
-
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
+void Component::RefreshActiveAndEnabled() {
+    activeAndEnabled_ = enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
 }
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    RefreshActiveAndEnabled();
     if (owner_) owner_->world().UpdatesChanged(*this);
     if (!owner_ || !owner_->activeInHierarchy() || !awoken_) return;
     if (enabled) OnEnable();

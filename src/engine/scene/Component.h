@@ -29,11 +29,12 @@ public:
     ~Component() override;
 
     GameObject& gameObject() const { return *owner_; }
-    World& world() const;
+    World& world() const { return *world_; }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    bool isActiveAndEnabled() const;
+    // Asked many times a frame: kept as a flag, set again whenever one of its parts changes.
+    bool isActiveAndEnabled() const { return activeAndEnabled_; }
 
     // Timed sequences owned by this component.
     Coroutine StartCoroutine(Task task);
@@ -78,8 +79,11 @@ private:
     friend class GameObject;
     friend class World;
     void Expire() { ExpireHandles(); }
+    // Enabled, not destroyed, on an object active in the hierarchy.
+    void RefreshActiveAndEnabled();
 
     GameObject* owner_ = nullptr;
+    World* world_ = nullptr;  // the owner's, kept here as it is asked for all the time
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -88,6 +92,7 @@ private:
     bool noLateUpdate_ = false;
     bool inUpdaters_ = false;
     bool inLateUpdaters_ = false;
+    bool activeAndEnabled_ = false;
     uint64_t order_ = 0;  // creation order in its world
     std::vector<std::pair<std::string, MessageHandler>> handlers_;
 };

@@ -1,6 +1,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/scene/World.h"
@@ -26,6 +27,7 @@ void GameObject::PropagateActive(bool parentActive) {
     const bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    for (auto& c : components_) c->RefreshActiveAndEnabled();  // before any hook runs
     if (now) {
         // Awake and OnEnable run for this object's components, then for the children.
         for (size_t i = 0; i < components_.size(); ++i) world_->Activate(*components_[i]);
@@ -38,14 +40,17 @@ void GameObject::PropagateActive(bool parentActive) {
 Component* GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->owner_ = this;
+    raw->world_ = world_;
     components_.push_back(std::move(c));
     if (destroyed_) {
         // Added to an object already torn down: it never runs, and the frame loop never
         // holds it, so nothing touches it once the object's memory goes.
         raw->destroyed_ = true;
+        raw->RefreshActiveAndEnabled();
         raw->Expire();
         return raw;
     }
+    raw->RefreshActiveAndEnabled();
     world_->Register(*raw);
     return raw;
 }
@@ -57,6 +62,7 @@ void GameObject::SetParent(GameObject* parent) {
     parent_ = parent;
     if (parent) parent->children_.push_back(std::move(self));
     else world_->AdoptRoot(std::move(self));
+    LocalTransformChanged(kAllWorld, kAllWorld);  // before any hook can read them
     PropagateActive(parent ? parent->activeInHierarchy_ : true);
 }
 
@@ -121,13 +127,70 @@ Vec3 Rotate(Vec3 v, float degrees) {
     const float r = degrees * kDeg2Rad, c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
+
+// Setting a value to the very bits it holds changes no result, so it keeps the world values.
+bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+bool SameBits(Vec3 a, Vec3 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
 }  // namespace
+
+void GameObject::SetLocalPosition(Vec3 p) {
+    if (SameBits(p, localPosition_)) return;
+    localPosition_ = p;
+    LocalTransformChanged(kWorldPosition, kWorldPosition);
+}
+
+void GameObject::SetLocalScale(Vec3 s) {
+    if (SameBits(s, localScale_)) return;
+    localScale_ = s;
+    LocalTransformChanged(kWorldScale, kWorldScale | kWorldPosition);
+}
+
+void GameObject::SetLocalRotation(float degrees) {
+    if (SameBits(degrees, localRotation_)) return;
+    localRotation_ = degrees;
+    localTrigDue_ = true;
+    LocalTransformChanged(kWorldRotation, kWorldRotation | kWorldPosition);
+}
+
+void GameObject::LocalTransformChanged(uint8_t own, uint8_t below) {
+    worldKept_ &= static_cast<uint8_t>(~own);
+    for (auto& ch : children_) ch->DropWorldValues(below);
+    // What no descendant keeps any more, this object no longer keeps below unless it keeps it itself.
+    worldKeptBelow_ &= static_cast<uint8_t>(~(below & ~worldKept_));
+}
+
+void GameObject::DropWorldValues(uint8_t kinds) {
+    const uint8_t kept = worldKeptBelow_ & kinds;
+    if (!kept) return;  // nothing of these kinds kept here or below
+    worldKept_ &= static_cast<uint8_t>(~kept);
+    worldKeptBelow_ &= static_cast<uint8_t>(~kept);
+    for (auto& ch : children_) ch->DropWorldValues(kept);
+}
+
+void GameObject::MarkWorldValue(uint8_t kind) const {
+    worldKept_ |= kind;
+    // Every ancestor of an object that keeps a kind is marked, so the first marked one ends the walk.
+    for (const GameObject* g = this; g && !(g->worldKeptBelow_ & kind); g = g->parent_) g->worldKeptBelow_ |= kind;
+}
+
+Vec3 GameObject::ToParentSpace(Vec3 p) const {
+    p = Vec3::Scale(p, localScale_);
+    if (localRotation_ != 0) {
+        if (localTrigDue_) {
+            const float r = localRotation_ * kDeg2Rad;
+            localCos_ = std::cos(r);
+            localSin_ = std::sin(r);
+            localTrigDue_ = false;
+        }
+        p = {p.x * localCos_ - p.y * localSin_, p.x * localSin_ + p.y * localCos_, p.z};
+    }
+    return p + localPosition_;
+}
 
 Vec3 GameObject::TransformPoint(Vec3 local) const {
     // Asked many times a frame by bodies, triggers and fighters: walk up in a loop.
     Vec3 p = local;
-    for (const GameObject* g = this; g; g = g->parent_)
-        p = Rotate(Vec3::Scale(p, g->localScale_), g->localRotation_) + g->localPosition_;
+    for (const GameObject* g = this; g; g = g->parent_) p = g->ToParentSpace(p);
     return p;
 }
 
@@ -138,20 +201,33 @@ Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
     return {p.x * inv(localScale_.x), p.y * inv(localScale_.y), p.z * inv(localScale_.z)};
 }
 
-Vec3 GameObject::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vec3 GameObject::WorkOutPosition() const {
+    if (!parent_) return localPosition_;
+    worldPosition_ = parent_->TransformPoint(localPosition_);
+    MarkWorldValue(kWorldPosition);
+    return worldPosition_;
+}
 
 void GameObject::SetPosition(Vec3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
-float GameObject::rotation() const { return (parent_ ? parent_->rotation() : 0.0f) + localRotation_; }
+float GameObject::WorkOutRotation() const {
+    if (!parent_) return 0.0f + localRotation_;
+    worldRotation_ = parent_->rotation() + localRotation_;
+    MarkWorldValue(kWorldRotation);
+    return worldRotation_;
+}
 
 void GameObject::SetRotation(float degrees) {
-    localRotation_ = degrees - (parent_ ? parent_->rotation() : 0.0f);
+    SetLocalRotation(degrees - (parent_ ? parent_->rotation() : 0.0f));
 }
 
-Vec3 GameObject::lossyScale() const {
-    return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+Vec3 GameObject::WorkOutScale() const {
+    if (!parent_) return localScale_;
+    worldScale_ = Vec3::Scale(parent_->lossyScale(), localScale_);
+    MarkWorldValue(kWorldScale);
+    return worldScale_;
 }
 
 bool GameObject::SendMessage(std::string_view name, const MessageArg& arg) {

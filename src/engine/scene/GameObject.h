@@ -1,6 +1,7 @@
 #pragma once
 // A node of the scene tree: name, tag, layer, active flag, parent and ordered children,
 // a 2D transform (local position, scale and z rotation) and its components.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,16 +55,18 @@ public:
 
     // Transform. Positions carry z for draw order; rotation is about z, in degrees.
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p);
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s);
     float localRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
-    Vec3 position() const;
+    void SetLocalRotation(float degrees);
+    // World values are kept between reads (see worldKept_): read many times a frame, they change
+    // far less often.
+    Vec3 position() const { return worldKept_ & kWorldPosition ? worldPosition_ : WorkOutPosition(); }
     void SetPosition(Vec3 world);
-    float rotation() const;
+    float rotation() const { return worldKept_ & kWorldRotation ? worldRotation_ : WorkOutRotation(); }
     void SetRotation(float degrees);
-    Vec3 lossyScale() const;
+    Vec3 lossyScale() const { return worldKept_ & kWorldScale ? worldScale_ : WorkOutScale(); }
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
 
@@ -130,6 +133,20 @@ private:
     }
     void PropagateActive(bool parentActive);
 
+    // World values kept between reads. Each is worked out by the very same walk up the parents as
+    // without keeping, so it is the value that walk would give now; it is dropped when a local
+    // value of this object or of an ancestor changes, or the object changes parent.
+    enum : uint8_t { kWorldPosition = 1, kWorldRotation = 2, kWorldScale = 4, kAllWorld = 7 };
+    // A local value changed: drops the kinds `own` of this object and `below` of its descendants.
+    void LocalTransformChanged(uint8_t own, uint8_t below);
+    void DropWorldValues(uint8_t kinds);
+    void MarkWorldValue(uint8_t kind) const;
+    Vec3 WorkOutPosition() const;
+    float WorkOutRotation() const;
+    Vec3 WorkOutScale() const;
+    // This object's local transform applied to a point of its own space.
+    Vec3 ToParentSpace(Vec3 p) const;
+
     World* world_;
     std::string name_;
     std::string tag_ = "Untagged";
@@ -144,6 +161,14 @@ private:
     Vec3 localPosition_{};
     Vec3 localScale_{1, 1, 1};
     float localRotation_ = 0;
+    // cos and sin of the local rotation, worked out on the first walk after it changed.
+    mutable float localCos_ = 1, localSin_ = 0;
+    mutable bool localTrigDue_ = false;
+    mutable uint8_t worldKept_ = 0;       // kinds whose value below is current
+    mutable uint8_t worldKeptBelow_ = 0;  // kinds this object or a descendant may keep
+    mutable Vec3 worldPosition_{};
+    mutable float worldRotation_ = 0;
+    mutable Vec3 worldScale_{1, 1, 1};
     std::shared_ptr<const nlohmann::json> templateSource_;
 };
 

@@ -25,7 +25,8 @@ public:
     void Walk(uint64_t nextOrder, Visit&& visit) {
         walking_ = true;
         walkEndOrder_ = nextOrder;
-        end_ = FirstAtOrAfter(nextOrder);
+        // The frame loop walks up to the next order to be given, so mostly over the whole list.
+        end_ = entries_.empty() || entries_.back().order < nextOrder ? entries_.size() : FirstAtOrAfter(nextOrder);
         for (cursor_ = 0; cursor_ < end_; ++cursor_)
             if (Component* c = entries_[cursor_].component) visit(c);
         walking_ = false;

@@ -46,9 +46,9 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
 }
 
 void World::Register(Component& c) {
-    live_.push_back(&c);
     ++hierarchyVersion_;
     c.order_ = nextOrder_++;
+    live_.push_back({c.order_, &c});
     updaters_.Add(&c, c.order_);  // LateUpdate lists it once it has started
     c.inUpdaters_ = true;
     if (building_ == 0 && c.owner_->activeInHierarchy()) Activate(c);
@@ -125,13 +125,15 @@ void World::DestroyComponentNow(Component& c) {
     if (c.destroyed_) return;
     const bool wasActive = c.awoken_ && c.enabled_ && c.owner_->activeInHierarchy_;
     c.destroyed_ = true;
+    c.RefreshActiveAndEnabled();
     ++hierarchyVersion_;
     if (wasActive) c.OnDisable();
     coroutines_.StopOwnedBy(&c);
     if (c.awoken_) c.OnDestroy();
     for (auto* s : systems_) s->OnComponentDestroyed(c);
-    for (auto& p : live_)
-        if (p == &c) p = nullptr;
+    auto live = std::lower_bound(live_.begin(), live_.end(), c.order_,
+                                 [](const Live& l, uint64_t order) { return l.order < order; });
+    if (live != live_.end() && live->component == &c) live->component = nullptr;
     if (c.inUpdaters_) updaters_.Remove(c.order_);
     if (c.inLateUpdaters_) lateUpdaters_.Remove(c.order_);
     c.inUpdaters_ = c.inLateUpdaters_ = false;
@@ -158,7 +160,7 @@ void World::FlushDestroys() {
         for (GameObject* g : pending) DestroyImmediate(g);
     }
     FreeGraveyard();
-    if (destroyed) std::erase(live_, nullptr);  // null entries are skipped until then
+    if (destroyed) std::erase_if(live_, [](const Live& l) { return !l.component; });  // skipped until then
     PruneUpdaters();
 }
 
@@ -330,14 +332,14 @@ void World::SetClock(std::unique_ptr<WallClock> clock) {
 void World::SetApplicationPaused(bool paused) {
     const size_t count = live_.size();
     for (size_t i = 0; i < count; ++i)
-        if (live_[i] && live_[i]->awoken_) live_[i]->OnApplicationPause(paused);
+        if (Component* c = live_[i].component; c && c->awoken_) c->OnApplicationPause(paused);
 }
 
 void World::Quit() {
     if (quitting_) return;
     const size_t count = live_.size();
     for (size_t i = 0; i < count; ++i)
-        if (live_[i] && live_[i]->awoken_) live_[i]->OnApplicationQuit();
+        if (Component* c = live_[i].component; c && c->awoken_) c->OnApplicationQuit();
     quitting_ = true;
 }
 
@@ -368,7 +370,7 @@ void World::UnregisterSingleton(const std::type_info& type, const Component* c) 
 }
 
 size_t World::liveComponentCount() const {
-    return static_cast<size_t>(std::count_if(live_.begin(), live_.end(), [](auto* c) { return c != nullptr; }));
+    return static_cast<size_t>(std::count_if(live_.begin(), live_.end(), [](const Live& l) { return l.component; }));
 }
 
 }  // namespace eng

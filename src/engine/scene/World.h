@@ -150,7 +150,12 @@ private:
     void FreeGraveyard();
 
     std::vector<std::unique_ptr<GameObject>> roots_;
-    std::vector<Component*> live_;          // every component, in creation order; null = gone
+    // Every component, in creation order (so found by its order); null = gone.
+    struct Live {
+        uint64_t order;
+        Component* component;
+    };
+    std::vector<Live> live_;
     UpdateList updaters_;      // those whose Update may still run
     UpdateList lateUpdaters_;  // those whose LateUpdate may still run
     uint64_t nextOrder_ = 0;

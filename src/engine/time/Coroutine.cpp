@@ -28,8 +28,7 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<> h) {
     CoroutineRunner* r = CoroutineRunner::Current();
     if (!r) return;  // awaited outside a sequence: it simply never resumes
     condition.setFrame = World::Current().time().frameCount();
-    r->Condition() = std::move(condition);
-    r->SetLeaf(h);
+    r->Wait(std::move(condition), h);
 }
 
 WaitAwaiter Wait(float seconds) {
@@ -44,13 +43,20 @@ WaitAwaiter Until(std::function<bool()> predicate) {
     return {WaitCondition{WaitCondition::Kind::Until, 0, 0, std::move(predicate), 0}};
 }
 
-CoroutineRunner::CoroutineRunner(Task task, Component* owner) : root_(std::move(task)), owner_(owner) {
+CoroutineRunner::CoroutineRunner(Task task, Component* owner, CoroutineScheduler* scheduler)
+    : root_(std::move(task)), owner_(owner), scheduler_(scheduler) {
     leaf_ = root_.h_;
 }
 
 CoroutineRunner::~CoroutineRunner() = default;
 
 CoroutineRunner* CoroutineRunner::Current() { return g_current; }
+
+void CoroutineRunner::Wait(WaitCondition condition, std::coroutine_handle<> h) {
+    condition_ = std::move(condition);
+    leaf_ = h;
+    if (scheduler_ && condition_.kind == WaitCondition::Kind::EndOfFrame) scheduler_->endOfFrameDue_ = true;
+}
 
 void CoroutineRunner::Resume() {
     if (finished_ || !leaf_) return;
@@ -76,12 +82,13 @@ void CoroutineRunner::Stop() {
 
 void CoroutineRunner::Release() {
     finished_ = true;
+    if (scheduler_) scheduler_->compactDue_ = true;
     leaf_ = {};
     root_ = Task();  // destroys the frames, inner tasks included
 }
 
 Coroutine CoroutineScheduler::Start(Task task, Component* owner) {
-    auto runner = std::make_shared<CoroutineRunner>(std::move(task), owner);
+    auto runner = std::make_shared<CoroutineRunner>(std::move(task), owner, this);
     runners_.push_back(runner);
     runner->Resume();  // runs synchronously up to its first wait
     return Coroutine(runner);
@@ -118,12 +125,14 @@ void CoroutineScheduler::StepFrame(int64_t frame, double scaledDelta, double uns
 }
 
 void CoroutineScheduler::StepEndOfFrame(int64_t frame) {
+    if (!endOfFrameDue_) return;
+    endOfFrameDue_ = false;  // set again by every wait for the end of a frame from here on
     stepping_ = true;
     for (size_t i = 0; i < runners_.size(); ++i) {
         CoroutineRunner* r = runners_[i].get();
-        if (!r->Finished() && r->Condition().kind == WaitCondition::Kind::EndOfFrame &&
-            r->Condition().setFrame <= frame)
-            r->Resume();
+        if (r->Finished() || r->Condition().kind != WaitCondition::Kind::EndOfFrame) continue;
+        if (r->Condition().setFrame <= frame) r->Resume();
+        else endOfFrameDue_ = true;  // still waiting for a later frame's end
     }
     stepping_ = false;
     Compact();
@@ -135,7 +144,13 @@ void CoroutineScheduler::StopOwnedBy(const Component* owner) {
     if (!stepping_) Compact();
 }
 
+size_t CoroutineScheduler::Count() const {
+    return static_cast<size_t>(std::count_if(runners_.begin(), runners_.end(), [](const auto& r) { return !r->Finished(); }));
+}
+
 void CoroutineScheduler::Compact() {
+    if (!compactDue_) return;
+    compactDue_ = false;
     std::erase_if(runners_, [](const auto& r) { return r->Finished(); });
 }
 

@@ -24,6 +24,7 @@ namespace eng {
 
 class Component;
 class CoroutineRunner;
+class CoroutineScheduler;
 
 class Task {
 public:
@@ -109,7 +110,7 @@ WaitAwaiter Until(std::function<bool()> predicate);
 // One running sequence; owned by the scheduler, reached through a Coroutine handle.
 class CoroutineRunner {
 public:
-    CoroutineRunner(Task task, Component* owner);
+    CoroutineRunner(Task task, Component* owner, CoroutineScheduler* scheduler = nullptr);
     ~CoroutineRunner();
 
     bool Finished() const { return finished_; }
@@ -119,7 +120,8 @@ public:
     // Resumes the innermost suspended task; called by the scheduler.
     void Resume();
     WaitCondition& Condition() { return condition_; }
-    void SetLeaf(std::coroutine_handle<> h) { leaf_ = h; }
+    // Suspends on the condition, to resume at h.
+    void Wait(WaitCondition condition, std::coroutine_handle<> h);
 
     static CoroutineRunner* Current();
 
@@ -130,6 +132,7 @@ private:
     std::coroutine_handle<> leaf_;
     WaitCondition condition_;
     Component* owner_;
+    CoroutineScheduler* scheduler_;
     bool running_ = false;
     bool finished_ = false;
     bool stopRequested_ = false;
@@ -159,10 +162,16 @@ public:
     void StepFrame(int64_t frame, double scaledDelta, double unscaledDelta);
     void StepEndOfFrame(int64_t frame);
     void StopOwnedBy(const Component* owner);
-    size_t Count() const { return runners_.size(); }
+    // Sequences still running.
+    size_t Count() const;
 
 private:
+    friend class CoroutineRunner;
     void Compact();
+    // Whether a sequence has finished since the last compaction, and whether one may wait for
+    // the end of a frame: most frames have neither, so their walks are skipped.
+    bool compactDue_ = false;
+    bool endOfFrameDue_ = false;
     std::vector<std::shared_ptr<CoroutineRunner>> runners_;
     int64_t frame_ = 0;
     bool stepping_ = false;
