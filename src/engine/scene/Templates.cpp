@@ -72,8 +72,9 @@ struct FileBytes {
     size_t size = 0;
 };
 
-// The file's bytes, read in one go where its size is known; false when it cannot be opened. What
-// cannot be read (a folder) reads as nothing, as a stream would.
+// The file's bytes, in room for its known size; false when it cannot be opened. What cannot be
+// read (a folder) reads as nothing, as a stream would. A read may give fewer bytes than asked
+// before the end (a network file system, a signal): only one that gives none ends the file.
 bool ReadWholeFile(const std::string& path, FileBytes& out) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
@@ -94,7 +95,6 @@ bool ReadWholeFile(const std::string& path, FileBytes& out) {
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) break;
         out.size += static_cast<size_t>(got);
-        if (plainFile && out.size < room) break;  // a file read short is at its end
     }
     ::close(fd);
     return true;
