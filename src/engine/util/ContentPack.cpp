@@ -39,11 +39,32 @@ void AppendU32(std::string& out, std::uint32_t v) {
     out.append(b, sizeof v);
 }
 
-// A packed tree read back: nlohmann's own tree builder over MessagePack (from_msgpack would hand
-// back a copy of the tree it built). False when the bytes are not one whole MessagePack value.
+// nlohmann's own tree builder, refusing a tree nested deeper than any packed one: the reader
+// goes down a call per level, so a damaged pack must not lead it down without end.
+class TreeBuilder : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
+public:
+    using Base = nlohmann::detail::json_sax_dom_parser<nlohmann::json>;
+    using Base::Base;
+    bool start_object(std::size_t n) { return ++depth_ <= ContentPack::kMaxPackedDepth && Base::start_object(n); }
+    bool start_array(std::size_t n) { return ++depth_ <= ContentPack::kMaxPackedDepth && Base::start_array(n); }
+    bool end_object() {
+        --depth_;
+        return Base::end_object();
+    }
+    bool end_array() {
+        --depth_;
+        return Base::end_array();
+    }
+
+private:
+    int depth_ = 0;
+};
+
+// A packed tree read back over MessagePack (from_msgpack would hand back a copy of the tree it
+// built). False when the bytes are not one whole MessagePack value.
 bool ReadTree(std::string_view bytes, nlohmann::json& out) {
     nlohmann::json tree;
-    nlohmann::detail::json_sax_dom_parser<nlohmann::json> builder(tree, /*allow_exceptions=*/false);
+    TreeBuilder builder(tree, /*allow_exceptions=*/false);
     const bool ok = nlohmann::json::sax_parse(bytes.data(), bytes.data() + bytes.size(), &builder,
                                               nlohmann::json::input_format_t::msgpack, /*strict=*/true);
     if (!ok || tree.is_discarded()) return false;
