@@ -21,8 +21,8 @@ namespace {
 
 // The layout: the magic, the number of files, per file six 32-bit numbers (offset and length of
 // its name, its text and its tree, from the pack's start), files in the order of their names;
-// then the bytes the numbers point at: all names, then each file's text and tree. Numbers are in the machine's order: the pack is made by the
-// build for the programs it builds.
+// then the bytes the numbers point at: all names, then each file's text and tree. Numbers are in
+// the machine's order: the build makes the pack for the programs it builds.
 constexpr char kMagic[8] = {'T', 'B', 'R', 'L', 'P', 'A', 'K', '1'};
 constexpr size_t kHeader = sizeof kMagic + 4;
 constexpr size_t kEntry = 6 * 4;
