@@ -13,14 +13,15 @@ TEST(LanguageGlyphs, EveryWordOfEveryLanguageHasEveryGlyph) {
     TestWorld t;
     RegisterGameComponents();
     TableManager::instance()->LoadGameTable(nullptr);
-    const auto& words = TableManager::instance()->LanguageList;
+    const auto* tables = TableManager::instance();
+    const auto& words = tables->LanguageList;
     ASSERT_GT(words.size(), 0u);
     for (int k = 0; k < kLanguageCount; ++k) {
         const auto language = static_cast<LanguageType>(k);
         const std::string& column = LanguageData::ColumnName(language);
         ASSERT_FALSE(eng::TextFonts::Chain(column).empty()) << column;
         for (const auto& [id, row] : words) {
-            const std::u32string missing = eng::TextFonts::MissingGlyphs(column, row.Data[static_cast<size_t>(k)].Text);
+            const std::u32string missing = eng::TextFonts::MissingGlyphs(column, tables->GetLanguageWord(id, language)->Text);
             std::string shown;
             for (char32_t c : missing) shown += fmt::format(" U+{:04X}", static_cast<unsigned>(c));
             EXPECT_TRUE(missing.empty()) << column << " word " << id << " lacks" << shown;

@@ -1,7 +1,5 @@
 #include "data/tables/LanguageData.h"
 
-#include "data/tables/TableRowReader.h"
-
 namespace {
 
 const std::array<std::string, kLanguageCount>& Columns() {
@@ -25,14 +23,6 @@ const std::string& LanguageData::ColumnName(LanguageType language) {
     return Columns().at(static_cast<size_t>(language));
 }
 
-LanguageData LanguageData::Read(TableRowReader& row) {
-    LanguageData r;
-    r.ID = row.Int("ID");
-    for (int k = 0; k < kLanguageCount; ++k) {
-        const std::string& column = Columns()[static_cast<size_t>(k)];
-        r.Data[static_cast<size_t>(k)].Text = row.Text(column);
-        // The font size is optional: an empty or non-integer cell gives 0.
-        r.Data[static_cast<size_t>(k)].FontSize = row.OptionalInt(FontColumns()[static_cast<size_t>(k)], 0);
-    }
-    return r;
+const std::string& LanguageData::FontColumnName(LanguageType language) {
+    return FontColumns().at(static_cast<size_t>(language));
 }

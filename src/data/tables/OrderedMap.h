@@ -1,7 +1,12 @@
 #pragma once
 // A dictionary that iterates in insertion order: the tables' lookups rely on row order
 // ("the first row in table order"), which a hash or tree map would lose.
+//
+// Copies share their entries until one of them is changed (then that one copies them first):
+// every world's table dictionaries are the ones built once from the tables, not copies of
+// every row.
 #include <cstddef>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -11,43 +16,61 @@ class OrderedMap {
 public:
     using Entry = std::pair<K, V>;
 
+    OrderedMap() = default;
+    // A copy shares; there is no move (a moved-from map would have no entries to point to).
+    OrderedMap(const OrderedMap&) = default;
+    OrderedMap& operator=(const OrderedMap&) = default;
+
     const V* Find(const K& key) const {
-        auto it = index_.find(key);
-        return it == index_.end() ? nullptr : &entries_[it->second].second;
+        auto it = data_->index.find(key);
+        return it == data_->index.end() ? nullptr : &data_->entries[it->second].second;
     }
-    bool Contains(const K& key) const { return index_.count(key) != 0; }
+    bool Contains(const K& key) const { return data_->index.count(key) != 0; }
 
     // Adds the value unless the key is present; true when it was added.
     bool TryAdd(const K& key, V value) {
         if (Contains(key)) return false;
-        index_.emplace(key, entries_.size());
-        entries_.emplace_back(key, std::move(value));
+        Data& d = Own();
+        d.index.emplace(key, d.entries.size());
+        d.entries.emplace_back(key, std::move(value));
         return true;
     }
     // The value of the key, made default on the key's first use.
     V& GetOrAdd(const K& key) {
-        auto it = index_.find(key);
-        if (it != index_.end()) return entries_[it->second].second;
-        index_.emplace(key, entries_.size());
-        entries_.emplace_back(key, V{});
-        return entries_.back().second;
+        Data& d = Own();
+        auto it = d.index.find(key);
+        if (it != d.index.end()) return d.entries[it->second].second;
+        d.index.emplace(key, d.entries.size());
+        d.entries.emplace_back(key, V{});
+        return d.entries.back().second;
     }
     // Room for this many keys, so filling from a table moves no entry twice.
     void Reserve(std::size_t count) {
-        entries_.reserve(count);
-        index_.reserve(count);
+        Data& d = Own();
+        d.entries.reserve(count);
+        d.index.reserve(count);
     }
-    void Clear() {
-        entries_.clear();
-        index_.clear();
-    }
+    void Clear() { data_ = Empty(); }
 
-    std::size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
-    auto begin() const { return entries_.cbegin(); }
-    auto end() const { return entries_.cend(); }
+    std::size_t size() const { return data_->entries.size(); }
+    bool empty() const { return data_->entries.empty(); }
+    auto begin() const { return data_->entries.cbegin(); }
+    auto end() const { return data_->entries.cend(); }
 
 private:
-    std::vector<Entry> entries_;
-    std::unordered_map<K, std::size_t> index_;
+    struct Data {
+        std::vector<Entry> entries;
+        std::unordered_map<K, std::size_t> index;
+    };
+    static const std::shared_ptr<Data>& Empty() {
+        static const std::shared_ptr<Data> empty = std::make_shared<Data>();
+        return empty;
+    }
+    // The entries to change: this map's own (copied first while another map shares them).
+    Data& Own() {
+        if (data_.use_count() != 1) data_ = std::make_shared<Data>(*data_);
+        return *data_;
+    }
+
+    std::shared_ptr<Data> data_ = Empty();
 };

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "data/tables/CSVReader.h"
@@ -17,41 +18,73 @@ namespace {
 // A bad table logs this many of its errors, then a count of the rest.
 constexpr size_t kErrorsLogged = 10;
 
-template <class T>
-void ReadTable(std::string_view source, const CSVReader::File& file, std::vector<T>& out, TableLoadResult& result) {
-    out.clear();
+// Reads every row of a table with addRow(reader, its cells). True when all came in; a table without rows
+// or with a bad cell is logged and listed in result.
+template <class AddRow>
+bool ReadRows(std::string_view source, CSVReader::Lines& lines, TableLoadResult& result, AddRow addRow) {
     const std::string name(source);
-    std::string converted;
-    const auto text = CSVReader::FileText(file, source, converted);
-    if (!text) {
-        result.Fail(name, "not readable");
-        return;
-    }
-    // The records are read straight from each line's cells: no typed rows in between.
-    CSVReader::Lines lines(*text);
-    out.reserve(lines.MostRows());
     std::vector<std::string> errors;
     CSVReader::RowCells cells;
-    for (int i = 0; lines.Next(cells); ++i) {
+    int i = 0;
+    for (; lines.Next(cells); ++i) {
         TableRowReader reader(source, i, cells);
-        out.push_back(T::Read(reader));
+        addRow(reader, cells);
         errors.insert(errors.end(), reader.errors().begin(), reader.errors().end());
     }
-    if (out.empty()) {
+    if (i == 0) {
         eng::Log::Error(fmt::format("{} has no rows", name));
         result.Fail(name, "no rows");
-        return;
+        return false;
     }
     if (!errors.empty()) {
         for (size_t e = 0; e < errors.size() && e < kErrorsLogged; ++e) eng::Log::Error(errors[e]);
         if (errors.size() > kErrorsLogged)
             eng::Log::Error(fmt::format("{}: {} more errors", name, errors.size() - kErrorsLogged));
         eng::Log::Error(fmt::format("{} not loaded: {} bad cells", name, errors.size()));
-        out.clear();
         result.Fail(name, errors.front());
-        return;
+        return false;
     }
     ++result.tablesLoaded;
+    return true;
+}
+
+std::optional<std::string_view> TableText(std::string_view source, const CSVReader::File& file, std::string& converted,
+                                          TableLoadResult& result) {
+    auto text = CSVReader::FileText(file, source, converted);
+    if (!text) result.Fail(std::string(source), "not readable");
+    return text;
+}
+
+// The records are read straight from each line's cells: no typed rows in between.
+template <class T>
+void ReadTable(std::string_view source, const std::shared_ptr<const CSVReader::File>& file, std::vector<T>& out,
+               TableLoadResult& result) {
+    out.clear();
+    std::string converted;
+    const auto text = TableText(source, *file, converted, result);
+    if (!text) return;
+    CSVReader::Lines lines(*text);
+    out.reserve(lines.MostRows());
+    if (!ReadRows(source, lines, result, [&](TableRowReader& row, const CSVReader::RowCells&) { out.push_back(T::Read(row)); })) out.clear();
+}
+
+void ReadTable(std::string_view source, const std::shared_ptr<const CSVReader::File>& file, LanguageTable& out,
+               TableLoadResult& result) {
+    out = {};
+    std::string converted;
+    const auto text = TableText(source, *file, converted, result);
+    if (!text) return;
+    // The table keeps its text: the file's own bytes, or the text converted from them.
+    std::shared_ptr<const std::string> kept(file, &file->bytes);
+    std::string_view keptText = *text;
+    if (text->data() == converted.data()) {
+        kept = std::make_shared<const std::string>(std::move(converted));
+        keptText = *kept;
+    }
+    LanguageTable::Reader reader(std::move(kept), keptText);
+    CSVReader::Lines lines(reader.text());
+    reader.Reserve(lines.MostRows());
+    if (ReadRows(source, lines, result, [&](TableRowReader& row, const CSVReader::RowCells& cells) { reader.Add(row, cells); })) out = std::move(reader).Finish();
 }
 
 constexpr std::array<std::string_view, TableData::kTableCount> kSources = {
@@ -62,17 +95,24 @@ constexpr std::array<std::string_view, TableData::kTableCount> kSources = {
     TableData::kAchievement,     TableData::kLanguage, TableData::kAllocEnemyLv,
     TableData::kWorldTourList,   TableData::kLobbyStageTraining};
 
-// The 17 sources as found under one content folder.
+// The 17 sources as found under one content folder. A loaded table may keep its file's bytes
+// (held here as well: the bytes are compared, never copied).
 struct Sources {
     std::string root;
-    std::array<CSVReader::File, TableData::kTableCount> files;
-    bool operator==(const Sources&) const = default;
+    std::array<std::shared_ptr<const CSVReader::File>, TableData::kTableCount> files;
+    bool operator==(const Sources& o) const {
+        if (root != o.root) return false;
+        for (size_t i = 0; i < files.size(); ++i)
+            if (*files[i] != *o.files[i]) return false;
+        return true;
+    }
 };
 
 Sources ReadSources() {
     Sources s;
     s.root = eng::ContentPath("");
-    for (size_t i = 0; i < kSources.size(); ++i) s.files[i] = CSVReader::ReadBytes(kSources[i]);
+    for (size_t i = 0; i < kSources.size(); ++i)
+        s.files[i] = std::make_shared<const CSVReader::File>(CSVReader::ReadBytes(kSources[i]));
     return s;
 }
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/tables/LanguageData.h"
+#include "data/tables/LanguageTable.h"
 #include "data/tables/TableAchievement.h"
 #include "data/tables/TableAllocEnemyLv.h"
 #include "data/tables/TableCharacterEnemyInfo.h"
@@ -68,7 +68,7 @@ struct TableData {
     std::vector<TableAllocEnemyLv> allocEnemyLvTable;
     std::vector<TableWorldTourInfo> worldTourTable;
     std::vector<TableLobbyStageTrainingInfo> lobbyStageTrainingTable;
-    std::vector<LanguageData> languageTable;
+    LanguageTable languageTable;
 
     // How the arrays were filled; complete for an asset made in code.
     TableLoadResult loadResult;

@@ -1,6 +1,7 @@
 #include "data/tables/TableManager.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "engine/util/Log.h"
 
@@ -34,11 +35,90 @@ const T* FirstLevel(const std::vector<T>* list) {
     return list && !list->empty() ? &list->front() : nullptr;
 }
 
+}  // namespace
+
+// The dictionaries of one table asset, built once and shared by every manager loading it.
+struct TableManager::Dictionaries {
+    OrderedMap<int, TableCharacterInfo> CharacterList;
+    OrderedMap<int, std::vector<TableCharacterUpgradeInfo>> CharacterUpgradeList;
+    OrderedMap<int, std::vector<TableWeaponInfo>> WeaponList;
+    OrderedMap<int, std::vector<TableSkillInfo>> SkillList;
+    OrderedMap<int, TableChestShopInfo> ChestShopProductList;
+    OrderedMap<int, TableTagMatchRewardInfo> TagMatchRewardList;
+    OrderedMap<int, TableChestInfo> ChestList;
+    OrderedMap<int, std::vector<TableChestRewardInfo>> ChestRewardList;
+    OrderedMap<int, TableDailyMissionInfo> DailyStepMissionList;
+    OrderedMap<int, TableDailyMissionInfo> DailyCompleteMissionList;
+    OrderedMap<int, TableRotationAdRewardInfo> RotationAdRewardList;
+    OrderedMap<int, std::vector<TableCharacterEnemyInfo>> EnemyCharacterInfo;
+    OrderedMap<int, std::vector<TableSkillEnemyInfo>> EnemySkillInfo;
+    OrderedMap<AchieveType, std::vector<TableAchievement>> AchievementList;
+    OrderedMap<int, std::vector<TableAllocEnemyLv>> AllocEnemyLvList;
+    OrderedMap<int, TableWorldTourInfo> WorldTourList;
+    OrderedMap<int, TableLobbyStageTrainingInfo> lobbyTraiingInfo;
+    OrderedMap<int, std::size_t> LanguageList;
+    LanguageTable languageWords;
+    int maxWorldTourRoundNo = 0;
+};
+
+namespace {
+
+// All empty without an asset.
+std::shared_ptr<const TableManager::Dictionaries> Build(const TableData* table) {
+    auto d = std::make_shared<TableManager::Dictionaries>();
+    if (!table) return d;
+    FillFirst(d->CharacterList, table->characterTable, [](auto& r) { return r.No; });
+    FillList(d->CharacterUpgradeList, table->characterUpgradeTable, [](auto& r) { return r.No; });
+    FillList(d->WeaponList, table->weaponTable, [](auto& r) { return r.WeaponNo; });
+    FillList(d->SkillList, table->skillTable, [](auto& r) { return r.SkillNo; });
+    FillFirst(d->ChestShopProductList, table->chestShopTable, [](auto& r) { return r.ProductNo; });
+    FillFirst(d->TagMatchRewardList, table->tagMatchRewardTable, [](auto& r) { return r.TagMatchType; });
+    FillFirst(d->ChestList, table->chestTable, [](auto& r) { return r.chestNo; });
+    FillList(d->ChestRewardList, table->chestRewardTable, [](auto& r) { return r.ChestNo; });
+    for (const auto& row : table->dailyMissionTable) {
+        auto& list = row.Category == 0 ? d->DailyStepMissionList : d->DailyCompleteMissionList;
+        list.TryAdd(row.MissionNo, row);
+    }
+    FillFirst(d->RotationAdRewardList, table->rotationAdsRewardTable, [](auto& r) { return r.RewardNo; });
+    FillList(d->EnemyCharacterInfo, table->characterEnemyTable, [](auto& r) { return r.No; });
+    FillList(d->EnemySkillInfo, table->skillEnemyTable, [](auto& r) { return r.No; });
+    FillList(d->AchievementList, table->achievementTable, [](auto& r) { return r.AchieveType; });
+    FillList(d->AllocEnemyLvList, table->allocEnemyLvTable, [](auto& r) { return r.Lv; });
+    for (const auto& row : table->worldTourTable) {
+        d->WorldTourList.TryAdd(row.RoundNo, row);
+        d->maxWorldTourRoundNo = std::max(d->maxWorldTourRoundNo, row.RoundNo);  // duplicates count too
+    }
+    FillFirst(d->lobbyTraiingInfo, table->lobbyStageTrainingTable, [](auto& r) { return r.StageNo; });
+    d->languageWords = table->languageTable;
+    d->LanguageList.Reserve(d->languageWords.size());
+    for (size_t row = 0; row < d->languageWords.size(); ++row) d->LanguageList.TryAdd(d->languageWords.Id(row), row);
+    return d;
+}
 
 }  // namespace
 
+// The tables read from the content folder never change once loaded: their dictionaries are
+// built for the first manager and handed to the next. A table made in code may still be changed
+// by its maker between two loads, so its dictionaries are built at each load.
+std::shared_ptr<const TableManager::Dictionaries> TableManager::BuildDictionaries() const {
+    if (!tableData || !fromContent_) return Build(tableData.get());
+    static std::mutex mutex;
+    static std::weak_ptr<const TableData> builtFor;
+    static std::shared_ptr<const Dictionaries> built;
+    std::lock_guard lock(mutex);
+    if (!built || builtFor.lock() != tableData) {
+        built = Build(tableData.get());
+        builtFor = tableData;
+    }
+    return built;
+}
+
 void TableManager::LoadGameTable(Finish finish) {
-    if (!tableData) tableData = TableData::LoadShared();
+    if (!tableData) {
+        tableData = TableData::LoadShared();
+        fromContent_ = true;
+    }
+    dictionaries_ = BuildDictionaries();
     loadResult_ = tableData->loadResult;
     LoadFinish = std::move(finish);
     loadList = {
@@ -75,7 +155,11 @@ void TableManager::LoadGameTable(Finish finish) {
     for (const Loader& load : loaders) load(completion);
 }
 
-void TableManager::SetTableData(std::shared_ptr<const TableData> table) { tableData = std::move(table); }
+void TableManager::SetTableData(std::shared_ptr<const TableData> table) {
+    tableData = std::move(table);
+    fromContent_ = false;
+    dictionaries_ = nullptr;
+}
 
 const TableLoadResult& TableManager::LoadResult() const { return loadResult_; }
 
@@ -85,117 +169,97 @@ LanguageType TableManager::DisplayLanguage() const {
     return languageSource_ ? languageSource_() : LanguageType::ENG;
 }
 
+const TableManager::Dictionaries& TableManager::Built() {
+    if (!dictionaries_) dictionaries_ = BuildDictionaries();
+    return *dictionaries_;
+}
+
 void TableManager::LoadCharacterListTable(const Finish& finish) {
-    CharacterList.Clear();
-    if (tableData) FillFirst(CharacterList, tableData->characterTable, [](auto& r) { return r.No; });
+    CharacterList = Built().CharacterList;
     finish();
 }
 
 void TableManager::LoadCharacterUpgradeListTable(const Finish& finish) {
-    CharacterUpgradeList.Clear();
-    if (tableData) FillList(CharacterUpgradeList, tableData->characterUpgradeTable, [](auto& r) { return r.No; });
+    CharacterUpgradeList = Built().CharacterUpgradeList;
     finish();
 }
 
 void TableManager::LoadWeaponListTable(const Finish& finish) {
-    WeaponList.Clear();
-    if (tableData) FillList(WeaponList, tableData->weaponTable, [](auto& r) { return r.WeaponNo; });
+    WeaponList = Built().WeaponList;
     finish();
 }
 
 void TableManager::LoadSkillListTable(const Finish& finish) {
-    SkillList.Clear();
-    if (tableData) FillList(SkillList, tableData->skillTable, [](auto& r) { return r.SkillNo; });
+    SkillList = Built().SkillList;
     finish();
 }
 
 void TableManager::LoadChestShopProductList(const Finish& finish) {
-    ChestShopProductList.Clear();
-    if (tableData) FillFirst(ChestShopProductList, tableData->chestShopTable, [](auto& r) { return r.ProductNo; });
+    ChestShopProductList = Built().ChestShopProductList;
     finish();
 }
 
 void TableManager::LoadTagMatchRewardList(const Finish& finish) {
-    TagMatchRewardList.Clear();
-    if (tableData)
-        FillFirst(TagMatchRewardList, tableData->tagMatchRewardTable, [](auto& r) { return r.TagMatchType; });
+    TagMatchRewardList = Built().TagMatchRewardList;
     finish();
 }
 
 void TableManager::LoadChestList(const Finish& finish) {
-    ChestList.Clear();
-    if (tableData) FillFirst(ChestList, tableData->chestTable, [](auto& r) { return r.chestNo; });
+    ChestList = Built().ChestList;
     finish();
 }
 
 void TableManager::LoadChestRewardList(const Finish& finish) {
-    ChestRewardList.Clear();
-    if (tableData) FillList(ChestRewardList, tableData->chestRewardTable, [](auto& r) { return r.ChestNo; });
+    ChestRewardList = Built().ChestRewardList;
     finish();
 }
 
 void TableManager::LoadDailyMissionList(const Finish& finish) {
-    DailyStepMissionList.Clear();
-    DailyCompleteMissionList.Clear();
-    if (tableData) {
-        for (const auto& row : tableData->dailyMissionTable) {
-            auto& list = row.Category == 0 ? DailyStepMissionList : DailyCompleteMissionList;
-            list.TryAdd(row.MissionNo, row);
-        }
-    }
+    DailyStepMissionList = Built().DailyStepMissionList;
+    DailyCompleteMissionList = Built().DailyCompleteMissionList;
     finish();
 }
 
 void TableManager::LoadRotationAdRewardList(const Finish& finish) {
-    RotationAdRewardList.Clear();
-    if (tableData) FillFirst(RotationAdRewardList, tableData->rotationAdsRewardTable, [](auto& r) { return r.RewardNo; });
+    RotationAdRewardList = Built().RotationAdRewardList;
     finish();
 }
 
 void TableManager::LoadEnemyCharacterInfo(const Finish& finish) {
-    EnemyCharacterInfo.Clear();
-    if (tableData) FillList(EnemyCharacterInfo, tableData->characterEnemyTable, [](auto& r) { return r.No; });
+    EnemyCharacterInfo = Built().EnemyCharacterInfo;
     finish();
 }
 
 void TableManager::LoadEnemySkillInfo(const Finish& finish) {
-    EnemySkillInfo.Clear();
-    if (tableData) FillList(EnemySkillInfo, tableData->skillEnemyTable, [](auto& r) { return r.No; });
+    EnemySkillInfo = Built().EnemySkillInfo;
     finish();
 }
 
 void TableManager::LoadAchievementList(const Finish& finish) {
-    AchievementList.Clear();
-    if (tableData) FillList(AchievementList, tableData->achievementTable, [](auto& r) { return r.AchieveType; });
+    AchievementList = Built().AchievementList;
     finish();
 }
 
 void TableManager::LoadLanguageTable(const Finish& finish) {
-    LanguageList.Clear();
-    if (tableData) FillFirst(LanguageList, tableData->languageTable, [](auto& r) { return r.ID; });
+    LanguageList = Built().LanguageList;
+    languageWords_ = Built().languageWords;
     finish();
 }
 
 void TableManager::LoadAllocEnemyLvTable(const Finish& finish) {
-    AllocEnemyLvList.Clear();
-    if (tableData) FillList(AllocEnemyLvList, tableData->allocEnemyLvTable, [](auto& r) { return r.Lv; });
+    AllocEnemyLvList = Built().AllocEnemyLvList;
     finish();
 }
 
 void TableManager::LoadWorldTourTable(const Finish& finish) {
-    WorldTourList.Clear();
-    if (tableData) {
-        for (const auto& row : tableData->worldTourTable) {
-            WorldTourList.TryAdd(row.RoundNo, row);
-            maxWorldTourRoundNo = std::max(maxWorldTourRoundNo, row.RoundNo);  // duplicates count too
-        }
-    }
+    WorldTourList = Built().WorldTourList;
+    // Never lowered by a later load.
+    maxWorldTourRoundNo = std::max(maxWorldTourRoundNo, Built().maxWorldTourRoundNo);
     finish();
 }
 
 void TableManager::LoadLobbyTrainingTable(const Finish& finish) {
-    lobbyTraiingInfo.Clear();
-    if (tableData) FillFirst(lobbyTraiingInfo, tableData->lobbyStageTrainingTable, [](auto& r) { return r.StageNo; });
+    lobbyTraiingInfo = Built().lobbyTraiingInfo;
     finish();
 }
 
@@ -291,6 +355,6 @@ const TableLobbyStageTrainingInfo* TableManager::GetLobbyStageTrainingInfo(int s
 const LanguageInfo* TableManager::GetLanguageWord(int id, LanguageType language) const {
     const int k = static_cast<int>(language);
     if (k < 0 || k >= kLanguageCount) return nullptr;
-    const auto* row = LanguageList.Find(id);
-    return row ? &row->Data[static_cast<size_t>(k)] : nullptr;
+    const std::size_t* row = LanguageList.Find(id);
+    return row ? &languageWords_.Word(*row, language) : nullptr;
 }

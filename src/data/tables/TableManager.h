@@ -99,15 +99,25 @@ public:
     OrderedMap<int, std::vector<TableAllocEnemyLv>> AllocEnemyLvList;
     OrderedMap<int, TableWorldTourInfo> WorldTourList;
     OrderedMap<int, TableLobbyStageTrainingInfo> lobbyTraiingInfo;
-    OrderedMap<int, LanguageData> LanguageList;
+    // Word code -> its row of the language table (the first row of a code); the words
+    // themselves through GetLanguageWord.
+    OrderedMap<int, std::size_t> LanguageList;
+
+    struct Dictionaries;
 
 private:
+    std::shared_ptr<const Dictionaries> BuildDictionaries() const;
+    const Dictionaries& Built();
+
     OrderedMap<int, TableDailyMissionInfo> DailyCompleteMissionList;
+    LanguageTable languageWords_;
     std::vector<Loader> loadList;
     int loadCount = 0;
     Finish LoadFinish;
     int maxWorldTourRoundNo = 0;
     std::shared_ptr<const TableData> tableData;
+    bool fromContent_ = false;  // tableData is the content folder's shared load
+    std::shared_ptr<const Dictionaries> dictionaries_;
     TableLoadResult loadResult_;
     std::function<LanguageType()> languageSource_;
 };

@@ -42,6 +42,14 @@ public:
         return cell && ParseInt32(*cell, value) ? value : fallback;
     }
 
+    // A text column's cleaned cell in a row of cells, for a record that makes the text later
+    // (CSVValue::TextOf of it is what Text gives); null, with Text's error, when the row has none.
+    const std::string_view* TextCell(std::string_view column) {
+        const std::string_view* cell = Find(column);
+        if (!cell) Fail(column, "is missing");
+        return cell;
+    }
+
     template <class E>
     E Enum(std::string_view column) {
         return static_cast<E>(Int(column));

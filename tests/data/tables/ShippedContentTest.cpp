@@ -40,10 +40,9 @@ protected:
     }
 
     void ExpectWord(int id, const std::string& where) {
-        const LanguageData* word = tm->LanguageList.Find(id);
-        ASSERT_NE(word, nullptr) << "word " << id << " (" << where << ") is not in the language table";
+        ASSERT_NE(tm->LanguageList.Find(id), nullptr) << "word " << id << " (" << where << ") is not in the language table";
         for (int k = 0; k < kLanguageCount; ++k) {
-            const auto& info = word->Data[static_cast<size_t>(k)];
+            const auto& info = *tm->GetLanguageWord(id, static_cast<LanguageType>(k));
             EXPECT_FALSE(info.Text.empty()) << "word " << id << " has no " << LanguageData::ColumnName(static_cast<LanguageType>(k));
             EXPECT_GT(info.FontSize, 0) << "word " << id << " has no font size in "
                                         << LanguageData::ColumnName(static_cast<LanguageType>(k));

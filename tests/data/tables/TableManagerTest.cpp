@@ -323,9 +323,9 @@ TEST_F(TableFilesTest, LanguageFontSizesAreOptionalAndNumbersReadAsText) {
     Write(TableData::kLanguage, header + "\n" + row + "\n");
     const TableData d = TableData::LoadFromContent();
     ASSERT_EQ(d.languageTable.size(), 1u);
-    EXPECT_EQ(d.languageTable[0].Data[1].Text, "7");
-    EXPECT_EQ(d.languageTable[0].Data[1].FontSize, 0);
-    EXPECT_EQ(d.languageTable[0].Data[0].FontSize, 24);
+    EXPECT_EQ(d.languageTable.Word(0, LanguageType::ENG).Text, "7");
+    EXPECT_EQ(d.languageTable.Word(0, LanguageType::ENG).FontSize, 0);
+    EXPECT_EQ(d.languageTable.Word(0, LanguageType::KOR).FontSize, 24);
 }
 
 TEST_F(TableFilesTest, LegacyCodePageFileLoadsLikeTheBomFile) {
@@ -344,7 +344,7 @@ TEST_F(TableFilesTest, LegacyCodePageFileLoadsLikeTheBomFile) {
     const TableData utf = TableData::LoadFromContent();
     ASSERT_EQ(euc.languageTable.size(), 1u);
     ASSERT_EQ(utf.languageTable.size(), 1u);
-    EXPECT_EQ(euc.languageTable[0].Data[0].Text, utf.languageTable[0].Data[0].Text);
+    EXPECT_EQ(euc.languageTable.Word(0, LanguageType::KOR).Text, utf.languageTable.Word(0, LanguageType::KOR).Text);
 }
 
 TEST_F(TableFilesTest, SharedLoadIsReusedOnlyWhileTheFilesAreUnchanged) {
@@ -365,6 +365,15 @@ TEST_F(TableFilesTest, SharedLoadIsReusedOnlyWhileTheFilesAreUnchanged) {
     const auto again = TableData::LoadShared();
     ASSERT_EQ(again->allocEnemyLvTable.size(), 1u);
     EXPECT_EQ(again->allocEnemyLvTable[0].WeaponLv, 7);
+    // And so are the dictionaries built from it: a new world's manager reads the edit.
+    for (const int lv : {7, 3}) {
+        Write(TableData::kAllocEnemyLv, header + "2,1," + std::to_string(lv) + "\n");
+        TestWorld t;
+        auto* tm = TableManager::instance();
+        tm->LoadGameTable(nullptr);
+        ASSERT_NE(tm->AllocEnemyLvList.Find(2), nullptr);
+        EXPECT_EQ(tm->AllocEnemyLvList.Find(2)->front().WeaponLv, lv);
+    }
 }
 
 TEST_F(TableFilesTest, IncompleteSharedLoadIsReadAndReportedEveryTime) {
@@ -375,4 +384,83 @@ TEST_F(TableFilesTest, IncompleteSharedLoadIsReadAndReportedEveryTime) {
         EXPECT_FALSE(d->loadResult.complete());
         EXPECT_TRUE(log.Contains("no file Table/Table_CharacterCommon")) << "load " << i;
     }
+}
+
+// Maps share their entries until one is changed: the change copies them first.
+TEST(TableManagerTest, AChangedCopyOfADictionaryLeavesTheOtherAsItWas) {
+    struct Case {
+        const char* what;
+        std::function<void(OrderedMap<int, std::string>&)> change;
+    };
+    const Case cases[] = {
+        {"an added key", [](auto& m) { m.TryAdd(9, "nine"); }},
+        {"a changed value", [](auto& m) { m.GetOrAdd(1) = "changed"; }},
+        {"a new key's value", [](auto& m) { m.GetOrAdd(8) = "eight"; }},
+        {"room made", [](auto& m) { m.Reserve(100); }},
+        {"cleared", [](auto& m) { m.Clear(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OrderedMap<int, std::string> first;
+        first.TryAdd(1, "one");
+        first.TryAdd(2, "two");
+        const std::string* one = first.Find(1);
+        OrderedMap<int, std::string> second = first;
+        c.change(second);
+        EXPECT_EQ(first.size(), 2u);
+        EXPECT_EQ(first.Find(1), one) << "the first map's entries stay where they were";
+        EXPECT_EQ(*first.Find(1), "one");
+        EXPECT_EQ(first.Find(9), nullptr);
+        EXPECT_EQ(first.Find(8), nullptr);
+        // And the other way round: the first changed, the copy keeps what it had.
+        OrderedMap<int, std::string> third = second;
+        const size_t had = third.size();
+        first.GetOrAdd(2) = "first's";
+        c.change(first);
+        EXPECT_EQ(third.size(), had);
+        if (const std::string* two = third.Find(2)) {
+            EXPECT_EQ(*two, "two");
+        }
+    }
+}
+
+// Every world's manager is handed the dictionaries built from the content folder once; one
+// that changes its own (as a test may) changes nothing for the next world.
+TEST(TableManagerTest, WorldsShareTheContentsDictionariesButNotTheirChanges) {
+    const TableCharacterInfo* firstRow = nullptr;
+    int no = 0, price = 0;
+    {
+        TestWorld t;
+        auto* tm = TableManager::instance();
+        tm->LoadGameTable(nullptr);
+        ASSERT_TRUE(tm->LoadResult().complete());
+        ASSERT_FALSE(tm->CharacterList.empty());
+        no = tm->CharacterList.begin()->first;
+        firstRow = tm->GetCharacterInfo(no);
+        price = firstRow->Price;
+        tm->CharacterList.GetOrAdd(no).Price = price + 12345;
+        EXPECT_EQ(tm->GetCharacterInfo(no)->Price, price + 12345);
+    }
+    TestWorld t;
+    auto* tm = TableManager::instance();
+    tm->LoadGameTable(nullptr);
+    ASSERT_NE(tm->GetCharacterInfo(no), nullptr);
+    EXPECT_EQ(tm->GetCharacterInfo(no)->Price, price);
+    EXPECT_EQ(tm->GetCharacterInfo(no), firstRow) << "the rows the first world was handed";
+}
+
+// A table made in code can still be changed by its maker: each load reads it as it is then.
+TEST(TableManagerTest, AGivenAssetChangedBetweenLoadsIsReadAnew) {
+    TestWorld t;
+    auto* tm = TableManager::instance();
+    auto d = Fixture();
+    tm->SetTableData(d);
+    tm->LoadGameTable(nullptr);
+    EXPECT_EQ(tm->GetCharacterInfo(1)->WeaponNo, 1);
+    d->characterTable = {Character(1, 5)};
+    d->languageTable = {Word(1001, "Later", "later-kor")};
+    tm->LoadGameTable(nullptr);
+    EXPECT_EQ(tm->GetCharacterInfo(1)->WeaponNo, 5);
+    EXPECT_EQ(tm->CharacterList.size(), 1u);
+    EXPECT_EQ(tm->GetLanguageWord(1001, LanguageType::ENG)->Text, "Later");
 }
