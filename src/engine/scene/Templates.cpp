@@ -75,7 +75,7 @@ struct FileBytes {
 // The file's bytes, in room for its known size; false when it cannot be opened. What cannot be
 // read (a folder) reads as nothing, as a stream would. A read may give fewer bytes than asked
 // before the end (a network file system, a signal): only one that gives none ends the file.
-bool ReadWholeFile(const std::string& path, FileBytes& out) {
+bool ReadFileBytes(const std::string& path, FileBytes& out) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat st {};
@@ -422,7 +422,7 @@ std::string ContentPath(std::string_view relative) {
 nlohmann::json LoadContentJson(std::string_view relative, bool* ok) {
     if (ok) *ok = false;
     FileBytes file;
-    if (!ReadWholeFile(ContentPath(relative), file)) return nullptr;
+    if (!ReadFileBytes(ContentPath(relative), file)) return nullptr;
     const std::string_view text(file.data.get(), file.size);
     // The build's pack has the tree of a file it packed with this very text; any other is parsed.
     nlohmann::json j;

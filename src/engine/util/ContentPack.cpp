@@ -11,9 +11,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <optional>
 #include <system_error>
 
+#include "engine/store/Files.h"
 #include "engine/util/JsonDepth.h"
 
 namespace eng {
@@ -72,13 +73,6 @@ bool ReadTree(std::string_view bytes, nlohmann::json& out) {
     return true;
 }
 
-bool ReadText(const std::filesystem::path& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
 }  // namespace
 
 nlohmann::json ContentPack::ParseText(std::string_view text) {
@@ -135,11 +129,12 @@ bool ContentPack::Write(const std::string& contentDir, const std::vector<std::st
     };
     std::vector<Packed> packed;
     for (const std::string& name : names) {
-        Packed p{name, {}, {}};
-        if (!ReadText(root / name, p.text)) {
+        std::optional<std::string> text = ReadWholeFile(root / name);
+        if (!text) {
             error = "cannot read " + (root / name).string();
             return false;
         }
+        Packed p{name, std::move(*text), {}};
         if (JsonNestsDeeperThan(p.text, kMaxPackedDepth)) continue;
         const nlohmann::json tree = ParseText(p.text);
         if (tree.is_discarded()) continue;  // the game reports it when it reads the file
