@@ -72,9 +72,10 @@ struct FileBytes {
     size_t size = 0;
 };
 
-// The file's bytes, read in one go where its size is known; false when it cannot be opened. What
-// cannot be read (a folder) reads as nothing, as a stream would.
-bool ReadWholeFile(const std::string& path, FileBytes& out) {
+// The file's bytes, in room for its known size; false when it cannot be opened. What cannot be
+// read (a folder) reads as nothing, as a stream would. A read may give fewer bytes than asked
+// before the end (a network file system, a signal): only one that gives none ends the file.
+bool ReadFileBytes(const std::string& path, FileBytes& out) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat st {};
@@ -94,7 +95,6 @@ bool ReadWholeFile(const std::string& path, FileBytes& out) {
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) break;
         out.size += static_cast<size_t>(got);
-        if (plainFile && out.size < room) break;  // a file read short is at its end
     }
     ::close(fd);
     return true;
@@ -422,7 +422,7 @@ std::string ContentPath(std::string_view relative) {
 nlohmann::json LoadContentJson(std::string_view relative, bool* ok) {
     if (ok) *ok = false;
     FileBytes file;
-    if (!ReadWholeFile(ContentPath(relative), file)) return nullptr;
+    if (!ReadFileBytes(ContentPath(relative), file)) return nullptr;
     const std::string_view text(file.data.get(), file.size);
     // The build's pack has the tree of a file it packed with this very text; any other is parsed.
     nlohmann::json j;

@@ -11,9 +11,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <optional>
 #include <system_error>
 
+#include "engine/store/Files.h"
 #include "engine/util/JsonDepth.h"
 
 namespace eng {
@@ -21,8 +22,8 @@ namespace {
 
 // The layout: the magic, the number of files, per file six 32-bit numbers (offset and length of
 // its name, its text and its tree, from the pack's start), files in the order of their names;
-// then the bytes the numbers point at: all names, then each file's text and tree. Numbers are in the machine's order: the pack is made by the
-// build for the programs it builds.
+// then the bytes the numbers point at: all names, then each file's text and tree. Numbers are in
+// the machine's order: the build makes the pack for the programs it builds.
 constexpr char kMagic[8] = {'T', 'B', 'R', 'L', 'P', 'A', 'K', '1'};
 constexpr size_t kHeader = sizeof kMagic + 4;
 constexpr size_t kEntry = 6 * 4;
@@ -39,23 +40,37 @@ void AppendU32(std::string& out, std::uint32_t v) {
     out.append(b, sizeof v);
 }
 
-// A packed tree read back: nlohmann's own tree builder over MessagePack (from_msgpack would hand
-// back a copy of the tree it built). False when the bytes are not one whole MessagePack value.
+// nlohmann's own tree builder, refusing a tree nested deeper than any packed one: the reader
+// goes down a call per level, so a damaged pack must not lead it down without end.
+class TreeBuilder : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
+public:
+    using Base = nlohmann::detail::json_sax_dom_parser<nlohmann::json>;
+    using Base::Base;
+    bool start_object(std::size_t n) { return ++depth_ <= ContentPack::kMaxPackedDepth && Base::start_object(n); }
+    bool start_array(std::size_t n) { return ++depth_ <= ContentPack::kMaxPackedDepth && Base::start_array(n); }
+    bool end_object() {
+        --depth_;
+        return Base::end_object();
+    }
+    bool end_array() {
+        --depth_;
+        return Base::end_array();
+    }
+
+private:
+    int depth_ = 0;
+};
+
+// A packed tree read back over MessagePack (from_msgpack would hand back a copy of the tree it
+// built). False when the bytes are not one whole MessagePack value.
 bool ReadTree(std::string_view bytes, nlohmann::json& out) {
     nlohmann::json tree;
-    nlohmann::detail::json_sax_dom_parser<nlohmann::json> builder(tree, /*allow_exceptions=*/false);
+    TreeBuilder builder(tree, /*allow_exceptions=*/false);
     const bool ok = nlohmann::json::sax_parse(bytes.data(), bytes.data() + bytes.size(), &builder,
                                               nlohmann::json::input_format_t::msgpack, /*strict=*/true);
     if (!ok || tree.is_discarded()) return false;
     out = std::move(tree);
     return true;
-}
-
-bool ReadText(const std::filesystem::path& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
 }
 
 }  // namespace
@@ -114,11 +129,12 @@ bool ContentPack::Write(const std::string& contentDir, const std::vector<std::st
     };
     std::vector<Packed> packed;
     for (const std::string& name : names) {
-        Packed p{name, {}, {}};
-        if (!ReadText(root / name, p.text)) {
+        std::optional<std::string> text = ReadWholeFile(root / name);
+        if (!text) {
             error = "cannot read " + (root / name).string();
             return false;
         }
+        Packed p{name, std::move(*text), {}};
         if (JsonNestsDeeperThan(p.text, kMaxPackedDepth)) continue;
         const nlohmann::json tree = ParseText(p.text);
         if (tree.is_discarded()) continue;  // the game reports it when it reads the file

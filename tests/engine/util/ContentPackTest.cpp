@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -196,6 +197,53 @@ TEST(ContentPackTest, APackThatIsNotWholeIsNotRead) {
     EXPECT_FALSE(none.Parse("templates/Box.json", text, tree));
     EXPECT_FALSE(ContentPack::Write(folder.path().string(), {"templates"}, (folder.path() / "no/such/dir/x.pack").string(), error));
     EXPECT_FALSE(error.empty());
+}
+
+// A pack whose index is whole but whose tree bytes are damaged gives no tree, whatever the bytes:
+// the file is parsed from its text.
+TEST(ContentPackTest, APackWithADamagedTreeIsNotRead) {
+    const std::string name = "templates/Box.json";
+    const std::string text = R"({"name": "Box"})";
+    const std::vector<std::uint8_t> whole = json::to_msgpack(ContentPack::ParseText(text));
+    const struct {
+        const char* what;
+        std::string tree;
+    } cases[] = {
+        {"whole", std::string(whole.begin(), whole.end())},
+        {"nested without end", std::string(1 << 20, '\x91') + '\xc0'},
+        {"nested past the limit", std::string(ContentPack::kMaxPackedDepth + 1, '\x91') + '\xc0'},
+        {"not MessagePack", "\xc1"},
+        {"cut short", "\x82\xa4name"},
+        {"bytes after the value", "\xc0\xc0"},
+        {"none", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The layout Write makes: magic, count, then offset and length of name, text and tree.
+        std::string bytes = "TBRLPAK1";
+        auto u32 = [&bytes](size_t v) {
+            const auto n = static_cast<std::uint32_t>(v);
+            bytes.append(reinterpret_cast<const char*>(&n), sizeof n);
+        };
+        const size_t data = 8 + 4 + 6 * 4;
+        u32(1);
+        u32(data);
+        u32(name.size());
+        u32(data + name.size());
+        u32(text.size());
+        u32(data + name.size() + text.size());
+        u32(c.tree.size());
+        bytes += name + text + c.tree;
+        TempFolder folder;
+        const fs::path pack = folder.path() / "damaged.pack";
+        WriteText(pack, bytes);
+        const ContentPack p(pack.string());
+        ASSERT_EQ(p.size(), 1u);
+        json tree = "untouched";
+        const bool taken = c.tree == cases[0].tree;
+        EXPECT_EQ(p.Parse(name, text, tree), taken);
+        EXPECT_EQ(tree, taken ? ContentPack::ParseText(text) : json("untouched"));
+    }
 }
 
 // The shipped pack holds the shipped text of each file: the same name in a content folder of
