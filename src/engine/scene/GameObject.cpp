@@ -142,6 +142,8 @@ void GameObject::SetLocalPosition(Vec3 p) {
 void GameObject::SetLocalScale(Vec3 s) {
     if (SameBits(s, localScale_)) return;
     localScale_ = s;
+    auto inv = [](float v) { return v != 0 ? 1.0f / v : 0.0f; };
+    inverseScale_ = {inv(s.x), inv(s.y), inv(s.z)};
     LocalTransformChanged(kWorldScale, kWorldScale | kWorldPosition);
 }
 
@@ -197,8 +199,7 @@ Vec3 GameObject::TransformPoint(Vec3 local) const {
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
     Vec3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
     p = Rotate(p - localPosition_, -localRotation_);
-    auto inv = [](float s) { return s != 0 ? 1.0f / s : 0.0f; };
-    return {p.x * inv(localScale_.x), p.y * inv(localScale_.y), p.z * inv(localScale_.z)};
+    return Vec3::Scale(p, inverseScale_);
 }
 
 Vec3 GameObject::WorkOutPosition() const {

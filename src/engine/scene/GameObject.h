@@ -160,6 +160,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     Vec3 localPosition_{};
     Vec3 localScale_{1, 1, 1};
+    Vec3 inverseScale_{1, 1, 1};  // 1 / each scale (0 for 0), for the walks back from world space
     float localRotation_ = 0;
     // cos and sin of the local rotation, worked out on the first walk after it changed.
     mutable float localCos_ = 1, localSin_ = 0;
