@@ -136,6 +136,44 @@ TEST(WorldTransformTest, EachChangeReachesTheValuesReadBefore) {
         }
 }
 
+// Back from world space, written out plainly: from the root down, every level moves, turns back
+// and divides by its scale (a scale of 0 flattens that axis to 0).
+Vec3 WalkFromWorld(const GameObject* g, Vec3 p) {
+    if (!g) return p;
+    p = WalkFromWorld(g->parent(), p) - g->localPosition();
+    if (g->localRotation() != 0) {
+        const float r = -g->localRotation() * eng::kDeg2Rad, c = std::cos(r), s = std::sin(r);
+        p = {p.x * c - p.y * s, p.x * s + p.y * c, p.z};
+    }
+    auto inv = [](float v) { return v != 0 ? 1.0f / v : 0.0f; };
+    const Vec3 s = g->localScale();
+    return {p.x * inv(s.x), p.y * inv(s.y), p.z * inv(s.z)};
+}
+
+TEST(WorldTransformTest, SetPositionLandsWhereTheWalkBackSaysAfterScalesChange) {
+    struct Case {
+        const char* what;
+        Vec3 scaleB, scaleC;
+    };
+    const Case cases[] = {
+        {"scales left as built", {1, 1, 1}, {2, 0.5f, 1}},
+        {"a middle object scaled", {3, 0.25f, 2}, {2, 0.5f, 1}},
+        {"mirrored", {-1, 3, 2}, {-0.5f, -2, 1}},
+        {"flattened to 0 on one axis", {0, 1, 1}, {2, 0.5f, 1}},
+        {"scaled back to 1", {1, 1, 1}, {1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        Tree tree;
+        const Vec3 world{5.5f, -1.25f, 0.75f};
+        tree.d->SetPosition(world);  // with the scales as built
+        tree.b->SetLocalScale(c.scaleB);
+        tree.c->SetLocalScale(c.scaleC);
+        tree.d->SetPosition(world);
+        EXPECT_EQ(BitsOf(tree.d->localPosition()), BitsOf(WalkFromWorld(tree.c, world))) << c.what;
+        EXPECT_EQ(CheckAll(tree, false), "") << c.what;
+    }
+}
+
 TEST(WorldTransformTest, ReadsAgreeWithTheWalkThroughALongRunOfChanges) {
     // Changes and reads mixed at random, so values are kept on some objects and not on others
     // (an object read, its ancestor changed, its parent never read, ...).
