@@ -159,10 +159,9 @@ bool AICharacter::FacingEnemy(eng::Vec2 d, int direction) {
     return (d.x > 0 && direction == 1) || (d.x < 0 && direction == -1);
 }
 
-// A try runs on every decision step its term is due (a fighter without a skill tries one on every
-// step), but its tests read the offset only as their chances fall: it is worked out on first
-// reading. Nothing moves between the enemy lookup and that reading, so it is the value an
-// immediate reading gives; with debug markers to place it is worked out at once, as they show it.
+// Most tries end before a test reads the offset (a fighter without a skill tries one every step):
+// it is worked out at the first reading, the value an immediate one gives since nothing moves
+// before then; at once when debug markers are there to show it.
 class AICharacter::LazyOffset {
 public:
     LazyOffset(AICharacter& ai, Character& enemy) : ai_(ai), enemy_(enemy) {

@@ -54,9 +54,7 @@ float GameStage::GetBottomPosition() const { return MarkerY(Bottom.get()); }
 float GameStage::GetLeftPosition() const { return MarkerX(Left.get()); }
 float GameStage::GetRightPosition() const { return MarkerX(Right.get()); }
 
-ArenaBounds GameStage::GetBounds() const {
-    return {GetTopPosition(), GetBottomPosition(), GetLeftPosition(), GetRightPosition()};
-}
+ArenaBounds GameStage::GetBounds() const { return BoundsOf(*this); }
 
 eng::Animation* GameStage::Player() {
     auto* player = gameObject().GetComponent<eng::Animation>();

@@ -4,7 +4,8 @@
 //
 // Copies share their entries until one of them is changed (then that one copies them first):
 // every world's table dictionaries are the ones built once from the tables, not copies of
-// every row.
+// every row. So a pointer got before a shared map changes still shows the entries as they were,
+// and a reference from GetOrAdd kept past a copy of its map changes the copy too.
 #include <cstddef>
 #include <memory>
 #include <unordered_map>
