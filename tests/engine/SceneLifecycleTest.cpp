@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/World.h"
+#include "engine/util/Log.h"
+#include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -131,6 +135,45 @@ TEST_F(SceneLifecycleTest, TemplatesLoadValuesBeforeAwakeAndKeepTheirName) {
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->name(), "Thing");
     EXPECT_NE(copy->GetComponent<Recorder>(), nullptr);
+}
+
+// A template instantiated switched off wakes nothing, not even its children, until its root is
+// switched on; its objects keep the file's nodes, so a clone of it starts active.
+TEST_F(SceneLifecycleTest, ATemplateInstantiatedInactiveWakesWhenItsRootIsSwitchedOn) {
+    eng::ComponentRegistry::Register<Recorder>("TestRecorder");
+    TempFolder folder;
+    std::string previous;
+    if (const char* p = std::getenv("TOBREL_CONTENT_DIR")) previous = p;
+    setenv("TOBREL_CONTENT_DIR", folder.path().c_str(), 1);
+    std::filesystem::create_directories(folder.path() / "templates");
+    std::ofstream(folder.path() / "templates/Thing.json")
+        << R"({"name": "Thing", "components": [{"type": "TestRecorder"}],
+               "children": [{"name": "Kid", "components": [{"type": "TestRecorder"}]}]})";
+    {
+        TestWorld t;
+        eng::LogCapture log;
+        auto* g = eng::Templates::InstantiateInactive(t.world, "Thing");
+        ASSERT_NE(g, nullptr);
+        EXPECT_FALSE(g->activeSelf());
+        EXPECT_TRUE(g->FindChild("Kid")->activeSelf());
+        t.Frames(1);
+        EXPECT_TRUE(events.empty());
+        g->SetActive(true);
+        EXPECT_EQ(events, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Awake", "r.OnEnable"}));
+        events.clear();
+        g->SetActive(false);
+        auto* copy = eng::Templates::Clone(t.world, *g);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_TRUE(copy->activeSelf());
+        EXPECT_EQ(events, (std::vector<std::string>{"r.OnDisable", "r.OnDisable", "r.Awake", "r.OnEnable", "r.Awake",
+                                                    "r.OnEnable"}));
+        EXPECT_EQ(eng::Templates::InstantiateInactive(t.world, "Missing"), nullptr);
+        EXPECT_TRUE(log.Contains("template \"Missing\" not found"));
+    }
+    if (previous.empty())
+        unsetenv("TOBREL_CONTENT_DIR");
+    else
+        setenv("TOBREL_CONTENT_DIR", previous.c_str(), 1);
 }
 
 }  // namespace

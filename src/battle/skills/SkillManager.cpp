@@ -32,11 +32,9 @@ void SkillManager::OnCreate() {
 }
 
 void SkillManager::Register(const std::string& path) {
-    const nlohmann::json* node = eng::Templates::Find(path);
-    if (!node) return;  // Find has logged it
-    nlohmann::json dormant = *node;
-    dormant["active"] = false;  // the template itself never wakes
-    eng::GameObject* made = eng::Templates::InstantiateJson(world(), std::move(dormant), &gameObject());
+    if (!eng::Templates::Find(path)) return;  // Find has logged it
+    // The template itself never wakes.
+    eng::GameObject* made = eng::Templates::InstantiateInactive(world(), path, &gameObject());
     const Skill* skill = made ? made->GetComponent<Skill>() : nullptr;
     if (!skill || skill->GetSkillType() == SkillType::NONE) {
         eng::Log::Error("SkillManager: " + path + " is not a skill template");

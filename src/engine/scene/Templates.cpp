@@ -376,11 +376,14 @@ Doc ExpandedTemplate(std::string_view path) {
     return out;
 }
 
-GameObject* BuildExpanded(World& world, const Doc& doc, GameObject* parent) {
+// Switched off (rootActive false), the root ends inactive as if its node said "active": false,
+// so nothing in it wakes; a build that fails part way leaves it as built, as that key would.
+GameObject* BuildExpanded(World& world, const Doc& doc, GameObject* parent, bool rootActive = true) {
     GameObject* out = nullptr;
     world.BeginBuild();
     try {
         Build(world, *doc, doc, parent, out);
+        if (!rootActive) out->SetActive(false);
     } catch (const json::exception& e) {
         Log::Error(fmt::format("template has a bad value: {}", e.what()));
     }
@@ -474,6 +477,11 @@ GameObject* Templates::InstantiateJson(World& world, nlohmann::json&& node, Game
 GameObject* Templates::Instantiate(World& world, std::string_view path, GameObject* parent) {
     Doc doc = ExpandedTemplate(path);
     return doc ? BuildExpanded(world, doc, parent) : nullptr;
+}
+
+GameObject* Templates::InstantiateInactive(World& world, std::string_view path, GameObject* parent) {
+    Doc doc = ExpandedTemplate(path);
+    return doc ? BuildExpanded(world, doc, parent, false) : nullptr;
 }
 
 GameObject* Templates::Clone(World& world, const GameObject& original, GameObject* parent) {

@@ -57,6 +57,9 @@ public:
     static const nlohmann::json* Find(std::string_view path);
     // Instantiates a template under the parent (or as a root). Null, with a log line, if missing.
     static GameObject* Instantiate(World& world, std::string_view path, GameObject* parent = nullptr);
+    // The same with the root switched off, as if its node said "active": false: nothing in it
+    // wakes. The objects keep the template's own nodes, so a clone of the root starts active.
+    static GameObject* InstantiateInactive(World& world, std::string_view path, GameObject* parent = nullptr);
     // Instantiates an object tree from JSON directly (the tree is copied, or taken when moved in).
     static GameObject* InstantiateJson(World& world, const nlohmann::json& node, GameObject* parent = nullptr);
     static GameObject* InstantiateJson(World& world, nlohmann::json&& node, GameObject* parent = nullptr);
