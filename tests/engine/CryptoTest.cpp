@@ -81,4 +81,42 @@ TEST(Aes256CbcTest, LongRecordsComeBackWhole) {
     }
 }
 
+// A record enciphered again after each change gives what a fresh encipherment gives, wherever the
+// change falls: in the first block, mid-block, on a block's edge, in the padding, by growing or
+// shrinking, by nothing, and under another key.
+TEST(Aes256CbcTest, RepeatedEnciphermentMatchesAFreshOne) {
+    constexpr std::string_view kOtherKey = "fedcba9876543210fedcba9876543210";
+    std::string record(1000, 'a');
+    for (size_t i = 0; i < record.size(); ++i) record[i] = static_cast<char>('a' + i * 7 % 26);
+    auto changed = [&record](size_t at, char c) {
+        std::string r = record;
+        r[at] = c;
+        return r;
+    };
+    const std::pair<std::string, std::string_view> steps[] = {
+        {record, kKey},
+        {record, kKey},
+        {changed(0, '#'), kKey},
+        {changed(517, '#'), kKey},
+        {changed(512, '#'), kKey},
+        {changed(511, '#'), kKey},
+        {changed(999, '#'), kKey},
+        {record + "grown by more than a block", kKey},
+        {record + "grown", kKey},
+        {record.substr(0, 990), kKey},
+        {record.substr(0, 992), kKey},
+        {"", kKey},
+        {record, kKey},
+        {record, kOtherKey},
+        {changed(700, '#'), kOtherKey},
+    };
+    eng::Aes256CbcRepeat repeat;
+    for (const auto& [plain, key] : steps) {
+        const auto fresh = eng::Aes256Cbc::Encrypt(plain, key);
+        ASSERT_TRUE(fresh);
+        EXPECT_EQ(repeat.Encrypt(plain, key), *fresh) << plain.size() << " bytes";
+    }
+    EXPECT_FALSE(repeat.Encrypt(record, kKey.substr(1)));
+}
+
 }  // namespace

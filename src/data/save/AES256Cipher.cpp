@@ -22,6 +22,13 @@ std::optional<std::string> AES256Cipher::AES_encrypt(std::string_view text, std:
     return eng::Base64::Encode(*cipher);
 }
 
+std::optional<std::string> AES256Cipher::Repeat::Encrypt(std::string_view text, std::string_view key) {
+    if (!UsableKey(key)) return std::nullopt;
+    auto cipher = cbc_.Encrypt(text, key);
+    if (!cipher) return std::nullopt;
+    return eng::Base64::Encode(*cipher);
+}
+
 std::optional<std::string> AES256Cipher::AES_decrypt(std::string_view text, std::string_view key,
                                                      Failure* failure) {
     auto fail = [failure](Failure why) -> std::optional<std::string> {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/crypto/Aes256Cbc.h"
+
 class AES256Cipher {
 public:
     enum class Failure { None, BadKey, NotBase64, BadCipher };
@@ -16,6 +18,16 @@ public:
     // `failure` then says which.
     static std::optional<std::string> AES_decrypt(std::string_view text, std::string_view key,
                                                   Failure* failure = nullptr);
+
+    // AES_encrypt for one text enciphered again after each change: the unchanged start of the
+    // text is not enciphered again.
+    class Repeat {
+    public:
+        std::optional<std::string> Encrypt(std::string_view text, std::string_view key);
+
+    private:
+        eng::Aes256CbcRepeat cbc_;
+    };
 
     static std::string LocalSaveKey();
     static std::string CloudSaveKey();

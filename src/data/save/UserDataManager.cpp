@@ -190,7 +190,7 @@ bool UserDataManager::Save() {
         Tell(SaveProblem::CannotSave);
         return false;
     }
-    auto text = EncipheredRecord(AES256Cipher::LocalSaveKey());
+    auto text = saveCipher_.Encrypt(RecordToJson(userData), AES256Cipher::LocalSaveKey());
     if (!text) {
         eng::Log::Error("Save: the player record could not be enciphered; the stored one is kept");
         return false;
@@ -307,7 +307,7 @@ void UserDataManager::ResetData() {
 }
 
 std::string UserDataManager::GetUserInfoSaveData() const {
-    return EncipheredRecord(AES256Cipher::CloudSaveKey()).value_or(std::string());
+    return AES256Cipher::AES_encrypt(RecordToJson(userData), AES256Cipher::CloudSaveKey()).value_or(std::string());
 }
 
 bool UserDataManager::SetUserInfoSaveData(std::string_view text) {
@@ -327,10 +327,6 @@ bool UserDataManager::SetUserInfoSaveData(std::string_view text) {
     countryCode = countryBefore;
     RecomputeMaxLevels();
     return false;
-}
-
-std::optional<std::string> UserDataManager::EncipheredRecord(const std::string& key) const {
-    return AES256Cipher::AES_encrypt(RecordToJson(userData), key);
 }
 
 // A record that parses may still lack parts the operations rely on (it is outside input): the

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "core/Immortal.h"
+#include "data/save/AES256Cipher.h"
 #include "data/save/UserData.h"
 #include "data/save/UserEtcInfo.h"
 #include "data/types/AchieveType.h"
@@ -273,7 +274,6 @@ private:
     void GoOnFromUnreadableRecord(const eng::StringRead& stored, const std::string& problem);
     void StartNewPlayer();
     void LoadEtcInfo();
-    std::optional<std::string> EncipheredRecord(const std::string& key) const;
     void RepairRecord();
     void RecomputeMaxLevels();
     void CountryCodeFromUserKey();
@@ -298,6 +298,8 @@ private:
     // The text of the last save (or of the record read at start): the next save keeps it as the
     // previous copy.
     std::string lastSavedText;
+    // Enciphers the record for each save (most of it unchanged since the last).
+    AES256Cipher::Repeat saveCipher_;
     // What this run's saves leave alone after an unreadable record at start: the previous copy
     // (none readable, but something is there), or the whole record (it could not be kept aside).
     enum class Hold { None, Previous, Record };

@@ -18,4 +18,17 @@ public:
     static std::optional<std::string> Decrypt(std::string_view cipher, std::string_view key);
 };
 
+// Enciphers one record again after each of its changes, each time as Aes256Cbc::Encrypt does. The
+// cipher blocks ahead of the first plain block that changed are those of the last call, kept
+// rather than made again: a save after a counter at the record's end changed costs a few blocks.
+class Aes256CbcRepeat {
+public:
+    std::optional<std::string> Encrypt(std::string_view plain, std::string_view key);
+
+private:
+    std::string key_;
+    std::string lastPadded_;  // the last call's plain text with its padding
+    std::string lastCipher_;  // and what it enciphered to
+};
+
 }  // namespace eng

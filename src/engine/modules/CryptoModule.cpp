@@ -5,6 +5,8 @@
 #define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/aes.h>
 
+#include <cstring>
+
 #include "engine/modules/Modules.h"
 
 namespace eng {
@@ -12,14 +14,16 @@ namespace {
 
 static_assert(CryptoModule::kBlockBytes == AES_BLOCK_SIZE);
 
-void Cbc256(const unsigned char* key, const unsigned char* in, unsigned char* out, size_t size, bool encrypt) {
+void Cbc256(const unsigned char* key, const unsigned char* iv, const unsigned char* in, unsigned char* out, size_t size,
+            bool encrypt) {
     AES_KEY schedule;
     if (encrypt)
         AES_set_encrypt_key(key, 256, &schedule);
     else
         AES_set_decrypt_key(key, 256, &schedule);
-    unsigned char iv[CryptoModule::kBlockBytes] = {};
-    AES_cbc_encrypt(in, out, size, &schedule, iv, encrypt ? AES_ENCRYPT : AES_DECRYPT);
+    unsigned char chain[CryptoModule::kBlockBytes];  // the block functions write the chain back
+    std::memcpy(chain, iv, sizeof chain);
+    AES_cbc_encrypt(in, out, size, &schedule, chain, encrypt ? AES_ENCRYPT : AES_DECRYPT);
 }
 
 const CryptoModule kCrypto{Cbc256};

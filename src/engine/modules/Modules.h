@@ -33,9 +33,10 @@ struct NetModule {
 // libtobrel_crypto: OpenSSL's AES, for the saved records.
 struct CryptoModule {
     static constexpr size_t kBlockBytes = 16;
-    // AES-256 in CBC mode with an all-zero initialisation vector over `size` bytes (whole
-    // blocks) from `in` to `out`; the key is 32 bytes.
-    void (*cbc256)(const unsigned char* key, const unsigned char* in, unsigned char* out, size_t size, bool encrypt);
+    // AES-256 in CBC mode over `size` bytes (whole blocks) from `in` to `out`, chained from the
+    // block `iv`; the key is 32 bytes.
+    void (*cbc256)(const unsigned char* key, const unsigned char* iv, const unsigned char* in, unsigned char* out,
+                   size_t size, bool encrypt);
 };
 
 // libtobrel_store: SQLite, for the preferences file (see SqlitePrefsStore).
