@@ -100,13 +100,15 @@ void Animation::Pose(const std::shared_ptr<const AnimationClip>& clip, float tim
         // Asked before every track: posing one may switch on objects that change the tree.
         const uint64_t version = w.hierarchyVersion();
         if (posed_ != clip || posedVersion_ != version) {
-            posedTargets_.clear();
+            posedTracks_.clear();
             for (const AnimationTrack& t : clip->tracks)
-                posedTargets_.push_back(t.path.empty() ? &root : root.FindChild(t.path));
+                posedTracks_.push_back({t.path.empty() ? &root : root.FindChild(t.path),
+                                        TrackPropertyFromName(t.property)});
             posed_ = clip;
             posedVersion_ = version;
         }
-        if (GameObject* target = posedTargets_[i]) clip->tracks[i].ApplyTo(*target, time);
+        const PosedTrack& p = posedTracks_[i];
+        if (p.target) ApplyTrackValue(*p.target, p.property, clip->tracks[i].curve.Evaluate(time));
     }
 }
 
