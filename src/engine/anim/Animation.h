@@ -62,7 +62,9 @@ private:
     // Fires the events with from < time <= to (from <= time when inclusiveFrom). False when a
     // handler replayed, stopped or switched off the player, which ends this step.
     bool FireEvents(const AnimationClip& clip, float from, float to, bool inclusiveFrom);
-    void AdvanceRepeating(AnimationState& s, float from, float to, bool fresh);
+    // The caller holds the clip through the handlers.
+    void AdvanceRepeating(AnimationState& s, const std::shared_ptr<const AnimationClip>& clip, float from, float to,
+                          bool fresh);
     bool StillCurrent(unsigned generation) const;
     // Poses the objects of the clip's tracks at the time.
     // The caller holds the clip through the handlers the pose may set off.
