@@ -41,12 +41,6 @@ void AnimationCurve::Sort() {
     std::stable_sort(keys_.begin(), keys_.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
-float AnimationCurve::Evaluate(float time) const {
-    if (keys_.empty()) return 0;
-    if (keys_.size() == 1) return keys_.front().value;
-    return Interpolate(WrapTime(time));
-}
-
 float AnimationCurve::WrapTime(float time) const {
     const float first = keys_.front().time, last = keys_.back().time, span = last - first;
     const bool before = time < first, after = time > last;
