@@ -44,6 +44,9 @@ private:
     float Interpolate(float time) const;
 
     std::vector<Keyframe> keys_;
+    // The key after the time last asked: a playing clip asks between the same two keys for many
+    // frames, so that pair is tried before searching.
+    mutable size_t nextKey_ = 1;
 };
 
 // Reads a wrap mode name ("Once", "Loop", "PingPong", "ClampForever", "Clamp", "Default").
