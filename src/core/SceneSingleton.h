@@ -13,20 +13,8 @@ class SceneSingleton : public eng::Component {
 public:
     static T* instance() {
         eng::World& world = eng::World::Current();
-        static size_t slot = 0;
-        if (auto* c = world.RegisteredSingleton(typeid(T), slot)) return static_cast<T*>(c);
-        if (T* found = world.FindObjectOfType<T>()) {
-            world.RegisterSingleton(typeid(T), found);
-            found->Init();  // already registered: changes nothing
-            return found;
-        }
-        if (world.canCreateSingletons()) {
-            eng::GameObject* go = world.CreateObject(TypeName<T>());
-            go->AddComponent<T>();  // its creation callback registers it
-        }
-        auto* c = world.RegisteredSingleton(typeid(T));
-        if (!c) eng::Log::Error("SceneSingleton Instance Init ERROR - " + TypeName<T>());
-        return static_cast<T*>(c);
+        if (auto* c = world.RegisteredSingleton(typeid(T), slot_)) return static_cast<T*>(c);
+        return FindOrMake(world);
     }
 
     static bool IsInstance() { return eng::World::Current().RegisteredSingleton(typeid(T)) != nullptr; }
@@ -47,4 +35,24 @@ public:
 
     void OnDestroy() override { world().UnregisterSingleton(typeid(T), this); }
     void OnApplicationQuit() override { world().UnregisterSingleton(typeid(T), this); }
+
+private:
+    // Where the list held this type last; asked many times a frame, so the registered one is
+    // found without the spills of the rare path below.
+    static inline size_t slot_ = 0;
+
+    [[gnu::noinline]] static T* FindOrMake(eng::World& world) {
+        if (T* found = world.FindObjectOfType<T>()) {
+            world.RegisterSingleton(typeid(T), found);
+            found->Init();  // already registered: changes nothing
+            return found;
+        }
+        if (world.canCreateSingletons()) {
+            eng::GameObject* go = world.CreateObject(TypeName<T>());
+            go->AddComponent<T>();  // its creation callback registers it
+        }
+        auto* c = world.RegisteredSingleton(typeid(T));
+        if (!c) eng::Log::Error("SceneSingleton Instance Init ERROR - " + TypeName<T>());
+        return static_cast<T*>(c);
+    }
 };
