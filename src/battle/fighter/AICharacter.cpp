@@ -115,9 +115,15 @@ eng::Task AICharacter::Decide() {
     // so the first step after a pause adds the whole pause at once.
     float attackWait = 0;
     float skillWait = 0;
-    double noted = TimeManager::instance()->GetGameTime();
+    // The clock is kept between steps and asked for again only once it is gone (a manager stays
+    // registered for as long as it lives).
+    TimeManager* manager = TimeManager::instance();
+    eng::WeakRef<TimeManager> clock = manager;
+    double noted = manager->GetGameTime();
     while (true) {
-        const double now = TimeManager::instance()->GetGameTime();
+        manager = clock.get();
+        if (!manager) clock = manager = TimeManager::instance();
+        const double now = manager->GetGameTime();
         const float dt = now - noted;
         noted = now;
         if (enable && myCharacter) {
