@@ -4,6 +4,7 @@
 // relays, offers a revive, releases the HP pick-up and drives the team bars; when the match is
 // decided it hands over to the match end. Switching the battle off ends all of it at once.
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -159,7 +160,8 @@ private:
     void CheckTutorialDistance();
     PlayCharacter* SlotZero(int playerID) const;
     PlayCharacter* SlotZeroOfAll(int playerID) const;
-    PlayCharacter* Nearest(Character* from, const FighterList& list, bool skipSelf) const;
+    // The nearest of the fighters in the lists, taken in turn (the first of equals wins).
+    PlayCharacter* Nearest(Character* from, std::initializer_list<const FighterList*> lists, bool skipSelf) const;
     void SumHP(const FighterList& list, float& current, float& total, float* bonus) const;
 
     // Links and helpers.

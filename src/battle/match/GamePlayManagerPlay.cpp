@@ -89,34 +89,35 @@ void GamePlayManager::AttackPlayer() {
 
 Character* GamePlayManager::GetEnemy(Character* fighter, int team) {
     if (IsTeamBattleMode()) {
-        if (team == static_cast<int>(PlayerID::red)) return Nearest(fighter, PlayerBlueActiveList, false);
-        if (team == static_cast<int>(PlayerID::blue)) return Nearest(fighter, PlayerRedActiveList, false);
+        if (team == static_cast<int>(PlayerID::red)) return Nearest(fighter, {&PlayerBlueActiveList}, false);
+        if (team == static_cast<int>(PlayerID::blue)) return Nearest(fighter, {&PlayerRedActiveList}, false);
         return nullptr;
     }
     if (IsSurvivalMode()) {
-        if (team == static_cast<int>(PlayerID::blue)) return Nearest(fighter, PlayerRedActiveList, false);
-        FighterList everyone = PlayerBlueActiveList;
-        everyone.insert(everyone.end(), PlayerRedActiveList.begin(), PlayerRedActiveList.end());
-        return Nearest(fighter, everyone, true);
+        if (team == static_cast<int>(PlayerID::blue)) return Nearest(fighter, {&PlayerRedActiveList}, false);
+        // Asked at every AI step: both sides are walked where they are, not copied into one list.
+        return Nearest(fighter, {&PlayerBlueActiveList, &PlayerRedActiveList}, true);
     }
     if (team == static_cast<int>(PlayerID::blue)) return PlayerRedActiveList.empty() ? nullptr : PlayerRedActiveList.front();
     if (team == static_cast<int>(PlayerID::red)) return PlayerBlueActiveList.empty() ? nullptr : PlayerBlueActiveList.front();
     return nullptr;
 }
 
-PlayCharacter* GamePlayManager::Nearest(Character* from, const FighterList& list, bool skipSelf) const {
+PlayCharacter* GamePlayManager::Nearest(Character* from, std::initializer_list<const FighterList*> lists,
+                                        bool skipSelf) const {
     if (!from) return nullptr;
     const eng::Vec2 at = from->gameObject().position().xy();
     PlayCharacter* best = nullptr;
     float bestDistance = 100000;
-    for (PlayCharacter* f : list) {
-        if (skipSelf && f == from) continue;
-        const float d = eng::Vec2::Distance(at, f->gameObject().position().xy());
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = f;
+    for (const FighterList* list : lists)
+        for (PlayCharacter* f : *list) {
+            if (skipSelf && f == from) continue;
+            const float d = eng::Vec2::Distance(at, f->gameObject().position().xy());
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = f;
+            }
         }
-    }
     return best;
 }
 

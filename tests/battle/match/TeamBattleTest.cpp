@@ -108,6 +108,25 @@ TEST(SurvivalBattle, FiveFightersTakeFiveSpotsAndPlayToTheLastOneStanding) {
     EXPECT_EQ(f.display->endGames[0][0], place <= 2 ? 1 : 0) << "the final panel shows the side the place names";
 }
 
+TEST(SurvivalBattle, AnOpponentTargetsTheNearestOtherFighterOfEitherSideAndThePlayerOnlyOpponents) {
+    MatchEndFixture f;
+    f.Begin(MatchEndFixture::Teams(GameMode::Mode_BattleSurvival, 1, 4));
+    PlayCharacter* blue = f.Blue();
+    PlayCharacter* red[] = {f.Red(0), f.Red(1), f.Red(2), f.Red(3)};
+    // On one line: red 1 at -2, red 0 at 0, the player at 2, red 2 at 5, red 3 at 6.
+    const float y = red[0]->gameObject().position().y;
+    const std::pair<PlayCharacter*, float> at[] = {{red[1], -2}, {red[0], 0}, {blue, 2}, {red[2], 5}, {red[3], 6}};
+    for (const auto& [p, x] : at) p->gameObject().SetPosition({x, y, 0});
+    auto enemy = [&](PlayCharacter* p) { return f.match->GetEnemy(p, p->GetTeam()); };
+    EXPECT_EQ(enemy(red[0]), blue) << "at equal distances the player, listed first, is taken";
+    EXPECT_EQ(enemy(red[1]), red[0]);
+    EXPECT_EQ(enemy(red[2]), red[3]) << "an opponent is a target too, never the fighter itself";
+    EXPECT_EQ(enemy(red[3]), red[2]);
+    EXPECT_EQ(enemy(blue), red[0]);
+    red[0]->gameObject().SetPosition({-9, y, 0});
+    EXPECT_EQ(enemy(blue), red[2]) << "the nearest is asked again each time";
+}
+
 TEST(SurvivalBattle, PlacesFollowWhenThePlayerFalls) {
     struct Case {
         int opponentsFirst;  // opponents knocked out before the player
