@@ -30,8 +30,24 @@ TEST(ModelTrail, KeepsTheLastPointsOldestFirstHoweverLongItRuns) {
     }
     EXPECT_GT(steady, 1u);
     EXPECT_LT(steady, 20u);
+
+    // Made longer while running (its oldest point no longer where it began): it grows in order.
+    trail->time = 1.0f;
+    for (int frame = 201; frame <= 300; ++frame) {
+        model->SetPosition({static_cast<float>(frame), 0, 0});
+        t.world.Step();
+    }
+    const auto& points = trail->points();
+    EXPECT_GT(points.size(), 50u);
+    EXPECT_EQ(points.back().position.x, 300.0f);
+    for (size_t i = 1; i < points.size(); ++i) ASSERT_EQ(points[i].position.x, points[i - 1].position.x + 1) << i;
+
     trail->Clear();
     EXPECT_TRUE(trail->points().empty());
+    model->SetPosition({301, 0, 0});
+    t.world.Step();
+    ASSERT_EQ(trail->points().size(), 1u) << "after Clear it starts again from the next point";
+    EXPECT_EQ(trail->points().front().position.x, 301.0f);
 }
 
 }  // namespace
