@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TemplateKept.h"
 #include "engine/scene/World.h"
 #include "engine/util/ContentPack.h"
 #include "engine/util/Log.h"
@@ -128,7 +129,10 @@ void ApplyNode(World& world, const json& node, const Doc& doc, GameObject& g) {
                 continue;
             }
             Component* raw = g.AddComponent(std::move(c));
-            raw->Load(cj);
+            {
+                const TemplateLoading loading(cj, doc);
+                raw->Load(cj);
+            }
             if (cj.contains("enabled")) raw->SetEnabled(cj["enabled"].get<bool>());
         }
     }
