@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <map>
 #include <unordered_map>
 #include <utility>
 
@@ -21,8 +20,14 @@
 namespace eng {
 namespace {
 
-std::map<std::string, ComponentRegistry::Factory, std::less<>>& Factories() {
-    static std::map<std::string, ComponentRegistry::Factory, std::less<>> f;
+// Looked up once for every component a template makes: hashed, and found by a view of the name.
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+};
+
+std::unordered_map<std::string, ComponentRegistry::Factory, NameHash, std::equal_to<>>& Factories() {
+    static std::unordered_map<std::string, ComponentRegistry::Factory, NameHash, std::equal_to<>> f;
     return f;
 }
 
@@ -112,16 +117,65 @@ using nlohmann::json;
 std::shared_ptr<nlohmann::json> CachedTemplate(std::string_view path);
 void Build(World& world, const json& node, const Doc& doc, GameObject* parent, GameObject*& out);
 
-void ApplyNode(World& world, const json& node, const Doc& doc, GameObject& g) {
-    if (auto it = node.find("name"); it != node.end()) g.SetName(it->get<std::string>());
-    if (auto it = node.find("tag"); it != node.end()) g.SetTag(it->get<std::string>());
-    if (auto it = node.find("layer"); it != node.end())
-        g.SetLayer(it->is_number() ? it->get<int>() : Templates::LayerFromName(it->get<std::string>()));
-    if (auto it = node.find("position"); it != node.end()) g.SetLocalPosition(ReadVec3(*it, g.localPosition()));
-    if (auto it = node.find("scale"); it != node.end()) g.SetLocalScale(ReadVec3(*it, g.localScale()));
-    if (auto it = node.find("rotation"); it != node.end()) g.SetLocalRotation(it->get<float>());
-    if (auto it = node.find("components"); it != node.end()) {
-        for (const auto& cj : *it) {
+// The keys an object node may have, found in one pass over it (a node has only a few of them).
+struct NodeKeys {
+    const json* name = nullptr;
+    const json* tag = nullptr;
+    const json* layer = nullptr;
+    const json* position = nullptr;
+    const json* scale = nullptr;
+    const json* rotation = nullptr;
+    const json* components = nullptr;
+    const json* placed = nullptr;
+    const json* children = nullptr;
+    const json* active = nullptr;
+};
+
+NodeKeys FindKeys(const json& node) {
+    NodeKeys k;
+    if (!node.is_object()) return k;
+    for (auto it = node.begin(); it != node.end(); ++it) {
+        const std::string& key = it.key();
+        const json* value = &*it;
+        switch (key.size()) {
+            case 3:
+                if (key == "tag") k.tag = value;
+                break;
+            case 4:
+                if (key == "name") k.name = value;
+                break;
+            case 5:
+                if (key == "layer") k.layer = value;
+                else if (key == "scale") k.scale = value;
+                break;
+            case 6:
+                if (key == "placed") k.placed = value;
+                else if (key == "active") k.active = value;
+                break;
+            case 8:
+                if (key == "position") k.position = value;
+                else if (key == "rotation") k.rotation = value;
+                else if (key == "children") k.children = value;
+                break;
+            case 10:
+                if (key == "components") k.components = value;
+                break;
+            default:
+                break;
+        }
+    }
+    return k;
+}
+
+// Everything of the node but its name, which the object was made with.
+void ApplyNode(World& world, const NodeKeys& k, const Doc& doc, GameObject& g) {
+    if (k.tag) g.SetTag(k.tag->get<std::string>());
+    if (k.layer) g.SetLayer(k.layer->is_number() ? k.layer->get<int>() : Templates::LayerFromName(k.layer->get<std::string>()));
+    if (k.position) g.SetLocalPosition(ReadVec3(*k.position, g.localPosition()));
+    if (k.scale) g.SetLocalScale(ReadVec3(*k.scale, g.localScale()));
+    if (k.rotation) g.SetLocalRotation(k.rotation->get<float>());
+    if (k.components) {
+        for (const auto& cj : *k.components) {
             const std::string type = cj.value("type", "");
             auto c = ComponentRegistry::Create(type);
             if (!c) {
@@ -136,24 +190,25 @@ void ApplyNode(World& world, const json& node, const Doc& doc, GameObject& g) {
             if (cj.contains("enabled")) raw->SetEnabled(cj["enabled"].get<bool>());
         }
     }
-    if (auto it = node.find("placed"); it != node.end()) {
-        if (auto p = it->find("position"); p != it->end()) g.SetLocalPosition(ReadVec3(*p, g.localPosition()));
-        if (auto p = it->find("scale"); p != it->end()) g.SetLocalScale(ReadVec3(*p, g.localScale()));
-        if (auto p = it->find("rotation"); p != it->end()) g.SetLocalRotation(p->get<float>());
+    if (const json* placed = k.placed) {
+        if (auto p = placed->find("position"); p != placed->end()) g.SetLocalPosition(ReadVec3(*p, g.localPosition()));
+        if (auto p = placed->find("scale"); p != placed->end()) g.SetLocalScale(ReadVec3(*p, g.localScale()));
+        if (auto p = placed->find("rotation"); p != placed->end()) g.SetLocalRotation(p->get<float>());
     }
-    if (auto it = node.find("children"); it != node.end()) {
-        for (const auto& child : *it) {
+    if (k.children) {
+        for (const auto& child : *k.children) {
             GameObject* made = nullptr;
             Build(world, child, doc, &g, made);
         }
     }
-    if (auto it = node.find("active"); it != node.end()) g.SetActive(it->get<bool>());
+    if (k.active) g.SetActive(k.active->get<bool>());
 }
 
 // The node is expanded: no template references are left in it.
 void Build(World& world, const json& node, const Doc& doc, GameObject* parent, GameObject*& out) {
-    out = world.CreateObject(node.value("name", "GameObject"), parent);
-    ApplyNode(world, node, doc, *out);
+    const NodeKeys keys = FindKeys(node);
+    out = world.CreateObject(keys.name ? keys.name->get<std::string>() : std::string("GameObject"), parent);
+    ApplyNode(world, keys, doc, *out);
     // Every object remembers its node, so any of them can be cloned (pools copy screen objects).
     out->SetTemplateSource(Doc(doc, &node));
 }
