@@ -13,7 +13,8 @@ class SceneSingleton : public eng::Component {
 public:
     static T* instance() {
         eng::World& world = eng::World::Current();
-        if (auto* c = world.RegisteredSingleton(typeid(T))) return static_cast<T*>(c);
+        static size_t slot = 0;
+        if (auto* c = world.RegisteredSingleton(typeid(T), slot)) return static_cast<T*>(c);
         if (T* found = world.FindObjectOfType<T>()) {
             world.RegisterSingleton(typeid(T), found);
             found->Init();  // already registered: changes nothing

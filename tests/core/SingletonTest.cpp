@@ -8,6 +8,7 @@
 namespace fakes {
 
 class FakeSceneManager : public SceneSingleton<FakeSceneManager> {};
+class FakeOtherManager : public SceneSingleton<FakeOtherManager> {};
 class FakeImmortalManager : public Immortal<FakeImmortalManager> {
 public:
     void OnInit() override { ++inits; }
@@ -38,6 +39,30 @@ TEST(SingletonTest, DuplicateRemovesItsWholeObjectAtOnceAndKeepsTheFirst) {
     EXPECT_EQ(fakes::FakeSceneManager::instance(), first);
     t.Frames(1);
     EXPECT_EQ(fakes::FakeSceneManager::instance(), first);
+}
+
+// Each type remembers where in the world's list it was found last: a list that shifted, or
+// another world, must not mislead it.
+TEST(SingletonTest, FoundAgainAfterTheListChangesAndInAnotherWorld) {
+    TestWorld t;
+    auto* first = fakes::FakeSceneManager::instance();
+    auto* other = fakes::FakeOtherManager::instance();
+    EXPECT_EQ(fakes::FakeOtherManager::instance(), other);
+    t.world.DestroyImmediate(&first->gameObject());  // the other one's entry moves down
+    EXPECT_EQ(fakes::FakeOtherManager::instance(), other);
+    auto* again = fakes::FakeSceneManager::instance();  // made anew, listed after the other one
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(fakes::FakeSceneManager::instance(), again);
+    EXPECT_EQ(fakes::FakeOtherManager::instance(), other);
+    {
+        TestWorld inner;  // current while it lives, with its own managers
+        auto* innerOther = fakes::FakeOtherManager::instance();
+        ASSERT_NE(innerOther, nullptr);
+        EXPECT_NE(innerOther, other);
+        EXPECT_EQ(&innerOther->world(), &inner.world);
+        EXPECT_EQ(fakes::FakeOtherManager::instance(), innerOther);
+    }
+    EXPECT_EQ(fakes::FakeOtherManager::instance(), other);
 }
 
 TEST(SingletonTest, FindsAnObjectInTheScreenBeforeCreating) {

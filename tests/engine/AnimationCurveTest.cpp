@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <bit>
+#include <cstdint>
+#include <vector>
+
 #include "engine/anim/AnimationCurve.h"
 
 using eng::AnimationCurve;
@@ -63,4 +67,22 @@ TEST(AnimationCurveTest, ReadsKeysAndWrapFromContent) {
     EXPECT_EQ(c.keys().front().time, 0);  // sorted by time
     EXPECT_EQ(c.postWrapMode, WrapMode::PingPong);
     EXPECT_NEAR(c.Evaluate(1.5f), c.Evaluate(0.5f), 1e-5f);
+}
+
+TEST(AnimationCurveTest, AskingAgainGivesWhatANewCurveGives) {
+    // A curve remembers where it was last asked; times going back, wrapping, landing on keys and
+    // on two keys at one time must still give the very bits a curve asked for the first time gives.
+    const std::vector<eng::Keyframe> keys = {
+        {0, 0, 1, 1}, {0.5f, 2, 0, 0}, {1, -1, 3, 3}, {1, 4, 0, 0}, {2, 1, 0, 0}};
+    const float times[] = {0.1f, 0.2f, 0.6f, 0.55f, 0.05f, 1, 1.5f, 2, 2.3f, 0.7f, -0.4f, 3.9f, 0.5f, 0.99f, 0};
+    for (WrapMode mode : {WrapMode::ClampForever, WrapMode::Loop, WrapMode::PingPong}) {
+        AnimationCurve asked(keys);
+        asked.preWrapMode = asked.postWrapMode = mode;
+        for (float t : times) {
+            AnimationCurve fresh(keys);
+            fresh.preWrapMode = fresh.postWrapMode = mode;
+            EXPECT_EQ(std::bit_cast<uint32_t>(asked.Evaluate(t)), std::bit_cast<uint32_t>(fresh.Evaluate(t)))
+                << static_cast<int>(mode) << " at " << t;
+        }
+    }
 }

@@ -193,3 +193,33 @@ TEST(AnimationTest, APoseFollowsItsPathWhenTheTreeChanges) {
     EXPECT_FLOAT_EQ(x(h3), 5);
     EXPECT_FLOAT_EQ(x(h1), 0);
 }
+
+// The pose remembers what each track sets along with its object: a clip played after another
+// on the same path sets its own property, and the first one's again when it plays back.
+TEST(AnimationTest, ASwitchedClipPosesItsOwnProperties) {
+    TestWorld t;
+    auto j = nlohmann::json::parse(R"({
+        "clips": [{"name": "turn", "length": 1, "wrap": "Loop",
+                   "tracks": [{"path": "Arm", "property": "rotation", "curve": {"keys": [[0, 30, 0, 0]]}}]},
+                  {"name": "reach", "length": 1, "wrap": "Loop",
+                   "tracks": [{"path": "Arm", "property": "position.x", "curve": {"keys": [[0, 7, 0, 0]]}},
+                              {"path": "Arm", "property": "scale.y", "curve": {"keys": [[0, 2, 0, 0]]}}]}],
+        "clip": "turn"})");
+    auto* g = t.world.CreateObject("Fighter");
+    auto* arm = t.world.CreateObject("Arm", g);
+    g->SetActive(false);
+    auto* anim = g->AddComponent<eng::Animation>();
+    anim->Load(j);
+    g->SetActive(true);
+    t.Frames(2);
+    EXPECT_FLOAT_EQ(arm->localRotation(), 30);
+    arm->SetLocalRotation(0);
+    anim->Play("reach");
+    t.Frames(2);
+    EXPECT_FLOAT_EQ(arm->localRotation(), 0);
+    EXPECT_FLOAT_EQ(arm->localPosition().x, 7);
+    EXPECT_FLOAT_EQ(arm->localScale().y, 2);
+    anim->Play("turn");
+    t.Frames(2);
+    EXPECT_FLOAT_EQ(arm->localRotation(), 30);
+}

@@ -4,6 +4,7 @@
 // velocity, the team, and the combat interface through which weapons, projectiles, skills,
 // obstacles, the AI and the match talk to any fighter. Movement is never steered.
 #include <string>
+#include <string_view>
 
 #include "battle/fighter/PlayAttackInfo.h"
 #include "battle/fighter/PlayHitInfo.h"
@@ -52,7 +53,7 @@ public:
     eng::Rigidbody* objectRigidobody2d = nullptr;
     eng::WeakRef<eng::GameObject> PlayerModel;
     int Direction = 1;
-    std::string DirectionUPDown = "Down";
+    std::string_view DirectionUPDown = "Down";
     int currentAnimIndex = static_cast<int>(NinjaAnimType::stand);
     int playerID = 0;
     float contactPushForce = 100;  // content

@@ -49,8 +49,10 @@ void CameraController::StepShake() {
 
 void CameraController::Follow() {
     float targetX = 0;
-    if (PlayerBlue && PlayerRed) targetX = (PlayerBlue->position().x + PlayerRed->position().x) * 0.5f;
-    else if (PlayerBlue) targetX = PlayerBlue->position().x;
+    eng::GameObject* blue = PlayerBlue.get();
+    eng::GameObject* red = PlayerRed.get();
+    if (blue && red) targetX = (blue->position().x + red->position().x) * 0.5f;
+    else if (blue) targetX = blue->position().x;
     if (FollowRangeX >= 0) targetX = std::clamp(targetX, initPos.x - FollowRangeX, initPos.x + FollowRangeX);
     const float dt = world().time().deltaTime();
     if (dt <= 0) return;  // paused: nothing moves

@@ -101,13 +101,15 @@ void Animation::Pose(const std::shared_ptr<const AnimationClip>& clip, float tim
         // Asked before every track: posing one may switch on objects that change the tree.
         const uint64_t version = w.hierarchyVersion();
         if (posed_ != clip || posedVersion_ != version) {
-            posedTargets_.clear();
+            posedTracks_.clear();
             for (const AnimationTrack& t : clip->tracks)
-                posedTargets_.push_back(t.path.empty() ? &root : root.FindChild(t.path));
+                posedTracks_.push_back({t.path.empty() ? &root : root.FindChild(t.path),
+                                        TrackPropertyFromName(t.property)});
             posed_ = clip;
             posedVersion_ = version;
         }
-        if (GameObject* target = posedTargets_[i]) clip->tracks[i].ApplyTo(*target, time);
+        const PosedTrack& p = posedTracks_[i];
+        if (p.target) ApplyTrackValue(*p.target, p.property, clip->tracks[i].curve.Evaluate(time));
     }
 }
 
@@ -137,13 +139,14 @@ bool Animation::StillCurrent(unsigned generation) const {
 }
 
 bool Animation::FireEvents(const AnimationClip& clip, float from, float to, bool inclusiveFrom) {
+    if (clip.events.empty()) return true;
     const unsigned gen = generation_;
-    for (size_t i = 0; i < clip.events.size(); ++i) {
-        // Events past the clip's end belong to its last frame.
-        const float t = std::min(clip.events[i].time, clip.length);
-        if (t > to) continue;
+    // The caller holds the clip, so its events stay put while the handlers change the clip set.
+    for (const AnimationEvent& e : clip.events) {
+        // Events past the clip's end belong to its last frame; so clamped they stay sorted.
+        const float t = std::min(e.time, clip.length);
+        if (t > to) break;
         if (t < from || (t == from && !inclusiveFrom)) continue;
-        const AnimationEvent e = clip.events[i];  // the handler may change the clip set
         gameObject().SendMessage(e.function, e.arg);
         if (!StillCurrent(gen)) return false;
     }
@@ -160,7 +163,7 @@ void Animation::Advance(AnimationState& s, float dt) {
         return;
     }
     if (clip->repeats() && clip->length > 0) {
-        AdvanceRepeating(s, from, to, fresh);
+        AdvanceRepeating(s, clip, from, to, fresh);
         return;
     }
     const unsigned gen = generation_;
@@ -173,12 +176,13 @@ void Animation::Advance(AnimationState& s, float dt) {
     }
 }
 
-void Animation::AdvanceRepeating(AnimationState& s, float from, float to, bool fresh) {
-    const std::shared_ptr<const AnimationClip> clip = s.clip;
+void Animation::AdvanceRepeating(AnimationState& s, const std::shared_ptr<const AnimationClip>& clip, float from,
+                                 float to, bool fresh) {
     const float len = clip->length;
     const unsigned gen = generation_;
     s.time = to;
     Pose(clip, std::fmod(to, len));
+    if (clip->events.empty()) return;  // most clips only pose
     const int first = static_cast<int>(std::floor(from / len));
     const int last = std::min(static_cast<int>(std::floor(to / len)), first + kMaxCyclesPerStep);
     for (int k = first; k <= last; ++k) {

@@ -62,17 +62,24 @@ private:
     // Fires the events with from < time <= to (from <= time when inclusiveFrom). False when a
     // handler replayed, stopped or switched off the player, which ends this step.
     bool FireEvents(const AnimationClip& clip, float from, float to, bool inclusiveFrom);
-    void AdvanceRepeating(AnimationState& s, float from, float to, bool fresh);
+    // The caller holds the clip through the handlers.
+    void AdvanceRepeating(AnimationState& s, const std::shared_ptr<const AnimationClip>& clip, float from, float to,
+                          bool fresh);
     bool StillCurrent(unsigned generation) const;
     // Poses the objects of the clip's tracks at the time.
     // The caller holds the clip through the handlers the pose may set off.
     void Pose(const std::shared_ptr<const AnimationClip>& clip, float time);
 
-    // The objects the last posed clip's tracks lead to, by track: found by path, kept until the
-    // tree changes or another clip poses (held, so no other clip can take its address).
+    // The objects the last posed clip's tracks lead to and what each sets, by track: found by
+    // path, kept until the tree changes or another clip poses (held, so no other clip can take
+    // its address).
+    struct PosedTrack {
+        GameObject* target;
+        TrackProperty property;
+    };
     std::shared_ptr<const AnimationClip> posed_;
     uint64_t posedVersion_ = 0;
-    std::vector<GameObject*> posedTargets_;
+    std::vector<PosedTrack> posedTracks_;
     std::vector<std::unique_ptr<AnimationState>> states_;
     std::shared_ptr<const AnimationClip> defaultClip_;
     unsigned generation_ = 0;  // bumped by every Play and Stop

@@ -26,27 +26,48 @@ void AnimationTrack::Apply(GameObject& root, float time) const {
 }
 
 void AnimationTrack::ApplyTo(GameObject& target, float time) const {
-    GameObject* g = &target;
-    const float v = curve.Evaluate(time);
-    Vec3 p = g->localPosition(), s = g->localScale();
-    // Told apart by length first: a pose sets many values a frame.
-    const std::string_view pr = property;
-    switch (pr.size()) {
-        case 10:
-            if (pr == "position.x") g->SetLocalPosition({v, p.y, p.z});
-            else if (pr == "position.y") g->SetLocalPosition({p.x, v, p.z});
+    ApplyTrackValue(target, TrackPropertyFromName(property), curve.Evaluate(time));
+}
+
+TrackProperty TrackPropertyFromName(std::string_view name) {
+    if (name == "position.x") return TrackProperty::PositionX;
+    if (name == "position.y") return TrackProperty::PositionY;
+    if (name == "scale.x") return TrackProperty::ScaleX;
+    if (name == "scale.y") return TrackProperty::ScaleY;
+    if (name == "rotation") return TrackProperty::Rotation;
+    if (name == "active") return TrackProperty::Active;
+    return TrackProperty::None;
+}
+
+void ApplyTrackValue(GameObject& g, TrackProperty property, float v) {
+    switch (property) {
+        case TrackProperty::PositionX: {
+            const Vec3 p = g.localPosition();
+            g.SetLocalPosition({v, p.y, p.z});
             break;
-        case 7:
-            if (pr == "scale.x") g->SetLocalScale({v, s.y, s.z});
-            else if (pr == "scale.y") g->SetLocalScale({s.x, v, s.z});
+        }
+        case TrackProperty::PositionY: {
+            const Vec3 p = g.localPosition();
+            g.SetLocalPosition({p.x, v, p.z});
             break;
-        case 8:
-            if (pr == "rotation") g->SetLocalRotation(v);
+        }
+        case TrackProperty::ScaleX: {
+            const Vec3 s = g.localScale();
+            g.SetLocalScale({v, s.y, s.z});
             break;
-        case 6:
-            if (pr == "active") g->SetActive(v >= 0.5f);
+        }
+        case TrackProperty::ScaleY: {
+            const Vec3 s = g.localScale();
+            g.SetLocalScale({s.x, v, s.z});
             break;
-        default:
+        }
+        case TrackProperty::Rotation:
+            g.SetLocalRotation(v);
+            break;
+        case TrackProperty::Active:
+            g.SetActive(v >= 0.5f);
+            break;
+        case TrackProperty::None:
             break;
     }
 }

@@ -3,8 +3,10 @@
 // call named handlers on its object, and optional property tracks on the object or a child.
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/anim/AnimationCurve.h"
@@ -19,6 +21,12 @@ struct AnimationEvent {
     std::string function;  // the handler's name, reached through SendMessage
     MessageArg arg;
 };
+
+// What a track sets on its object, told from the property name once so a pose need not
+// compare names every frame.
+enum class TrackProperty : uint8_t { None, PositionX, PositionY, ScaleX, ScaleY, Rotation, Active };
+TrackProperty TrackPropertyFromName(std::string_view name);
+void ApplyTrackValue(GameObject& target, TrackProperty property, float value);
 
 // One animated value: "position.x", "position.y", "scale.x", "scale.y", "rotation" or "active"
 // of the object at `path` ("" is the clip player's own object).

@@ -41,12 +41,6 @@ void AnimationCurve::Sort() {
     std::stable_sort(keys_.begin(), keys_.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
-float AnimationCurve::Evaluate(float time) const {
-    if (keys_.empty()) return 0;
-    if (keys_.size() == 1) return keys_.front().value;
-    return Interpolate(WrapTime(time));
-}
-
 float AnimationCurve::WrapTime(float time) const {
     const float first = keys_.front().time, last = keys_.back().time, span = last - first;
     const bool before = time < first, after = time > last;
@@ -65,11 +59,17 @@ float AnimationCurve::WrapTime(float time) const {
 }
 
 float AnimationCurve::Interpolate(float time) const {
-    auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                                 [](float t, const Keyframe& k) { return t < k.time; });
-    if (next == keys_.begin()) return keys_.front().value;
-    if (next == keys_.end()) return keys_.back().value;
-    return Hermite(*(next - 1), *next, time);
+    size_t next = nextKey_;
+    // The first key later than the time, as a search from the start would find it.
+    if (next >= keys_.size() || !(keys_[next - 1].time <= time && time < keys_[next].time)) {
+        next = std::upper_bound(keys_.begin(), keys_.end(), time,
+                                [](float t, const Keyframe& k) { return t < k.time; }) -
+               keys_.begin();
+        if (next == 0) return keys_.front().value;
+        if (next == keys_.size()) return keys_.back().value;
+        nextKey_ = next;
+    }
+    return Hermite(keys_[next - 1], keys_[next], time);
 }
 
 WrapMode WrapModeFromName(const char* name) {

@@ -22,7 +22,11 @@ public:
     explicit AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) { Sort(); }
     static AnimationCurve Linear(float t0, float v0, float t1, float v1);
 
-    float Evaluate(float time) const;
+    // Held values (a single key) are most of a pose's tracks: answered without a call.
+    float Evaluate(float time) const {
+        if (keys_.size() > 1) return Interpolate(WrapTime(time));
+        return keys_.empty() ? 0.0f : keys_.front().value;
+    }
 
     const std::vector<Keyframe>& keys() const { return keys_; }
     int length() const { return static_cast<int>(keys_.size()); }
@@ -40,6 +44,9 @@ private:
     float Interpolate(float time) const;
 
     std::vector<Keyframe> keys_;
+    // The key after the time last asked: a playing clip asks between the same two keys for many
+    // frames, so that pair is tried before searching.
+    mutable size_t nextKey_ = 1;
 };
 
 // Reads a wrap mode name ("Once", "Loop", "PingPong", "ClampForever", "Clamp", "Default").

@@ -115,6 +115,12 @@ public:
 
     // Registered singletons by type, and whether new ones may still be made.
     Component* RegisteredSingleton(const std::type_info& type) const;
+    // The same, looking first at `slot`, where the caller found this type last (any value will
+    // do); updated to where it is now. The managers asked for every frame keep one each.
+    Component* RegisteredSingleton(const std::type_info& type, size_t& slot) const {
+        if (slot >= singletons_.size() || singletons_[slot].type != &type) slot = SingletonAt(type);
+        return slot < singletons_.size() ? singletons_[slot].component.get() : nullptr;
+    }
     void RegisterSingleton(const std::type_info& type, Component* c);
     void UnregisterSingleton(const std::type_info& type, const Component* c);
     bool canCreateSingletons() const { return !quitting_; }

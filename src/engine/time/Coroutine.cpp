@@ -52,8 +52,13 @@ CoroutineRunner::~CoroutineRunner() = default;
 
 CoroutineRunner* CoroutineRunner::Current() { return g_current; }
 
-void CoroutineRunner::Wait(WaitCondition condition, std::coroutine_handle<> h) {
-    condition_ = std::move(condition);
+void CoroutineRunner::Wait(WaitCondition&& condition, std::coroutine_handle<> h) {
+    // Called while running, so Resume has emptied the predicate; most waits bring none.
+    condition_.kind = condition.kind;
+    condition_.seconds = condition.seconds;
+    condition_.elapsed = condition.elapsed;
+    condition_.setFrame = condition.setFrame;
+    if (condition.predicate) condition_.predicate = std::move(condition.predicate);
     leaf_ = h;
     if (scheduler_ && condition_.kind == WaitCondition::Kind::EndOfFrame) scheduler_->endOfFrameDue_ = true;
 }
@@ -63,7 +68,9 @@ void CoroutineRunner::Resume() {
     CoroutineRunner* previous = g_current;
     g_current = this;
     running_ = true;
-    condition_ = WaitCondition{};
+    // Only the kind tells whether it waits again; the other fields are set by the next wait.
+    condition_.kind = WaitCondition::Kind::None;
+    if (condition_.predicate) condition_.predicate = nullptr;
     auto leaf = std::exchange(leaf_, {});
     leaf.resume();
     running_ = false;

@@ -121,7 +121,7 @@ public:
     void Resume();
     WaitCondition& Condition() { return condition_; }
     // Suspends on the condition, to resume at h.
-    void Wait(WaitCondition condition, std::coroutine_handle<> h);
+    void Wait(WaitCondition&& condition, std::coroutine_handle<> h);
 
     static CoroutineRunner* Current();
 
