@@ -477,8 +477,12 @@ bool ComponentRegistry::Has(std::string_view typeName) { return Factories().find
 
 std::string ContentPath(std::string_view relative) {
     const char* env = std::getenv("TOBREL_CONTENT_DIR");
-    std::string base = env && *env ? env : TOBREL_CONTENT_DIR;
-    return base + "/" + std::string(relative);
+    const std::string_view base = env && *env ? std::string_view(env) : std::string_view(TOBREL_CONTENT_DIR);
+    // Asked for every template, sound and table a match reads: made in one allocation.
+    std::string path;
+    path.reserve(base.size() + 1 + relative.size());
+    path.append(base).append(1, '/').append(relative);
+    return path;
 }
 
 nlohmann::json LoadContentJson(std::string_view relative, bool* ok) {
