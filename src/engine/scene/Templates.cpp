@@ -55,8 +55,7 @@ std::vector<std::shared_ptr<nlohmann::json>>& Retired() {
 
 // content/<relative> parsed once per process while the file keeps its size and time; null,
 // without a log line, when it is missing or not JSON (LoadContentJson logs bad JSON).
-std::shared_ptr<nlohmann::json> ParsedTemplateFile(const std::string& relative) {
-    const std::string full = ContentPath(relative);
+std::shared_ptr<nlohmann::json> ParsedFileAt(const std::string& full, std::string_view relative) {
     struct stat st {};
     if (::stat(full.c_str(), &st) != 0) return nullptr;
     ParsedFile& entry = Cache()[full];
@@ -69,6 +68,10 @@ std::shared_ptr<nlohmann::json> ParsedTemplateFile(const std::string& relative) 
     if (entry.doc) Retired().push_back(std::move(entry.doc));
     entry = {st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, std::make_shared<nlohmann::json>(std::move(j))};
     return entry.doc;
+}
+
+std::shared_ptr<nlohmann::json> ParsedTemplateFile(const std::string& relative) {
+    return ParsedFileAt(ContentPath(relative), relative);
 }
 
 
@@ -114,7 +117,7 @@ Vec3 ReadVec3(const nlohmann::json& j, Vec3 fallback) {
 using Doc = std::shared_ptr<const nlohmann::json>;
 using nlohmann::json;
 
-std::shared_ptr<nlohmann::json> CachedTemplate(std::string_view path);
+std::shared_ptr<nlohmann::json> CachedTemplate(std::string_view path, std::string* full = nullptr);
 void Build(World& world, const json& node, const Doc& doc, GameObject* parent, GameObject*& out);
 
 // The keys an object node may have, found in one pass over it (a node has only a few of them).
@@ -407,20 +410,28 @@ private:
 // parse cache hands out the same document): instantiating it again copies nothing, and a template
 // edited in place, or one of its includes, is expanded again.
 Doc ExpandedTemplate(std::string_view path) {
+    // A file the expansion read: the template's own first, then its includes. They lie in the
+    // content folder of the entry's own path, so their paths hold as long as the entry does.
+    struct Source {
+        std::string full;
+        std::string relative;
+        std::shared_ptr<json> doc;
+    };
     struct Expanded {
-        Expander::Used from;
+        std::vector<Source> from;
         Doc doc;
     };
     static auto& expanded = *new std::unordered_map<std::string, Expanded>;  // kept to the end, as Cache()
-    std::string key(path);
-    auto base = CachedTemplate(key);
+    const std::string key(path);
+    std::string full;
+    auto base = CachedTemplate(key, &full);
     if (!base) return nullptr;
-    Expanded& entry = expanded[ContentPath("templates/" + key + ".json")];
-    const bool current = entry.doc && !entry.from.empty() && entry.from.front().second == base &&
+    Expanded& entry = expanded[full];
+    const bool current = entry.doc && !entry.from.empty() && entry.from.front().doc == base &&
                          std::all_of(entry.from.begin() + 1, entry.from.end(),
-                                     [](const auto& u) { return ParsedTemplateFile("templates/" + u.first + ".json") == u.second; });
+                                     [](const Source& u) { return ParsedFileAt(u.full, u.relative) == u.doc; });
     if (current) return entry.doc;
-    entry.from = {{key, base}};
+    entry.from = {{full, "templates/" + key + ".json", base}};
     if (ExpandsToItself(*base, 0)) {
         // Most templates include none: the parsed file is the tree the objects keep.
         entry.doc = base;
@@ -430,7 +441,10 @@ Doc ExpandedTemplate(std::string_view path) {
     Expander expander(fmt::format("template \"{}\"", key));
     auto out = std::make_shared<json>();
     if (!expander.Expand(*base, *out, 0)) return nullptr;
-    entry.from.insert(entry.from.end(), expander.used().begin(), expander.used().end());
+    for (const auto& [name, doc] : expander.used()) {
+        std::string relative = "templates/" + name + ".json";
+        entry.from.push_back({ContentPath(relative), std::move(relative), doc});
+    }
     entry.doc = out;
     return out;
 }
@@ -507,13 +521,17 @@ std::shared_ptr<const nlohmann::json> CachedContentJson(std::string_view relativ
 
 namespace {
 
-std::shared_ptr<nlohmann::json> CachedTemplate(std::string_view path) {
+std::shared_ptr<nlohmann::json> CachedTemplate(std::string_view path, std::string* full) {
     std::string key(path);
     if (!Templates::IsPlainName(key)) {
         Log::Error(fmt::format("template name \"{}\" is not a plain name inside templates/; refused", key));
         return nullptr;
     }
-    if (auto cached = ParsedTemplateFile("templates/" + key + ".json")) return cached;
+    const std::string relative = "templates/" + key + ".json";
+    std::string at = ContentPath(relative);
+    auto cached = ParsedFileAt(at, relative);
+    if (full) *full = std::move(at);
+    if (cached) return cached;
     Log::Error(fmt::format("template \"{}\" not found", key));
     return nullptr;
 }
