@@ -76,6 +76,25 @@ TEST_F(SceneLifecycleTest, WeakHandlesReadEmptyAfterDestroy) {
     EXPECT_EQ(t.world.Find("A"), nullptr);
 }
 
+TEST_F(SceneLifecycleTest, HandlesTakenDuringOrAfterDestroyReadEmpty) {
+    // One handle taken while the component is destroyed (its object already is), one taken after,
+    // while the memory still waits for the end of the frame.
+    struct TakesHandle : eng::Component {
+        eng::WeakRef<eng::Component>* out = nullptr;
+        void OnDestroy() override { *out = this; }
+    };
+    TestWorld t;
+    auto* go = t.world.CreateObject("A");
+    auto* r = go->AddComponent<Recorder>();
+    eng::WeakRef<eng::Component> duringDestroy;
+    go->AddComponent<TakesHandle>()->out = &duringDestroy;
+    t.world.DestroyImmediate(go);
+    EXPECT_FALSE(duringDestroy);
+    EXPECT_FALSE(eng::WeakRef<eng::GameObject>(go));
+    EXPECT_FALSE(eng::WeakRef<Recorder>(r));
+    t.Frames(1);
+}
+
 TEST_F(SceneLifecycleTest, TransformsComposeThroughParents) {
     TestWorld t;
     auto* p = t.world.CreateObject("P");

@@ -4,11 +4,18 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TemplateKept.h"
 #include "engine/util/JsonMember.h"
 #include "engine/util/Log.h"
 
 void NinjaAnimation::Load(const nlohmann::json& values) {
-    for (const auto& c : eng::JsonListMember(values, "animation")) animation.push_back(eng::AnimationClip::FromJson(c));
+    using Clips = std::vector<std::shared_ptr<const eng::AnimationClip>>;
+    const auto clips = eng::TemplateKept<Clips>(values, [&values] {
+        Clips made;
+        for (const auto& c : eng::JsonListMember(values, "animation")) made.push_back(eng::AnimationClip::FromJson(c));
+        return made;
+    });
+    animation.insert(animation.end(), clips->begin(), clips->end());
 }
 
 eng::Animation* NinjaAnimation::player() const { return gameObject().GetComponent<eng::Animation>(); }

@@ -222,6 +222,27 @@ CSVReader::File CSVReader::ReadBytes(std::string_view name) {
     return file;
 }
 
+bool CSVReader::StillHolds(std::string_view name, const File& file) {
+    if (!file.found || !file.read) return false;
+    const std::string path = eng::ContentPath(std::string(name) + ".csv");
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 &&
+                static_cast<size_t>(st.st_size) == file.bytes.size();
+    // Read in pieces and compared as they come, as ReadBytes reads: up to the size it found.
+    char piece[1 << 15];
+    size_t got = 0;
+    while (same && got < file.bytes.size()) {
+        const ssize_t r = ::read(fd, piece, std::min(sizeof piece, file.bytes.size() - got));
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0 || std::memcmp(piece, file.bytes.data() + got, static_cast<size_t>(r)) != 0) same = false;
+        else got += static_cast<size_t>(r);
+    }
+    ::close(fd);
+    return same;
+}
+
 std::optional<CSVReader::Rows> CSVReader::ParseFile(const File& file, std::string_view name) {
     std::string converted;
     const auto text = FileText(file, name, converted);

@@ -39,6 +39,9 @@ public:
         bool operator==(const File&) const = default;
     };
     static File ReadBytes(std::string_view name);
+    // Whether ReadBytes would now give exactly this file read whole, found out without keeping
+    // what is read; false (so the caller reads it) for a file that was missing or cut short.
+    static bool StillHolds(std::string_view name, const File& file);
     static std::optional<Rows> ParseFile(const File& file, std::string_view name);
     // The CSV rules over a whole text.
     static Rows ParseData(std::string_view text);

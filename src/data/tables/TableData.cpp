@@ -116,6 +116,13 @@ Sources ReadSources() {
     return s;
 }
 
+// Whether every source under the folder still holds the bytes read into s.
+bool HoldsStill(const Sources& s) {
+    for (size_t i = 0; i < kSources.size(); ++i)
+        if (!CSVReader::StillHolds(kSources[i], *s.files[i])) return false;
+    return true;
+}
+
 TableData Parse(const Sources& s) {
     TableData d;
     TableLoadResult& r = d.loadResult;
@@ -156,6 +163,16 @@ std::shared_ptr<const TableData> TableData::LoadShared() {
     static std::mutex mutex;
     static Sources cachedSources;
     static std::shared_ptr<const TableData> cached;
+    Sources last;
+    std::shared_ptr<const TableData> lastLoad;
+    {
+        std::lock_guard lock(mutex);
+        last = cachedSources;
+        lastLoad = cached;
+    }
+    // Mostly the files are those of the last load: they are compared as read, unkept, and
+    // outside the lock, which guards only the pair kept.
+    if (lastLoad && last.root == eng::ContentPath("") && HoldsStill(last)) return lastLoad;
     Sources sources = ReadSources();
     {
         std::lock_guard lock(mutex);

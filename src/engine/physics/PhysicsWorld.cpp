@@ -88,9 +88,10 @@ PhysicsWorld& PhysicsWorld::Of(World& world) {
 }
 
 void PhysicsWorld::LoadSettings() {
-    bool ok = false;
-    const nlohmann::json j = LoadContentJson("physics.json", &ok);
-    if (!ok || !j.is_object()) return;
+    // Every world reads them: parsed once while the file is unchanged.
+    const auto settings = CachedContentJson("physics.json");
+    if (!settings || !settings->is_object()) return;
+    const nlohmann::json& j = *settings;
     impl_->layers.Load(j);
     if (auto it = j.find("gravity"); it != j.end() && it->is_array() && it->size() == 2 &&
                                      (*it)[0].is_number() && (*it)[1].is_number())

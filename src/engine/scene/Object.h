@@ -15,12 +15,22 @@ public:
 
 protected:
     // Makes every weak handle to this object read empty, before its memory goes.
-    void ExpireHandles() { life_.reset(); }
+    void ExpireHandles() {
+        life_.reset();
+        expired_ = true;
+    }
 
 private:
     template <class T> friend class WeakRef;
+    // The token is made for the first handle taken: most objects never get one. Once expired,
+    // none is made again, so a handle taken then reads empty.
+    const std::shared_ptr<int>& Life() const {
+        if (!life_ && !expired_) life_ = std::make_shared<int>(0);
+        return life_;
+    }
     int id_;
-    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+    bool expired_ = false;
+    mutable std::shared_ptr<int> life_;
 };
 
 // A handle that reads as empty once its object is destroyed.
@@ -29,7 +39,7 @@ class WeakRef {
 public:
     WeakRef() = default;
     WeakRef(T* p) : ptr_(p) {  // NOLINT: implicit on purpose, like a pointer
-        if (p) life_ = static_cast<const Object*>(p)->life_;
+        if (p) life_ = static_cast<const Object*>(p)->Life();
     }
     T* get() const { return life_.expired() ? nullptr : ptr_; }
     T* operator->() const { return get(); }

@@ -8,11 +8,11 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <map>
 #include <unordered_map>
 #include <utility>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TemplateKept.h"
 #include "engine/scene/World.h"
 #include "engine/util/ContentPack.h"
 #include "engine/util/Log.h"
@@ -20,8 +20,14 @@
 namespace eng {
 namespace {
 
-std::map<std::string, ComponentRegistry::Factory, std::less<>>& Factories() {
-    static std::map<std::string, ComponentRegistry::Factory, std::less<>> f;
+// Looked up once for every component a template makes: hashed, and found by a view of the name.
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+};
+
+std::unordered_map<std::string, ComponentRegistry::Factory, NameHash, std::equal_to<>>& Factories() {
+    static std::unordered_map<std::string, ComponentRegistry::Factory, NameHash, std::equal_to<>> f;
     return f;
 }
 
@@ -49,8 +55,7 @@ std::vector<std::shared_ptr<nlohmann::json>>& Retired() {
 
 // content/<relative> parsed once per process while the file keeps its size and time; null,
 // without a log line, when it is missing or not JSON (LoadContentJson logs bad JSON).
-std::shared_ptr<nlohmann::json> ParsedTemplateFile(const std::string& relative) {
-    const std::string full = ContentPath(relative);
+std::shared_ptr<nlohmann::json> ParsedFileAt(const std::string& full, std::string_view relative) {
     struct stat st {};
     if (::stat(full.c_str(), &st) != 0) return nullptr;
     ParsedFile& entry = Cache()[full];
@@ -63,6 +68,10 @@ std::shared_ptr<nlohmann::json> ParsedTemplateFile(const std::string& relative) 
     if (entry.doc) Retired().push_back(std::move(entry.doc));
     entry = {st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, std::make_shared<nlohmann::json>(std::move(j))};
     return entry.doc;
+}
+
+std::shared_ptr<nlohmann::json> ParsedTemplateFile(const std::string& relative) {
+    return ParsedFileAt(ContentPath(relative), relative);
 }
 
 
@@ -108,19 +117,68 @@ Vec3 ReadVec3(const nlohmann::json& j, Vec3 fallback) {
 using Doc = std::shared_ptr<const nlohmann::json>;
 using nlohmann::json;
 
-std::shared_ptr<nlohmann::json> CachedTemplate(std::string_view path);
+std::shared_ptr<nlohmann::json> CachedTemplate(std::string_view path, std::string* full = nullptr);
 void Build(World& world, const json& node, const Doc& doc, GameObject* parent, GameObject*& out);
 
-void ApplyNode(World& world, const json& node, const Doc& doc, GameObject& g) {
-    if (auto it = node.find("name"); it != node.end()) g.SetName(it->get<std::string>());
-    if (auto it = node.find("tag"); it != node.end()) g.SetTag(it->get<std::string>());
-    if (auto it = node.find("layer"); it != node.end())
-        g.SetLayer(it->is_number() ? it->get<int>() : Templates::LayerFromName(it->get<std::string>()));
-    if (auto it = node.find("position"); it != node.end()) g.SetLocalPosition(ReadVec3(*it, g.localPosition()));
-    if (auto it = node.find("scale"); it != node.end()) g.SetLocalScale(ReadVec3(*it, g.localScale()));
-    if (auto it = node.find("rotation"); it != node.end()) g.SetLocalRotation(it->get<float>());
-    if (auto it = node.find("components"); it != node.end()) {
-        for (const auto& cj : *it) {
+// The keys an object node may have, found in one pass over it (a node has only a few of them).
+struct NodeKeys {
+    const json* name = nullptr;
+    const json* tag = nullptr;
+    const json* layer = nullptr;
+    const json* position = nullptr;
+    const json* scale = nullptr;
+    const json* rotation = nullptr;
+    const json* components = nullptr;
+    const json* placed = nullptr;
+    const json* children = nullptr;
+    const json* active = nullptr;
+};
+
+NodeKeys FindKeys(const json& node) {
+    NodeKeys k;
+    if (!node.is_object()) return k;
+    for (auto it = node.begin(); it != node.end(); ++it) {
+        const std::string& key = it.key();
+        const json* value = &*it;
+        switch (key.size()) {
+            case 3:
+                if (key == "tag") k.tag = value;
+                break;
+            case 4:
+                if (key == "name") k.name = value;
+                break;
+            case 5:
+                if (key == "layer") k.layer = value;
+                else if (key == "scale") k.scale = value;
+                break;
+            case 6:
+                if (key == "placed") k.placed = value;
+                else if (key == "active") k.active = value;
+                break;
+            case 8:
+                if (key == "position") k.position = value;
+                else if (key == "rotation") k.rotation = value;
+                else if (key == "children") k.children = value;
+                break;
+            case 10:
+                if (key == "components") k.components = value;
+                break;
+            default:
+                break;
+        }
+    }
+    return k;
+}
+
+// Everything of the node but its name, which the object was made with.
+void ApplyNode(World& world, const NodeKeys& k, const Doc& doc, GameObject& g) {
+    if (k.tag) g.SetTag(k.tag->get<std::string>());
+    if (k.layer) g.SetLayer(k.layer->is_number() ? k.layer->get<int>() : Templates::LayerFromName(k.layer->get<std::string>()));
+    if (k.position) g.SetLocalPosition(ReadVec3(*k.position, g.localPosition()));
+    if (k.scale) g.SetLocalScale(ReadVec3(*k.scale, g.localScale()));
+    if (k.rotation) g.SetLocalRotation(k.rotation->get<float>());
+    if (k.components) {
+        for (const auto& cj : *k.components) {
             const std::string type = cj.value("type", "");
             auto c = ComponentRegistry::Create(type);
             if (!c) {
@@ -128,28 +186,32 @@ void ApplyNode(World& world, const json& node, const Doc& doc, GameObject& g) {
                 continue;
             }
             Component* raw = g.AddComponent(std::move(c));
-            raw->Load(cj);
+            {
+                const TemplateLoading loading(cj, doc);
+                raw->Load(cj);
+            }
             if (cj.contains("enabled")) raw->SetEnabled(cj["enabled"].get<bool>());
         }
     }
-    if (auto it = node.find("placed"); it != node.end()) {
-        if (auto p = it->find("position"); p != it->end()) g.SetLocalPosition(ReadVec3(*p, g.localPosition()));
-        if (auto p = it->find("scale"); p != it->end()) g.SetLocalScale(ReadVec3(*p, g.localScale()));
-        if (auto p = it->find("rotation"); p != it->end()) g.SetLocalRotation(p->get<float>());
+    if (const json* placed = k.placed) {
+        if (auto p = placed->find("position"); p != placed->end()) g.SetLocalPosition(ReadVec3(*p, g.localPosition()));
+        if (auto p = placed->find("scale"); p != placed->end()) g.SetLocalScale(ReadVec3(*p, g.localScale()));
+        if (auto p = placed->find("rotation"); p != placed->end()) g.SetLocalRotation(p->get<float>());
     }
-    if (auto it = node.find("children"); it != node.end()) {
-        for (const auto& child : *it) {
+    if (k.children) {
+        for (const auto& child : *k.children) {
             GameObject* made = nullptr;
             Build(world, child, doc, &g, made);
         }
     }
-    if (auto it = node.find("active"); it != node.end()) g.SetActive(it->get<bool>());
+    if (k.active) g.SetActive(k.active->get<bool>());
 }
 
 // The node is expanded: no template references are left in it.
 void Build(World& world, const json& node, const Doc& doc, GameObject* parent, GameObject*& out) {
-    out = world.CreateObject(node.value("name", "GameObject"), parent);
-    ApplyNode(world, node, doc, *out);
+    const NodeKeys keys = FindKeys(node);
+    out = world.CreateObject(keys.name ? keys.name->get<std::string>() : std::string("GameObject"), parent);
+    ApplyNode(world, keys, doc, *out);
     // Every object remembers its node, so any of them can be cloned (pools copy screen objects).
     out->SetTemplateSource(Doc(doc, &node));
 }
@@ -348,20 +410,28 @@ private:
 // parse cache hands out the same document): instantiating it again copies nothing, and a template
 // edited in place, or one of its includes, is expanded again.
 Doc ExpandedTemplate(std::string_view path) {
+    // A file the expansion read: the template's own first, then its includes. They lie in the
+    // content folder of the entry's own path, so their paths hold as long as the entry does.
+    struct Source {
+        std::string full;
+        std::string relative;
+        std::shared_ptr<json> doc;
+    };
     struct Expanded {
-        Expander::Used from;
+        std::vector<Source> from;
         Doc doc;
     };
     static auto& expanded = *new std::unordered_map<std::string, Expanded>;  // kept to the end, as Cache()
-    std::string key(path);
-    auto base = CachedTemplate(key);
+    const std::string key(path);
+    std::string full;
+    auto base = CachedTemplate(key, &full);
     if (!base) return nullptr;
-    Expanded& entry = expanded[ContentPath("templates/" + key + ".json")];
-    const bool current = entry.doc && !entry.from.empty() && entry.from.front().second == base &&
+    Expanded& entry = expanded[full];
+    const bool current = entry.doc && !entry.from.empty() && entry.from.front().doc == base &&
                          std::all_of(entry.from.begin() + 1, entry.from.end(),
-                                     [](const auto& u) { return ParsedTemplateFile("templates/" + u.first + ".json") == u.second; });
+                                     [](const Source& u) { return ParsedFileAt(u.full, u.relative) == u.doc; });
     if (current) return entry.doc;
-    entry.from = {{key, base}};
+    entry.from = {{full, "templates/" + key + ".json", base}};
     if (ExpandsToItself(*base, 0)) {
         // Most templates include none: the parsed file is the tree the objects keep.
         entry.doc = base;
@@ -371,7 +441,10 @@ Doc ExpandedTemplate(std::string_view path) {
     Expander expander(fmt::format("template \"{}\"", key));
     auto out = std::make_shared<json>();
     if (!expander.Expand(*base, *out, 0)) return nullptr;
-    entry.from.insert(entry.from.end(), expander.used().begin(), expander.used().end());
+    for (const auto& [name, doc] : expander.used()) {
+        std::string relative = "templates/" + name + ".json";
+        entry.from.push_back({ContentPath(relative), std::move(relative), doc});
+    }
     entry.doc = out;
     return out;
 }
@@ -418,8 +491,12 @@ bool ComponentRegistry::Has(std::string_view typeName) { return Factories().find
 
 std::string ContentPath(std::string_view relative) {
     const char* env = std::getenv("TOBREL_CONTENT_DIR");
-    std::string base = env && *env ? env : TOBREL_CONTENT_DIR;
-    return base + "/" + std::string(relative);
+    const std::string_view base = env && *env ? std::string_view(env) : std::string_view(TOBREL_CONTENT_DIR);
+    // Asked for every template, sound and table a match reads: made in one allocation.
+    std::string path;
+    path.reserve(base.size() + 1 + relative.size());
+    path.append(base).append(1, '/').append(relative);
+    return path;
 }
 
 nlohmann::json LoadContentJson(std::string_view relative, bool* ok) {
@@ -444,13 +521,17 @@ std::shared_ptr<const nlohmann::json> CachedContentJson(std::string_view relativ
 
 namespace {
 
-std::shared_ptr<nlohmann::json> CachedTemplate(std::string_view path) {
+std::shared_ptr<nlohmann::json> CachedTemplate(std::string_view path, std::string* full) {
     std::string key(path);
     if (!Templates::IsPlainName(key)) {
         Log::Error(fmt::format("template name \"{}\" is not a plain name inside templates/; refused", key));
         return nullptr;
     }
-    if (auto cached = ParsedTemplateFile("templates/" + key + ".json")) return cached;
+    const std::string relative = "templates/" + key + ".json";
+    std::string at = ContentPath(relative);
+    auto cached = ParsedFileAt(at, relative);
+    if (full) *full = std::move(at);
+    if (cached) return cached;
     Log::Error(fmt::format("template \"{}\" not found", key));
     return nullptr;
 }

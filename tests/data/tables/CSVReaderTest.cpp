@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "data/tables/CSVReader.h"
 #include "engine/util/Log.h"
+#include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -196,4 +201,60 @@ TEST(CSVReaderTest, MissingFileCallsBackOnceWithNoRows) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(got, nullptr);
     EXPECT_TRUE(log.Contains("no file Table/Table_DoesNotExist"));
+}
+
+// Points the content folder at a folder of the test's own until the end of the scope, so that
+// a failed assertion leaves the other tests their folder.
+namespace {
+class ContentFolder {
+public:
+    ContentFolder() {
+        const char* old = std::getenv("TOBREL_CONTENT_DIR");
+        had_ = old != nullptr;
+        if (old) old_ = old;
+        setenv("TOBREL_CONTENT_DIR", folder_.path().c_str(), 1);
+    }
+    ~ContentFolder() {
+        if (had_) setenv("TOBREL_CONTENT_DIR", old_.c_str(), 1);
+        else unsetenv("TOBREL_CONTENT_DIR");
+    }
+    const std::filesystem::path& path() const { return folder_.path(); }
+
+private:
+    TempFolder folder_;
+    bool had_ = false;
+    std::string old_;
+};
+}  // namespace
+
+TEST(CSVReaderTest, StillHoldsOnlyWhatAReadNowWouldGiveEveryByteOf) {
+    ContentFolder folder;
+    const auto path = folder.path() / "Big.csv";
+    // Longer than one piece of the comparison, so a change far in is found too.
+    std::string bytes(100000, 'a');
+    for (size_t i = 0; i < bytes.size(); i += 80) bytes[i] = '\n';
+    const auto write = [&](const std::string& text) { std::ofstream(path, std::ios::binary) << text; };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool holds;
+    };
+    const std::vector<Case> cases = {
+        {"unchanged", [] {}, true},
+        {"its last byte changed", [&] { write(bytes.substr(0, bytes.size() - 1) + "b"); }, false},
+        {"one byte longer", [&] { write(bytes + "a"); }, false},
+        {"cut short", [&] { write(bytes.substr(0, 50000)); }, false},
+        {"removed", [&] { std::filesystem::remove(path); }, false},
+        {"a folder in its place", [&] { std::filesystem::remove(path); std::filesystem::create_directory(path); }, false},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(path);
+        write(bytes);
+        const CSVReader::File read = CSVReader::ReadBytes("Big");
+        ASSERT_TRUE(read.found && read.read);
+        c.change();
+        EXPECT_EQ(CSVReader::StillHolds("Big", read), c.holds) << c.what;
+        EXPECT_EQ(CSVReader::StillHolds("Big", read), CSVReader::ReadBytes("Big") == read) << c.what;
+    }
+    EXPECT_FALSE(CSVReader::StillHolds("Big", CSVReader::File{})) << "a file that was missing is read again";
 }

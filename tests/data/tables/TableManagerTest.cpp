@@ -376,6 +376,38 @@ TEST_F(TableFilesTest, SharedLoadIsReusedOnlyWhileTheFilesAreUnchanged) {
     }
 }
 
+TEST_F(TableFilesTest, SharedLoadFollowsTheContentFolderAndATableThatAppears) {
+    // Two folders holding the same tables but one; the second lacks it at first.
+    TempFolder other;
+    std::filesystem::create_directories(other.path() / "Table");
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TOBREL_CONTENT_DIR) / "Table"))
+        if (entry.path().extension() == ".csv") {
+            std::filesystem::copy_file(entry.path(), dir_ / "Table" / entry.path().filename());
+            if (entry.path().stem() != "Table_AllocEnemyLv")
+                std::filesystem::copy_file(entry.path(), other.path() / "Table" / entry.path().filename());
+        }
+    const std::string header = "Lv,CharacterLv,WeaponLv\n";
+    Write(TableData::kAllocEnemyLv, header + "2,1,4\n");
+    const auto here = TableData::LoadShared();
+    ASSERT_TRUE(here->loadResult.complete()) << here->loadResult.Summary();
+
+    setenv("TOBREL_CONTENT_DIR", other.path().c_str(), 1);
+    {
+        eng::LogCapture log;
+        EXPECT_FALSE(TableData::LoadShared()->loadResult.complete()) << "the other folder lacks a table";
+    }
+    std::ofstream(other.path() / "Table" / "Table_AllocEnemyLv.csv", std::ios::binary) << header << "2,1,9\n";
+    const auto there = TableData::LoadShared();
+    ASSERT_TRUE(there->loadResult.complete()) << there->loadResult.Summary();
+    ASSERT_EQ(there->allocEnemyLvTable.size(), 1u);
+    EXPECT_EQ(there->allocEnemyLvTable[0].WeaponLv, 9);
+
+    setenv("TOBREL_CONTENT_DIR", dir_.c_str(), 1);
+    const auto back = TableData::LoadShared();
+    ASSERT_EQ(back->allocEnemyLvTable.size(), 1u);
+    EXPECT_EQ(back->allocEnemyLvTable[0].WeaponLv, 4);
+}
+
 TEST_F(TableFilesTest, IncompleteSharedLoadIsReadAndReportedEveryTime) {
     Write(TableData::kAllocEnemyLv, "Lv,CharacterLv,WeaponLv\n2,1,1\n");
     for (int i = 0; i < 2; ++i) {
