@@ -155,6 +155,7 @@ void GameObject::SetLocalRotation(float degrees) {
 }
 
 void GameObject::LocalTransformChanged(uint8_t own, uint8_t below) {
+    ++transformStamp_;
     worldKept_ &= static_cast<uint8_t>(~own);
     for (auto& ch : children_) ch->DropWorldValues(below);
     // What no descendant keeps any more, this object no longer keeps below unless it keeps it itself.
@@ -164,6 +165,7 @@ void GameObject::LocalTransformChanged(uint8_t own, uint8_t below) {
 void GameObject::DropWorldValues(uint8_t kinds) {
     const uint8_t kept = worldKeptBelow_ & kinds;
     if (!kept) return;  // nothing of these kinds kept here or below
+    if (worldKept_ & kept) ++transformStamp_;
     worldKept_ &= static_cast<uint8_t>(~kept);
     worldKeptBelow_ &= static_cast<uint8_t>(~kept);
     for (auto& ch : children_) ch->DropWorldValues(kept);
@@ -173,6 +175,12 @@ void GameObject::MarkWorldValue(uint8_t kind) const {
     worldKept_ |= kind;
     // Every ancestor of an object that keeps a kind is marked, so the first marked one ends the walk.
     for (const GameObject* g = this; g && !(g->worldKeptBelow_ & kind); g = g->parent_) g->worldKeptBelow_ |= kind;
+}
+
+void GameObject::KeepWorldValues() const {
+    (void)position();
+    (void)rotation();
+    (void)lossyScale();
 }
 
 Vec3 GameObject::ToParentSpace(Vec3 p) const {
