@@ -32,7 +32,15 @@ void ColliderShape::Place(b2Vec2 position, float angle) {
     } else {
         xf_.Set(position, angle);
     }
-    shape().ComputeAABB(&bounds_, xf_, 0);
+    if (isCircle_) {
+        // Most shapes the trigger pass places: the circle's box as Box2D works it out, without the call.
+        const b2Vec2 center = b2Mul(xf_, circle_.m_p);
+        const float r = circle_.m_radius;
+        bounds_.lowerBound = {center.x - r, center.y - r};
+        bounds_.upperBound = {center.x + r, center.y + r};
+    } else {
+        poly_.ComputeAABB(&bounds_, xf_, 0);
+    }
     bounds_.lowerBound -= b2Vec2(kBoundsMargin, kBoundsMargin);
     bounds_.upperBound += b2Vec2(kBoundsMargin, kBoundsMargin);
 }
@@ -90,6 +98,18 @@ void ColliderShape::FollowInWorld(const Collider& c) {
 }
 
 bool ColliderShape::OverlapsExactly(const ColliderShape& other) const {
+    if (isCircle_ && other.isCircle_) {
+        // Two circles: the distance of their centres settles every pair but those within a hair
+        // of touching, far cheaper than the general test. The hair is wide against float rounding
+        // at any size, and the centres are worked out as the general test works them out.
+        const b2Vec2 d = b2Mul(xf_, circle_.m_p) - b2Mul(other.xf_, other.circle_.m_p);
+        const float distance2 = b2Dot(d, d);
+        const float reach = circle_.m_radius + other.circle_.m_radius;
+        const float hair = kBoundsMargin * std::max(1.0f, reach);
+        const float inner = reach - hair, outer = reach + hair;
+        if (inner > 0 && distance2 < inner * inner) return true;
+        if (distance2 > outer * outer) return false;
+    }
     return b2TestOverlap(&shape(), 0, &other.shape(), 0, xf_, other.xf_);
 }
 
