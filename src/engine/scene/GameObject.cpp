@@ -62,6 +62,7 @@ void GameObject::SetParent(GameObject* parent) {
     parent_ = parent;
     if (parent) parent->children_.push_back(std::move(self));
     else world_->AdoptRoot(std::move(self));
+    ++transformStamp_;
     LocalTransformChanged(kAllWorld, kAllWorld);  // before any hook can read them
     PropagateActive(parent ? parent->activeInHierarchy_ : true);
 }
@@ -136,12 +137,14 @@ bool SameBits(Vec3 a, Vec3 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) 
 void GameObject::SetLocalPosition(Vec3 p) {
     if (SameBits(p, localPosition_)) return;
     localPosition_ = p;
+    ++transformStamp_;
     LocalTransformChanged(kWorldPosition, kWorldPosition);
 }
 
 void GameObject::SetLocalScale(Vec3 s) {
     if (SameBits(s, localScale_)) return;
     localScale_ = s;
+    ++transformStamp_;
     auto inv = [](float v) { return v != 0 ? 1.0f / v : 0.0f; };
     inverseScale_ = {inv(s.x), inv(s.y), inv(s.z)};
     LocalTransformChanged(kWorldScale, kWorldScale | kWorldPosition);
@@ -150,12 +153,12 @@ void GameObject::SetLocalScale(Vec3 s) {
 void GameObject::SetLocalRotation(float degrees) {
     if (SameBits(degrees, localRotation_)) return;
     localRotation_ = degrees;
+    ++transformStamp_;
     localTrigDue_ = true;
     LocalTransformChanged(kWorldRotation, kWorldRotation | kWorldPosition);
 }
 
 void GameObject::LocalTransformChanged(uint8_t own, uint8_t below) {
-    ++transformStamp_;
     worldKept_ &= static_cast<uint8_t>(~own);
     for (auto& ch : children_) ch->DropWorldValues(below);
     // What no descendant keeps any more, this object no longer keeps below unless it keeps it itself.
