@@ -384,6 +384,8 @@ TEST(TriggerVolume, KeptShapeFollowsEveryChangeOfWhatItIsMadeFrom) {
         {"scaled", none, [](Rig& r) { r.blade->SetLocalScale({14, 1, 1}); }},
         {"mirrored around its offset", [](Rig& r) { r.box->offset = {-2.8f, 0}; },
          [](Rig& r) { r.blade->SetLocalScale({-1, 1, 1}); }},
+        {"turned around its offset", [](Rig& r) { r.box->offset = {0, -3}; },
+         [](Rig& r) { r.blade->SetLocalRotation(90); }},
         {"parent turned", [](Rig& r) { r.blade->SetLocalPosition({0, 3, 0}); },
          [](Rig& r) { r.stand->SetLocalRotation(-90); }},
         {"offset written", none, [](Rig& r) { r.box->offset = {3, 0}; }},
