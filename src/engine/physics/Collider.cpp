@@ -28,6 +28,9 @@ Rigidbody* BodyInParents(const GameObject& from) {
 
 }  // namespace
 
+Collider::Collider() = default;
+Collider::~Collider() = default;
+
 void Collider::Load(const nlohmann::json& values) {
     isTrigger = values.value("isTrigger", isTrigger);
     friction = values.value("friction", friction);

@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -16,6 +17,7 @@ class b2Fixture;
 
 namespace eng {
 
+class ColliderShape;
 class PhysicsWorld;
 class Rigidbody;
 
@@ -27,6 +29,9 @@ public:
         Vec2 halfSize;  // box
         float radius = 0;  // circle
     };
+
+    Collider();
+    ~Collider() override;
 
     bool isTrigger = false;
     Vec2 offset;
@@ -84,6 +89,8 @@ private:
     mutable Rigidbody* attachedBody_ = nullptr;
     mutable uint64_t bodyVersion_ = 0;
     mutable bool bodyLookedUp_ = false;
+    // Its shape in world space as the trigger pass keeps it from step to step, made on first use.
+    std::unique_ptr<ColliderShape> worldShape_;
 };
 
 }  // namespace eng

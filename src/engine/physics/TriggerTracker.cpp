@@ -1,6 +1,7 @@
 #include "engine/physics/TriggerTracker.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderShape.h"
@@ -41,7 +42,7 @@ void TriggerTracker::Update(const std::vector<Collider*>& colliders, const Layer
             reach |= layers.MaskOf(layer);
         }
         const uint32_t bit = layer >= 0 && layer < LayerMatrix::kLayers ? 1u << layer : 0u;
-        live.push_back({c, &g, nullptr, layer, bit, c->InstanceID(), c->isTrigger});
+        live.push_back({c, &g, nullptr, layer, bit, c->InstanceID(), c->isTrigger, nullptr});
     }
     if (!triggers.empty()) {
         // A solid collider on a layer no live trigger touches meets none: it is left out before
@@ -58,32 +59,30 @@ void TriggerTracker::Update(const std::vector<Collider*>& colliders, const Layer
             live.resize(kept);
         }
         for (Facts& f : live) f.body = f.c->BodyAt(f.owner->world().hierarchyVersion());
-        // A shape is placed only for colliders that some trigger tests, once a step.
-        if (shapes_.size() < live.size()) shapes_.resize(live.size());
-        placed_.assign(live.size(), 0);
-        ColliderShape* const shapes = shapes_.data();
-        uint8_t* const placed = placed_.data();
-        auto shapeOf = [&](size_t k) -> const ColliderShape& {
-            if (!placed[k]) {
-                shapes[k].PlaceInWorld(*live[k].c);
-                placed[k] = 1;
+        // A shape is brought up to date only for colliders that some trigger tests, once a step.
+        auto shapeOf = [](Facts& f) -> const ColliderShape& {
+            if (!f.shape) {
+                Collider& c = *f.c;
+                if (!c.worldShape_) c.worldShape_ = std::make_unique<ColliderShape>();
+                c.worldShape_->FollowInWorld(c);
+                f.shape = c.worldShape_.get();
             }
-            return shapes[k];
+            return *f.shape;
         };
-        const Facts* const facts = live.data();
+        Facts* const facts = live.data();
         const size_t n = live.size();
         for (const uint32_t i : triggers) {
-            const Facts& t = facts[i];
+            Facts& t = facts[i];
             const uint32_t meets = layers.MaskOf(t.layer);
             for (size_t j = 0; j < n; ++j) {
-                const Facts& c = facts[j];
+                Facts& c = facts[j];
                 if (t.owner == c.owner) continue;  // itself too
                 if (c.trigger && c.id < t.id) continue;  // the pair is tested once
                 if (!(meets & c.layerBit) && c.layerBit) continue;  // a layer out of range meets all
                 // A trigger sees what moves, or is seen by what moves: two colliders without a
                 // body (both null) never meet, and the parts of one body never meet.
                 if (t.body == c.body) continue;
-                if (!shapeOf(i).Overlaps(shapeOf(j))) continue;
+                if (!shapeOf(t).Overlaps(shapeOf(c))) continue;
                 Collider* a = t.c;
                 Collider* b = c.c;
                 const uint64_t key = Key(a, b);

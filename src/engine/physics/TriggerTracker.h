@@ -7,12 +7,12 @@
 #include <map>
 #include <vector>
 
-#include "engine/physics/ColliderShape.h"
 #include "engine/scene/Object.h"
 
 namespace eng {
 
 class Collider;
+class ColliderShape;
 class GameObject;
 class LayerMatrix;
 class Rigidbody;
@@ -43,13 +43,12 @@ private:
         uint32_t layerBit;  // 0 for a layer out of range
         int id;
         bool trigger;
+        const ColliderShape* shape;  // once placed this step
     };
     std::map<uint64_t, Pair> pairs_;  // ordered, so exits come out in a fixed order
     // A step's lists, kept for their room.
     std::vector<Facts> live_;
     std::vector<uint32_t> triggers_;  // places of the live triggers in live_
-    std::vector<ColliderShape> shapes_;  // by place in live_, placed when placed_ says so
-    std::vector<uint8_t> placed_;
 };
 
 }  // namespace eng

@@ -62,6 +62,7 @@ void GameObject::SetParent(GameObject* parent) {
     parent_ = parent;
     if (parent) parent->children_.push_back(std::move(self));
     else world_->AdoptRoot(std::move(self));
+    ++transformStamp_;
     LocalTransformChanged(kAllWorld, kAllWorld);  // before any hook can read them
     PropagateActive(parent ? parent->activeInHierarchy_ : true);
 }
@@ -136,12 +137,14 @@ bool SameBits(Vec3 a, Vec3 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) 
 void GameObject::SetLocalPosition(Vec3 p) {
     if (SameBits(p, localPosition_)) return;
     localPosition_ = p;
+    ++transformStamp_;
     LocalTransformChanged(kWorldPosition, kWorldPosition);
 }
 
 void GameObject::SetLocalScale(Vec3 s) {
     if (SameBits(s, localScale_)) return;
     localScale_ = s;
+    ++transformStamp_;
     auto inv = [](float v) { return v != 0 ? 1.0f / v : 0.0f; };
     inverseScale_ = {inv(s.x), inv(s.y), inv(s.z)};
     LocalTransformChanged(kWorldScale, kWorldScale | kWorldPosition);
@@ -150,6 +153,7 @@ void GameObject::SetLocalScale(Vec3 s) {
 void GameObject::SetLocalRotation(float degrees) {
     if (SameBits(degrees, localRotation_)) return;
     localRotation_ = degrees;
+    ++transformStamp_;
     localTrigDue_ = true;
     LocalTransformChanged(kWorldRotation, kWorldRotation | kWorldPosition);
 }
@@ -164,6 +168,7 @@ void GameObject::LocalTransformChanged(uint8_t own, uint8_t below) {
 void GameObject::DropWorldValues(uint8_t kinds) {
     const uint8_t kept = worldKeptBelow_ & kinds;
     if (!kept) return;  // nothing of these kinds kept here or below
+    if (worldKept_ & kept) ++transformStamp_;
     worldKept_ &= static_cast<uint8_t>(~kept);
     worldKeptBelow_ &= static_cast<uint8_t>(~kept);
     for (auto& ch : children_) ch->DropWorldValues(kept);
@@ -173,6 +178,12 @@ void GameObject::MarkWorldValue(uint8_t kind) const {
     worldKept_ |= kind;
     // Every ancestor of an object that keeps a kind is marked, so the first marked one ends the walk.
     for (const GameObject* g = this; g && !(g->worldKeptBelow_ & kind); g = g->parent_) g->worldKeptBelow_ |= kind;
+}
+
+void GameObject::KeepWorldValues() const {
+    (void)position();
+    (void)rotation();
+    (void)lossyScale();
 }
 
 Vec3 GameObject::ToParentSpace(Vec3 p) const {

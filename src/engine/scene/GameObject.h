@@ -69,6 +69,13 @@ public:
     Vec3 lossyScale() const { return worldKept_ & kWorldScale ? worldScale_ : WorkOutScale(); }
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
+    // A count that moves on whenever this object's world transform may change. Reading it keeps
+    // the world values, so that a change above reaches this object: the same count read twice
+    // means the very same world transform (position, rotation, scale, TransformPoint) in between.
+    uint32_t worldTransformStamp() const {
+        if (parent_ && (worldKept_ & kAllWorld) != kAllWorld) KeepWorldValues();
+        return transformStamp_;
+    }
 
     // Components.
     template <class T, class... Args>
@@ -141,6 +148,7 @@ private:
     void LocalTransformChanged(uint8_t own, uint8_t below);
     void DropWorldValues(uint8_t kinds);
     void MarkWorldValue(uint8_t kind) const;
+    void KeepWorldValues() const;
     Vec3 WorkOutPosition() const;
     float WorkOutRotation() const;
     Vec3 WorkOutScale() const;
@@ -170,6 +178,7 @@ private:
     mutable Vec3 worldPosition_{};
     mutable float worldRotation_ = 0;
     mutable Vec3 worldScale_{1, 1, 1};
+    uint32_t transformStamp_ = 0;  // see worldTransformStamp()
     std::shared_ptr<const nlohmann::json> templateSource_;
 };
 

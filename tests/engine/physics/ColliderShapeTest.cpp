@@ -40,3 +40,42 @@ TEST(ColliderShape, TouchingShapesOverlapAndNearOnesWhoseBoxesMeetDoNot) {
     EXPECT_FALSE(left.Overlaps(s.Circle({0.9f, 0.9f, 0}, 0.5f)));
     EXPECT_FALSE(left.Overlaps(s.Box({1.2f, 1.2f, 0}, {1, 1}, 45)));
 }
+
+// Two circles are settled by the distance of their centres, except within a hair of touching:
+// every pair must come out as the general shape test says, at arena sizes and far beyond them.
+TEST(ColliderShape, CirclesOverlapExactlyAsTheGeneralTestSays) {
+    struct Case {
+        float x, y, r1, r2;
+    };
+    const Case cases[] = {
+        {1.0f, 0, 0.5f, 0.5f},          // touching
+        {1.0f + 1e-6f, 0, 0.5f, 0.5f},  // a gap inside the test's own tolerance
+        {1.0f + 1e-5f, 0, 0.5f, 0.5f},  // a gap just beyond it
+        {1.0f - 1e-5f, 0, 0.5f, 0.5f},  // just into each other
+        {1.0005f, 0, 0.5f, 0.5f},       // inside the hair
+        {0.9995f, 0, 0.5f, 0.5f},
+        {1.001f, 0, 0.5f, 0.5f},        // at the edges of the hair
+        {0.999f, 0, 0.5f, 0.5f},
+        {0.6f, 0.8f, 0.5f, 0.5f},       // touching at a slant
+        {0.3f, 0.2f, 0.25f, 0.45f},     // deep
+        {0, 0, 0.3f, 0.3f},             // one centre on the other
+        {3.0f, 2.0f, 0.25f, 0.45f},     // apart, boxes apart
+        {0.75f, 0.75f, 0.5f, 0.5f},     // apart, boxes meet
+        {0.002f, 0, 0.001f, 0.001f},    // the smallest circles, touching
+        {20000.0f, 0, 10000.0f, 10000.0f},
+        {20000.0f + 0.004f, 0, 10000.0f, 10000.0f},
+        {20003.0f, 0, 10000.0f, 10000.0f},
+        {19980.0f, 0, 10000.0f, 10000.0f},  // the hair grows with the circles
+        {20020.0f, 0, 10000.0f, 10000.0f},
+    };
+    Shapes s;
+    for (const Case& c : cases) {
+        for (const eng::Vec3 from : {eng::Vec3(0, 0, 0), eng::Vec3(-7.3f, 4.1f, 0), eng::Vec3(5000, -3000, 0)}) {
+            const auto a = s.Circle(from, c.r1);
+            const auto b = s.Circle(from + eng::Vec3(c.x, c.y, 0), c.r2);
+            const bool general = b2TestOverlap(&a.shape(), 0, &b.shape(), 0, a.transform(), b.transform());
+            EXPECT_EQ(a.Overlaps(b), general) << c.x << "," << c.y << " r " << c.r1 << "+" << c.r2 << " from " << from.x;
+            EXPECT_EQ(b.Overlaps(a), general) << c.x << "," << c.y << " r " << c.r1 << "+" << c.r2 << " from " << from.x;
+        }
+    }
+}

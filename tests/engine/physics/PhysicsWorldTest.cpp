@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -345,6 +346,101 @@ TEST(TriggerVolume, MeetsOnlyTheLayersItsLayerTouchesInTheUsualOrder) {
     second->SetLayer(0);
     a.Frames(1);
     EXPECT_EQ(heard, (std::vector<std::string>{"Second enter Plain", "Plain enter Second"}));
+}
+
+// A trigger's shape is kept from step to step and placed again only when something it is made
+// from changed: every change below, seen or not by a setter, brings the trigger onto the target
+// and must be met at once, and a shape that stays put must not leave it afterwards.
+TEST(TriggerVolume, KeptShapeFollowsEveryChangeOfWhatItIsMadeFrom) {
+    struct Rig {
+        PhysicsArena a;
+        eng::GameObject* base;   // root
+        eng::GameObject* stand;  // under base, at (0, 5)
+        eng::GameObject* blade;  // under stand, a trigger box 0.4 wide at the stand
+        eng::BoxCollider* box;
+        eng::GameObject* target;  // a held ball at (3, 5), 2.3 away
+        Rig() {
+            base = a.world.CreateObject("Base");
+            stand = a.world.CreateObject("Stand", base);
+            blade = a.AddBox("Blade", {0, 0}, {0.4f, 0.4f}, /*trigger=*/true, stand);
+            box = blade->GetComponent<eng::BoxCollider>();
+            // Moved up only now, so that where the blade stands is read by the trigger pass alone
+            // (the box read it while it was briefly solid), as for a trigger loaded from content.
+            stand->SetLocalPosition({0, 5, 0});
+            target = a.AddBall("Target", {3, 5});
+            target->GetComponent<Rigidbody>()->SetConstraints(Rigidbody::Constraints::FreezeAll);
+        }
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Rig&)> before, change;
+    };
+    const auto none = [](Rig&) {};
+    const int lobby = eng::Templates::LayerFromName("LobbySelect");  // touches no named layer
+    const Case cases[] = {
+        {"grandparent moved", none, [](Rig& r) { r.base->SetLocalPosition({3, 0, 0}); }},
+        {"parent moved", none, [](Rig& r) { r.stand->SetLocalPosition({3, 5, 0}); }},
+        {"parent scaled", none, [](Rig& r) { r.stand->SetLocalScale({14, 1, 1}); }},
+        {"scaled", none, [](Rig& r) { r.blade->SetLocalScale({14, 1, 1}); }},
+        {"mirrored around its offset", [](Rig& r) { r.box->offset = {-2.8f, 0}; },
+         [](Rig& r) { r.blade->SetLocalScale({-1, 1, 1}); }},
+        {"turned around its offset", [](Rig& r) { r.box->offset = {0, -3}; },
+         [](Rig& r) { r.blade->SetLocalRotation(90); }},
+        {"parent turned", [](Rig& r) { r.blade->SetLocalPosition({0, 3, 0}); },
+         [](Rig& r) { r.stand->SetLocalRotation(-90); }},
+        {"offset written", none, [](Rig& r) { r.box->offset = {3, 0}; }},
+        {"size written", none, [](Rig& r) { r.box->size = {5.6f, 0.4f}; }},
+        {"moved while switched off", none,
+         [](Rig& r) {
+             r.blade->SetActive(false);
+             r.a.Frames(1);
+             r.base->SetLocalPosition({3, 0, 0});
+             r.a.Frames(1);
+             r.blade->SetActive(true);
+         }},
+        {"moved to another parent", none,
+         [](Rig& r) {
+             eng::GameObject* rail = r.a.world.CreateObject("Rail");
+             rail->SetLocalPosition({3, 5, 0});
+             r.blade->SetParent(rail);
+         }},
+        {"parent moved to another parent", none,
+         [](Rig& r) {
+             eng::GameObject* rail = r.a.world.CreateObject("Rail");
+             rail->SetLocalPosition({3, 0, 0});
+             r.stand->SetParent(rail);
+         }},
+        {"size set while switched off", none,
+         [](Rig& r) {
+             r.blade->SetActive(false);
+             r.a.Frames(1);
+             r.box->SetSize({5.6f, 0.4f});
+             r.a.Frames(1);
+             r.blade->SetActive(true);
+         }},
+        {"target grown", none, [](Rig& r) { r.target->GetComponent<eng::CircleCollider>()->SetRadius(2.9f); }},
+        {"target moved by its parent",
+         [](Rig& r) { r.target->SetParent(r.a.world.CreateObject("Dolly")); },
+         [](Rig& r) { r.target->parent()->SetLocalPosition({-3, 0, 0}); }},
+        {"target moved while on a layer the trigger does not meet", [lobby](Rig& r) { r.target->SetLayer(lobby); },
+         [](Rig& r) {
+             r.target->SetPosition({0, 5, 0});
+             r.a.Frames(1);
+             r.target->SetLayer(0);
+         }},
+    };
+    for (const Case& c : cases) {
+        Rig r;
+        auto* log = r.blade->AddComponent<ContactLog>();
+        c.before(r);
+        r.a.Frames(2);
+        ASSERT_EQ(log->Count("enter"), 0) << c.what;
+        c.change(r);
+        r.a.Frames(1);
+        EXPECT_EQ(log->Count("enter", "Target"), 1) << c.what;
+        r.a.Frames(2);
+        EXPECT_EQ(log->Count("exit"), 0) << c.what;
+    }
 }
 
 // A pile of balls dropped into a fresh screen's box, after `roam` frames of an earlier screen in
