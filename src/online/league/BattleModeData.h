@@ -2,6 +2,7 @@
 // The league state of one league mode, held by the league front for the whole run and written
 // by the league client as replies arrive. Only the league and season numbers are saved (by the
 // saved-data manager).
+#include <cstdint>
 #include <vector>
 
 #include "online/league/BattleModeRankInfo.h"
@@ -14,7 +15,8 @@ struct BattleModeData {
     int seasonState = 0;    // 1 while a season runs
     int myRankPrev = 0;
     int myRank = 0;  // 0: none
-    int myRankGameStart = 0;
+    int myRankGameStart = 0;  // the rank the current match began from
+    uint64_t gameStartTag = 0;  // the request whose answer began it (see ReplyOrder)
     int myScore = 0;
     int myScorePrev = 0;
     int myRankPage = 0;

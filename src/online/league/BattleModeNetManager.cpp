@@ -137,6 +137,7 @@ eng::Task BattleModeNetManager::RequestStartGameWWW(Target t, std::string userID
     d.myScorePrev = d.myScore;
     d.myScore = r.myScore;
     d.myRankGameStart = d.myRank;
+    d.gameStartTag = tag;
     UserDataManager::instance()->SetBattleModeLeagueNo(t.mode, r.leagueNo);
     answer(r.code, r.opponent, r.rank, r.score);
 }
@@ -171,6 +172,7 @@ eng::Task BattleModeNetManager::RequestStartGameSurvivalWWW(Target t, std::strin
     d.myScorePrev = d.myScore;
     d.myScore = r.myScore;
     d.myRankGameStart = d.myRank;
+    d.gameStartTag = tag;
     UserDataManager::instance()->SetBattleModeLeagueNo(t.mode, r.leagueNo);
     answer(r.code, &r.enemies);
 }
@@ -259,6 +261,8 @@ eng::Task BattleModeNetManager::RequestGetMyRankWWW(Target t, std::string userID
     }
     d.myRank = r.rank;
     d.myScore = r.score;
+    // Asked before the match began but answered after its start: the rank it began from.
+    if (tag < d.gameStartTag) d.myRankGameStart = r.rank;
     d.seasonState = 1;
     d.requestMyRankInfoTime = now;
     answer(r.rank);

@@ -3,6 +3,7 @@
 // offline, crafted and missing start answers, and the profile upload.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -170,6 +171,23 @@ TEST_F(LeaguePages, ARelayMatchAgainstTheComputerIsPlayedReportedAndItsRankChang
     const TableManager* tables = TableManager::instance();
     EXPECT_EQ(TextAt(In(kRelay, "RankChange/Text")),
               tables->GetLanguageWord(UIPageLeague::kRankKeptWord, tables->DisplayLanguage())->Text + " 1");
+}
+
+TEST_F(LeaguePages, ARankAnsweredOnlyAfterTheStartIsTheRankTheMatchIsComparedWith) {
+    leagueServer.SetPlayer(kRelayMode, me, {udm->GetBattleModeUserInfo(kRelayMode), 1, 30});
+    LoadSeason(kRelayMode);
+    // The rank the page asks for on entry answers after the start a quick player presses.
+    Server(kRelayMode).SetSlowDelay(std::chrono::milliseconds(400));
+    Server(kRelayMode).Fail("getmyrank", ServerFault::SlowReply);
+    Enter(kRelayMode);
+    ASSERT_TRUE(Run("autoplay on"));
+    StartAndWait(kRelay);
+    ASSERT_TRUE(InMatch());
+    const BattleModeData* data = coms->GetData(kRelayMode);
+    ASSERT_TRUE(Until([&] { return data->myRank != 0; }));
+    EXPECT_EQ(data->myRankGameStart, data->myRank);
+    PlayToTheEnd(kRelayMode);
+    ASSERT_TRUE(Until([&] { return Shown(In(kRelay, "RankChange")); }, 600));
 }
 
 TEST_F(LeaguePages, ARelayMatchAgainstAPlayerFieldsThePlayersTeam) {
