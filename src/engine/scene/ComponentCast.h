@@ -1,8 +1,7 @@
 #pragma once
 // A component as a class or interface it may be, as dynamic_cast gives it. Lookups by type run
 // many times a frame and dynamic_cast walks the class tree on every call; how a component class
-// answers for a T never changes, so each T keeps that answer for the classes it met last.
-#include <array>
+// answers for a T never changes, so each T keeps the answer for every class it has met.
 #include <cstdint>
 #include <typeinfo>
 #include <utility>
@@ -20,7 +19,8 @@ enum class Answer : uint8_t {
     kDynamicCast,  // a T reached across from another part (an interface, or a second Component)
 };
 
-// The answers one T met, by a hash of the class. A class met later takes its slot.
+// The answers one T has met, by a hash of the class. Kept for the program's life: a lookup may
+// still run while statics are torn down.
 class Kept {
 public:
     Answer Find(Component& c, Answer (*test)(Component*)) {
@@ -29,24 +29,31 @@ public:
         // apart for each part.
         const intptr_t top = reinterpret_cast<intptr_t>(dynamic_cast<const void*>(&c)) -
                              reinterpret_cast<intptr_t>(&c);
-        Slot& s = SlotOf(type, top);
-        return s.type == type && s.top == top ? s.answer : Learn(s, c, type, top, test);
+        if (slots_)
+            for (uint32_t i = Hash(type, top) & mask_;; i = (i + 1) & mask_) {
+                const Slot& s = slots_[i];
+                if (s.type == type && s.top == top) return s.answer;
+                if (!s.type) break;
+            }
+        return Learn(c, type, top, test);
     }
 
 private:
     struct Slot {
-        const std::type_info* type = nullptr;
+        const std::type_info* type = nullptr;  // null: free
         intptr_t top = 0;
         Answer answer = Answer::kNo;
     };
-    static Answer Learn(Slot& s, Component& c, const std::type_info* type, intptr_t top,
-                        Answer (*test)(Component*));
-    Slot& SlotOf(const std::type_info* type, intptr_t top) {
+    Answer Learn(Component& c, const std::type_info* type, intptr_t top, Answer (*test)(Component*));
+    void Put(const Slot& s);
+    static uint32_t Hash(const std::type_info* type, intptr_t top) {
         // Multiplied so that type records laid out side by side spread over the slots.
-        return slots_[((reinterpret_cast<uintptr_t>(type) + static_cast<uintptr_t>(top)) *
-                       0x9E3779B97F4A7C15u) >> 58];
+        return static_cast<uint32_t>(((reinterpret_cast<uintptr_t>(type) + static_cast<uintptr_t>(top)) *
+                                      0x9E3779B97F4A7C15u) >> 32);
     }
-    std::array<Slot, 64> slots_{};
+    Slot* slots_ = nullptr;
+    uint32_t mask_ = 0;
+    uint32_t used_ = 0;
 };
 
 template <class T>
