@@ -186,7 +186,7 @@ void Rigidbody::OnDisable() { RefreshEnabled(); }
 
 void Rigidbody::ReattachColliders() {
     for (const auto& c : gameObject().components())
-        if (auto* col = dynamic_cast<Collider*>(c.get()); col && col->isActiveAndEnabled() && !col->fixture_)
+        if (auto* col = ComponentAs<Collider>(c.get()); col && col->isActiveAndEnabled() && !col->fixture_)
             col->Attach();
 }
 

@@ -34,12 +34,13 @@ void Component::StopAllCoroutines() {
 }
 
 void Component::BindMessage(std::string name, MessageHandler handler) {
+    auto held = std::make_shared<const MessageHandler>(std::move(handler));
     for (auto& [n, h] : handlers_)
         if (n == name) {
-            h = std::move(handler);
+            h = std::move(held);
             return;
         }
-    handlers_.emplace_back(std::move(name), std::move(handler));
+    handlers_.emplace_back(std::move(name), std::move(held));
 }
 
 void Component::BindMessage(std::string name, std::function<void()> handler) {
@@ -55,8 +56,8 @@ bool Component::HandlesMessage(std::string_view name) const {
 bool Component::ReceiveMessage(std::string_view name, const MessageArg& arg) {
     for (auto& [n, h] : handlers_)
         if (n == name) {
-            auto handler = h;  // the handler may rebind itself
-            handler(arg);
+            const auto handler = h;  // the handler may rebind itself
+            (*handler)(arg);
             return true;
         }
     return false;

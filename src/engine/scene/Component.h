@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -94,7 +95,8 @@ private:
     bool inLateUpdaters_ = false;
     bool activeAndEnabled_ = false;
     uint64_t order_ = 0;  // creation order in its world
-    std::vector<std::pair<std::string, MessageHandler>> handlers_;
+    // Shared, so a running handler outlives its rebinding.
+    std::vector<std::pair<std::string, std::shared_ptr<const MessageHandler>>> handlers_;
 };
 
 }  // namespace eng

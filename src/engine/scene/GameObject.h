@@ -11,6 +11,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Message.h"
 #include "engine/scene/Object.h"
 #include "engine/util/Math.h"
@@ -89,8 +90,10 @@ public:
     Component* AddComponent(std::unique_ptr<Component> c) { return Attach(std::move(c)); }
     template <class T>
     T* GetComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+        for (auto& c : components_) {
+            if (c->destroyed_) continue;  // asked first: it is cheaper than the class
+            if (auto* t = ComponentAs<T>(c.get())) return t;
+        }
         return nullptr;
     }
     template <class T>
@@ -134,8 +137,10 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+        for (auto& c : components_) {
+            if (c->destroyed_) continue;  // asked first: it is cheaper than the class
+            if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
+        }
         for (auto& ch : children_) ch->CollectInChildren<T>(out, includeInactive);
     }
     void PropagateActive(bool parentActive);
