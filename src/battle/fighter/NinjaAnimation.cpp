@@ -4,17 +4,10 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/TemplateKept.h"
-#include "engine/util/JsonMember.h"
 #include "engine/util/Log.h"
 
 void NinjaAnimation::Load(const nlohmann::json& values) {
-    using Clips = std::vector<std::shared_ptr<const eng::AnimationClip>>;
-    const auto clips = eng::TemplateKept<Clips>(values, [&values] {
-        Clips made;
-        for (const auto& c : eng::JsonListMember(values, "animation")) made.push_back(eng::AnimationClip::FromJson(c));
-        return made;
-    });
+    const auto clips = eng::AnimationClip::KeptListFromJson(values, "animation");
     animation.insert(animation.end(), clips->begin(), clips->end());
 }
 

@@ -4,21 +4,13 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/TemplateKept.h"
 
 void GameStage::Load(const nlohmann::json& values) {
     roofPath_ = values.value("Roof", std::string("Roof"));
     leftPath_ = values.value("Left", std::string("Left"));
     rightPath_ = values.value("Right", std::string("Right"));
     bottomPath_ = values.value("Bottom", std::string("Bottom"));
-    using Clips = std::vector<std::shared_ptr<const eng::AnimationClip>>;
-    animation = *eng::TemplateKept<Clips>(values, [&values] {
-        Clips made;
-        if (auto clips = values.find("animation"); clips != values.end() && clips->is_array())
-            for (const auto& c : *clips)
-                if (auto clip = eng::AnimationClip::FromJson(c)) made.push_back(std::move(clip));
-        return made;
-    });
+    animation = *eng::AnimationClip::KeptListFromJson(values, "animation");
 }
 
 void GameStage::Awake() {

@@ -7,9 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/GameObject.h"
-#include "engine/scene/TemplateKept.h"
 #include "engine/scene/World.h"
-#include "engine/util/JsonMember.h"
 #include "engine/util/Log.h"
 
 namespace eng {
@@ -194,12 +192,7 @@ void Animation::AdvanceRepeating(AnimationState& s, const std::shared_ptr<const 
 }
 
 void Animation::Load(const nlohmann::json& values) {
-    using Clips = std::vector<std::shared_ptr<const AnimationClip>>;
-    const auto clips = TemplateKept<Clips>(values, [&values] {
-        Clips made;
-        for (const auto& c : JsonListMember(values, "clips")) made.push_back(AnimationClip::FromJson(c));
-        return made;
-    });
+    const auto clips = AnimationClip::KeptListFromJson(values, "clips");
     for (const auto& clip : *clips) {
         if (clip->name.empty()) continue;
         AddClip(clip, clip->name);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/TemplateKept.h"
 #include "engine/util/JsonMember.h"
 
 namespace eng {
@@ -91,6 +92,17 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& j) 
         clip->tracks.push_back({t.value("path", ""), t.value("property", ""),
                                 AnimationCurve::FromJson(JsonObjectMember(t, "curve"))});
     return clip;
+}
+
+std::shared_ptr<const AnimationClip::List> AnimationClip::KeptListFromJson(const nlohmann::json& node,
+                                                                           std::string_view key) {
+    return TemplateKept<List>(node, [&node, key] {
+        List made;
+        const nlohmann::json& list = JsonListMember(node, key);
+        if (list.is_array())
+            for (const auto& c : list) made.push_back(FromJson(c));
+        return made;
+    });
 }
 
 }  // namespace eng

@@ -52,6 +52,10 @@ struct AnimationClip {
     // {"name", "length", "wrap": "Loop", "events": [{"time", "function", "arg"}],
     //  "tracks": [{"path", "property", "curve": {...}}]}
     static std::shared_ptr<AnimationClip> FromJson(const nlohmann::json& j);
+    // The clips of the list under `key` of a component's node (none unless it is a list),
+    // parsed once for a template node and shared by every object built from it.
+    using List = std::vector<std::shared_ptr<const AnimationClip>>;
+    static std::shared_ptr<const List> KeptListFromJson(const nlohmann::json& node, std::string_view key);
 };
 
 }  // namespace eng
