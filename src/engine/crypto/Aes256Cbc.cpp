@@ -24,7 +24,7 @@ std::string Padded(std::string_view plain) {
 
 }  // namespace
 
-// The blocks are OpenSSL's, in a module loaded at the first record that is read or stored: a run
+// The blocks are Nettle's, in a module loaded at the first record that is read or stored: a run
 // that does neither never maps libcrypto. Without the module nothing enciphers or deciphers.
 std::optional<std::string> Aes256Cbc::Encrypt(std::string_view plain, std::string_view key) {
     if (key.size() != kKeyBytes) return std::nullopt;

@@ -1,9 +1,8 @@
-// The cipher module's entry point: AES over OpenSSL's block functions, not its EVP layer. EVP's
-// first use loads OpenSSL's configuration and builds every algorithm of its default provider,
-// which costs a headless match more than all its saved records together. The block functions
-// are still part of OpenSSL 3, only marked for a later removal.
-#define OPENSSL_SUPPRESS_DEPRECATED
-#include <openssl/aes.h>
+// The cipher module's entry point: AES from Nettle. Nettle picks the processor's AES
+// instructions when it has them, and a process maps and binds the small library in a fraction
+// of what OpenSSL's libcrypto takes, with no provider to set up before the first block.
+#include <nettle/aes.h>
+#include <nettle/cbc.h>
 
 #include <cstring>
 
@@ -14,16 +13,23 @@ namespace {
 
 static_assert(CryptoModule::kBlockBytes == AES_BLOCK_SIZE);
 
+// Deciphering goes through the generic chain, which takes the block function in this shape.
+void DecryptBlocks(const void* schedule, size_t size, uint8_t* out, const uint8_t* in) {
+    aes256_decrypt(static_cast<const aes256_ctx*>(schedule), size, out, in);
+}
+
 void Cbc256(const unsigned char* key, const unsigned char* iv, const unsigned char* in, unsigned char* out, size_t size,
             bool encrypt) {
-    AES_KEY schedule;
-    if (encrypt)
-        AES_set_encrypt_key(key, 256, &schedule);
-    else
-        AES_set_decrypt_key(key, 256, &schedule);
-    unsigned char chain[CryptoModule::kBlockBytes];  // the block functions write the chain back
+    aes256_ctx schedule;
+    uint8_t chain[CryptoModule::kBlockBytes];  // the chaining functions write the chain back
     std::memcpy(chain, iv, sizeof chain);
-    AES_cbc_encrypt(in, out, size, &schedule, chain, encrypt ? AES_ENCRYPT : AES_DECRYPT);
+    if (encrypt) {
+        aes256_set_encrypt_key(&schedule, key);
+        cbc_aes256_encrypt(&schedule, chain, size, out, in);
+    } else {
+        aes256_set_decrypt_key(&schedule, key);
+        cbc_decrypt(&schedule, DecryptBlocks, AES_BLOCK_SIZE, chain, size, out, in);
+    }
 }
 
 const CryptoModule kCrypto{Cbc256};

@@ -30,7 +30,7 @@ struct NetModule {
     std::unique_ptr<HttpTransport> (*openTransport)();
 };
 
-// libtobrel_crypto: OpenSSL's AES, for the saved records.
+// libtobrel_crypto: Nettle's AES, for the saved records.
 struct CryptoModule {
     static constexpr size_t kBlockBytes = 16;
     // AES-256 in CBC mode over `size` bytes (whole blocks) from `in` to `out`, chained from the
