@@ -1,5 +1,7 @@
 #include "data/save/AES256Cipher.h"
 
+#include <algorithm>
+
 #include "core/Settings.h"
 #include "engine/crypto/Aes256Cbc.h"
 #include "engine/crypto/Base64.h"
@@ -25,8 +27,16 @@ std::optional<std::string> AES256Cipher::AES_encrypt(std::string_view text, std:
 std::optional<std::string> AES256Cipher::Repeat::Encrypt(std::string_view text, std::string_view key) {
     if (!UsableKey(key)) return std::nullopt;
     auto cipher = cbc_.Encrypt(text, key);
-    if (!cipher) return std::nullopt;
-    return eng::Base64::Encode(*cipher);
+    if (!cipher) {
+        lastText_.clear();
+        return std::nullopt;
+    }
+    // Each three cipher bytes make four characters, so the characters of the whole groups in
+    // the kept cipher bytes are the last text's (none when the last call failed).
+    const size_t groups = std::min(cbc_.keptBytes() / 3, lastText_.size() / 4);
+    lastText_.resize(groups * 4);
+    lastText_ += eng::Base64::Encode(std::string_view(*cipher).substr(groups * 3));
+    return lastText_;
 }
 
 std::optional<std::string> AES256Cipher::AES_decrypt(std::string_view text, std::string_view key,

@@ -20,13 +20,14 @@ public:
                                                   Failure* failure = nullptr);
 
     // AES_encrypt for one text enciphered again after each change: the unchanged start of the
-    // text is not enciphered again.
+    // text is neither enciphered nor Base64-encoded again.
     class Repeat {
     public:
         std::optional<std::string> Encrypt(std::string_view text, std::string_view key);
 
     private:
         eng::Aes256CbcRepeat cbc_;
+        std::string lastText_;  // the last result, the Base64 of cbc_'s last cipher text
     };
 
     static std::string LocalSaveKey();

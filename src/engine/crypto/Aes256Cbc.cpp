@@ -52,6 +52,7 @@ std::optional<std::string> Aes256Cbc::Decrypt(std::string_view cipher, std::stri
 }
 
 std::optional<std::string> Aes256CbcRepeat::Encrypt(std::string_view plain, std::string_view key) {
+    kept_ = 0;
     if (key.size() != Aes256Cbc::kKeyBytes) return std::nullopt;
     const CryptoModule* crypto = Crypto();
     if (!crypto) return std::nullopt;
@@ -74,6 +75,7 @@ std::optional<std::string> Aes256CbcRepeat::Encrypt(std::string_view plain, std:
         crypto->cbc256(Bytes(key), chain, Bytes(std::string_view(padded)) + kept, Bytes(out) + kept,
                        padded.size() - kept, true);
     }
+    kept_ = kept;
     lastPadded_ = std::move(padded);
     lastCipher_ = out;
     return out;

@@ -24,8 +24,12 @@ public:
 class Aes256CbcRepeat {
 public:
     std::optional<std::string> Encrypt(std::string_view plain, std::string_view key);
+    // How many bytes at the start of the last call's result are those of the call before it
+    // (a whole number of blocks; zero after a key change or a failed call).
+    size_t keptBytes() const { return kept_; }
 
 private:
+    size_t kept_ = 0;
     std::string key_;
     std::string lastPadded_;  // the last call's plain text with its padding
     std::string lastCipher_;  // and what it enciphered to

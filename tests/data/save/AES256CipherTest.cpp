@@ -52,4 +52,28 @@ TEST(AES256CipherTest, SaysWhyATextDoesNotDecipher) {
     EXPECT_EQ(log.Count("a cipher key must be 32 characters"), 2);
 }
 
+// A save enciphers the record again after each change; the text must be what a fresh
+// encipherment gives, whichever block or Base64 group the change falls in.
+TEST(AES256CipherTest, ARepeatedRecordTextIsAFreshOne) {
+    const std::string key = AES256Cipher::LocalSaveKey();
+    std::string record(700, 'r');
+    for (size_t i = 0; i < record.size(); ++i) record[i] = static_cast<char>('a' + i * 11 % 26);
+    auto changed = [&record](size_t at) {
+        std::string r = record;
+        r[at] = '#';
+        return r;
+    };
+    const std::pair<std::string, std::string> steps[] = {
+        {record, key},        {changed(47), key},  {changed(48), key},          {changed(95), key},
+        {changed(96), key},   {changed(699), key}, {record + "longer", key},     {record.substr(0, 40), key},
+        {record, "short"},    {changed(300), key}, {changed(300), AES256Cipher::CloudSaveKey()},
+        {changed(301), AES256Cipher::CloudSaveKey()},
+    };
+    AES256Cipher::Repeat repeat;
+    for (const auto& [text, k] : steps) {
+        const auto fresh = AES256Cipher::AES_encrypt(text, k);
+        EXPECT_EQ(repeat.Encrypt(text, k), fresh) << text.size() << " bytes";
+    }
+}
+
 }  // namespace
