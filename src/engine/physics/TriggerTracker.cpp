@@ -27,38 +27,45 @@ void TriggerTracker::Update(const std::vector<Collider*>& colliders, const Layer
         return;
     for (auto& [key, p] : pairs_) p.seen = false;
     // Who is live, read once a step (nothing in this pass switches a collider), and the layers
-    // the live triggers touch.
-    std::vector<Facts>& live = live_;
-    live.clear();
-    std::vector<uint32_t>& triggers = triggers_;  // places in live
+    // the live triggers touch. The list is sized once and written in place.
+    if (live_.size() < colliders.size()) live_.resize(colliders.size());
+    Facts* const facts = live_.data();
+    size_t n = 0;
+    std::vector<uint32_t>& triggers = triggers_;  // places in facts
     triggers.clear();
     uint32_t reach = 0;
+    bool allInReach = true;
+    // Every collider here belongs to this physics' world: its hierarchy version is read once.
+    const uint64_t version = colliders.empty() ? 0 : colliders.front()->world().hierarchyVersion();
     for (Collider* c : colliders) {
         if (!c->isActiveAndEnabled()) continue;
         const GameObject& g = c->gameObject();
         const int layer = g.layer();
-        if (c->isTrigger) {
-            triggers.push_back(static_cast<uint32_t>(live.size()));
+        const bool trigger = c->isTrigger;
+        if (trigger) {
+            triggers.push_back(static_cast<uint32_t>(n));
             reach |= layers.MaskOf(layer);
         }
-        const uint32_t bit = layer >= 0 && layer < LayerMatrix::kLayers ? 1u << layer : 0u;
-        live.push_back({c, &g, nullptr, layer, bit, c->InstanceID(), c->isTrigger, nullptr});
+        const bool inRange = layer >= 0 && layer < LayerMatrix::kLayers;
+        const uint32_t bit = inRange ? 1u << layer : 0u;
+        facts[n++] = {c, &g, c->BodyAt(version), layer, bit, trigger, nullptr};
     }
     if (!triggers.empty()) {
         // A solid collider on a layer no live trigger touches meets none: it is left out before
-        // its body is looked up or its shape placed. The rest keep their order.
+        // its shape is placed. The rest keep their order.
         const auto outOfReach = [reach](const Facts& f) { return !f.trigger && !LayerMatrix::InMask(reach, f.layer); };
-        if (reach != 0xffffffffu && std::any_of(live.begin(), live.end(), outOfReach)) {
+        if (reach != 0xffffffffu) allInReach = std::none_of(facts, facts + n, outOfReach);
+        if (!allInReach) {
             size_t kept = 0;
             triggers.clear();
-            for (const Facts& f : live) {
+            for (size_t i = 0; i < n; ++i) {
+                const Facts& f = facts[i];
                 if (outOfReach(f)) continue;
                 if (f.trigger) triggers.push_back(static_cast<uint32_t>(kept));
-                live[kept++] = f;
+                facts[kept++] = f;
             }
-            live.resize(kept);
+            n = kept;
         }
-        for (Facts& f : live) f.body = f.c->BodyAt(f.owner->world().hierarchyVersion());
         // A shape is brought up to date only for colliders that some trigger tests, once a step.
         auto shapeOf = [](Facts& f) -> const ColliderShape& {
             if (!f.shape) {
@@ -69,19 +76,22 @@ void TriggerTracker::Update(const std::vector<Collider*>& colliders, const Layer
             }
             return *f.shape;
         };
-        Facts* const facts = live.data();
-        const size_t n = live.size();
+        Facts* const end = facts + n;
         for (const uint32_t i : triggers) {
             Facts& t = facts[i];
             const uint32_t meets = layers.MaskOf(t.layer);
-            for (size_t j = 0; j < n; ++j) {
-                Facts& c = facts[j];
-                if (t.owner == c.owner) continue;  // itself too
-                if (c.trigger && c.id < t.id) continue;  // the pair is tested once
-                if (!(meets & c.layerBit) && c.layerBit) continue;  // a layer out of range meets all
+            const Rigidbody* const body = t.body;
+            const GameObject* const owner = t.owner;
+            const int id = t.c->InstanceID();
+            for (Facts* cp = facts; cp != end; ++cp) {
+                Facts& c = *cp;
+                // Cheapest and most telling first: most colliders near a trigger ride its body.
                 // A trigger sees what moves, or is seen by what moves: two colliders without a
                 // body (both null) never meet, and the parts of one body never meet.
-                if (t.body == c.body) continue;
+                if (c.body == body) continue;
+                if (c.owner == owner) continue;  // itself too
+                if (c.trigger && c.c->InstanceID() < id) continue;  // the pair is tested once
+                if (!(meets & c.layerBit) && c.layerBit) continue;  // a layer out of range meets all
                 if (!shapeOf(t).Overlaps(shapeOf(c))) continue;
                 Collider* a = t.c;
                 Collider* b = c.c;

@@ -41,7 +41,6 @@ private:
         Rigidbody* body;
         int layer;
         uint32_t layerBit;  // 0 for a layer out of range
-        int id;
         bool trigger;
         const ColliderShape* shape;  // once placed this step
     };
