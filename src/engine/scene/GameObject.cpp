@@ -210,6 +210,14 @@ Vec3 GameObject::TransformPoint(Vec3 local) const {
     return p;
 }
 
+Vec2 GameObject::TransformPointXY(Vec2 local) const {
+    const Vec3 p = ToParentSpace({local.x, local.y, 0});
+    // Where p's x and y are the local position's very bits, the walk above gives the world
+    // position's x and y: each level's x and y come from the x and y below alone.
+    if (SameBits(p.x, localPosition_.x) && SameBits(p.y, localPosition_.y)) return position().xy();
+    return (parent_ ? parent_->TransformPoint(p) : p).xy();
+}
+
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
     Vec3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
     p = Rotate(p - localPosition_, -localRotation_);
