@@ -25,7 +25,7 @@ void TriggerTracker::Update(const std::vector<Collider*>& colliders, const Layer
     // Most steps of most screens: no trigger and nothing overlapping, so nothing to report.
     if (pairs_.empty() && std::none_of(colliders.begin(), colliders.end(), [](const Collider* c) { return c->isTrigger; }))
         return;
-    for (auto& [key, p] : pairs_) p.seen = false;
+    for (Pair& p : pairs_) p.seen = false;
     // Who is live, read once a step (nothing in this pass switches a collider), and the layers
     // the live triggers touch. The list is sized once and written in place.
     if (live_.size() < colliders.size()) live_.resize(colliders.size());
@@ -96,32 +96,34 @@ void TriggerTracker::Update(const std::vector<Collider*>& colliders, const Layer
                 Collider* a = t.c;
                 Collider* b = c.c;
                 const uint64_t key = Key(a, b);
-                auto it = pairs_.lower_bound(key);
-                if (it == pairs_.end() || it->first != key) {
-                    it = pairs_.emplace_hint(it, key, Pair{a, b, false});
+                auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key,
+                                           [](const Pair& p, uint64_t k) { return p.key < k; });
+                if (it == pairs_.end() || it->key != key) {
+                    it = pairs_.insert(it, Pair{key, a, b, false});
                     out.push_back({true, a, b});
                 }
-                it->second.seen = true;
+                it->seen = true;
             }
         }
     }
-    for (auto it = pairs_.begin(); it != pairs_.end();) {
-        if (it->second.seen) {
-            ++it;
+    // Exits in key order; the pairs still seen close up in place.
+    size_t kept = 0;
+    for (size_t i = 0; i < pairs_.size(); ++i) {
+        Pair& p = pairs_[i];
+        if (p.seen) {
+            if (kept != i) pairs_[kept] = std::move(p);
+            ++kept;
             continue;
         }
-        Collider* a = it->second.a.get();
-        Collider* b = it->second.b.get();
+        Collider* a = p.a.get();
+        Collider* b = p.b.get();
         if (a && b) out.push_back({false, a, b});
-        it = pairs_.erase(it);
     }
+    pairs_.erase(pairs_.begin() + static_cast<std::ptrdiff_t>(kept), pairs_.end());
 }
 
 void TriggerTracker::Forget(const Collider* c) {
-    for (auto it = pairs_.begin(); it != pairs_.end();) {
-        if (it->second.a == c || it->second.b == c || !it->second.a || !it->second.b) it = pairs_.erase(it);
-        else ++it;
-    }
+    std::erase_if(pairs_, [c](const Pair& p) { return p.a == c || p.b == c || !p.a || !p.b; });
 }
 
 }  // namespace eng
