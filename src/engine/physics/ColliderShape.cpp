@@ -75,7 +75,7 @@ ColliderShape ColliderShape::InWorld(const Collider& c) {
 
 void ColliderShape::PlaceInWorld(const Collider& c) {
     const GameObject& g = c.gameObject();
-    const Vec3 center = g.TransformPoint(Vec3(c.offset.x, c.offset.y, 0));
+    const Vec2 center = g.TransformPointXY(c.offset);
     Place({center.x, center.y}, g.rotation() * kDeg2Rad);
 }
 

@@ -25,40 +25,47 @@ void TriggerTracker::Update(const std::vector<Collider*>& colliders, const Layer
     // Most steps of most screens: no trigger and nothing overlapping, so nothing to report.
     if (pairs_.empty() && std::none_of(colliders.begin(), colliders.end(), [](const Collider* c) { return c->isTrigger; }))
         return;
-    for (auto& [key, p] : pairs_) p.seen = false;
+    for (Pair& p : pairs_) p.seen = false;
     // Who is live, read once a step (nothing in this pass switches a collider), and the layers
-    // the live triggers touch.
-    std::vector<Facts>& live = live_;
-    live.clear();
-    std::vector<uint32_t>& triggers = triggers_;  // places in live
+    // the live triggers touch. The list is sized once and written in place.
+    if (live_.size() < colliders.size()) live_.resize(colliders.size());
+    Facts* const facts = live_.data();
+    size_t n = 0;
+    std::vector<uint32_t>& triggers = triggers_;  // places in facts
     triggers.clear();
     uint32_t reach = 0;
+    bool allInReach = true;
+    // Every collider here belongs to this physics' world: its hierarchy version is read once.
+    const uint64_t version = colliders.empty() ? 0 : colliders.front()->world().hierarchyVersion();
     for (Collider* c : colliders) {
         if (!c->isActiveAndEnabled()) continue;
         const GameObject& g = c->gameObject();
         const int layer = g.layer();
-        if (c->isTrigger) {
-            triggers.push_back(static_cast<uint32_t>(live.size()));
+        const bool trigger = c->isTrigger;
+        if (trigger) {
+            triggers.push_back(static_cast<uint32_t>(n));
             reach |= layers.MaskOf(layer);
         }
-        const uint32_t bit = layer >= 0 && layer < LayerMatrix::kLayers ? 1u << layer : 0u;
-        live.push_back({c, &g, nullptr, layer, bit, c->InstanceID(), c->isTrigger, nullptr});
+        const bool inRange = layer >= 0 && layer < LayerMatrix::kLayers;
+        const uint32_t bit = inRange ? 1u << layer : 0u;
+        facts[n++] = {c, &g, c->BodyAt(version), layer, bit, trigger, nullptr};
     }
     if (!triggers.empty()) {
         // A solid collider on a layer no live trigger touches meets none: it is left out before
-        // its body is looked up or its shape placed. The rest keep their order.
+        // its shape is placed. The rest keep their order.
         const auto outOfReach = [reach](const Facts& f) { return !f.trigger && !LayerMatrix::InMask(reach, f.layer); };
-        if (reach != 0xffffffffu && std::any_of(live.begin(), live.end(), outOfReach)) {
+        if (reach != 0xffffffffu) allInReach = std::none_of(facts, facts + n, outOfReach);
+        if (!allInReach) {
             size_t kept = 0;
             triggers.clear();
-            for (const Facts& f : live) {
+            for (size_t i = 0; i < n; ++i) {
+                const Facts& f = facts[i];
                 if (outOfReach(f)) continue;
                 if (f.trigger) triggers.push_back(static_cast<uint32_t>(kept));
-                live[kept++] = f;
+                facts[kept++] = f;
             }
-            live.resize(kept);
+            n = kept;
         }
-        for (Facts& f : live) f.body = f.c->BodyAt(f.owner->world().hierarchyVersion());
         // A shape is brought up to date only for colliders that some trigger tests, once a step.
         auto shapeOf = [](Facts& f) -> const ColliderShape& {
             if (!f.shape) {
@@ -69,49 +76,54 @@ void TriggerTracker::Update(const std::vector<Collider*>& colliders, const Layer
             }
             return *f.shape;
         };
-        Facts* const facts = live.data();
-        const size_t n = live.size();
+        Facts* const end = facts + n;
         for (const uint32_t i : triggers) {
             Facts& t = facts[i];
             const uint32_t meets = layers.MaskOf(t.layer);
-            for (size_t j = 0; j < n; ++j) {
-                Facts& c = facts[j];
-                if (t.owner == c.owner) continue;  // itself too
-                if (c.trigger && c.id < t.id) continue;  // the pair is tested once
-                if (!(meets & c.layerBit) && c.layerBit) continue;  // a layer out of range meets all
+            const Rigidbody* const body = t.body;
+            const GameObject* const owner = t.owner;
+            const int id = t.c->InstanceID();
+            for (Facts* cp = facts; cp != end; ++cp) {
+                Facts& c = *cp;
+                // Cheapest and most telling first: most colliders near a trigger ride its body.
                 // A trigger sees what moves, or is seen by what moves: two colliders without a
                 // body (both null) never meet, and the parts of one body never meet.
-                if (t.body == c.body) continue;
+                if (c.body == body) continue;
+                if (c.owner == owner) continue;  // itself too
+                if (c.trigger && c.c->InstanceID() < id) continue;  // the pair is tested once
+                if (!(meets & c.layerBit) && c.layerBit) continue;  // a layer out of range meets all
                 if (!shapeOf(t).Overlaps(shapeOf(c))) continue;
                 Collider* a = t.c;
                 Collider* b = c.c;
                 const uint64_t key = Key(a, b);
-                auto it = pairs_.lower_bound(key);
-                if (it == pairs_.end() || it->first != key) {
-                    it = pairs_.emplace_hint(it, key, Pair{a, b, false});
+                auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key,
+                                           [](const Pair& p, uint64_t k) { return p.key < k; });
+                if (it == pairs_.end() || it->key != key) {
+                    it = pairs_.insert(it, Pair{key, a, b, false});
                     out.push_back({true, a, b});
                 }
-                it->second.seen = true;
+                it->seen = true;
             }
         }
     }
-    for (auto it = pairs_.begin(); it != pairs_.end();) {
-        if (it->second.seen) {
-            ++it;
+    // Exits in key order; the pairs still seen close up in place.
+    size_t kept = 0;
+    for (size_t i = 0; i < pairs_.size(); ++i) {
+        Pair& p = pairs_[i];
+        if (p.seen) {
+            if (kept != i) pairs_[kept] = std::move(p);
+            ++kept;
             continue;
         }
-        Collider* a = it->second.a.get();
-        Collider* b = it->second.b.get();
+        Collider* a = p.a.get();
+        Collider* b = p.b.get();
         if (a && b) out.push_back({false, a, b});
-        it = pairs_.erase(it);
     }
+    pairs_.erase(pairs_.begin() + static_cast<std::ptrdiff_t>(kept), pairs_.end());
 }
 
 void TriggerTracker::Forget(const Collider* c) {
-    for (auto it = pairs_.begin(); it != pairs_.end();) {
-        if (it->second.a == c || it->second.b == c || !it->second.a || !it->second.b) it = pairs_.erase(it);
-        else ++it;
-    }
+    std::erase_if(pairs_, [c](const Pair& p) { return p.a == c || p.b == c || !p.a || !p.b; });
 }
 
 }  // namespace eng

@@ -4,7 +4,6 @@
 // exit, so switching a trigger off and on again while overlapping enters again.
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <vector>
 
 #include "engine/scene/Object.h"
@@ -31,6 +30,7 @@ public:
 
 private:
     struct Pair {
+        uint64_t key;
         WeakRef<Collider> a, b;
         bool seen = false;
     };
@@ -41,11 +41,12 @@ private:
         Rigidbody* body;
         int layer;
         uint32_t layerBit;  // 0 for a layer out of range
-        int id;
         bool trigger;
         const ColliderShape* shape;  // once placed this step
     };
-    std::map<uint64_t, Pair> pairs_;  // ordered, so exits come out in a fixed order
+    // By key, so exits come out in a fixed order. A handful at most: a sorted list, walked in
+    // place, is cheaper than a tree's nodes.
+    std::vector<Pair> pairs_;
     // A step's lists, kept for their room.
     std::vector<Facts> live_;
     std::vector<uint32_t> triggers_;  // places of the live triggers in live_

@@ -160,7 +160,9 @@ void GameObject::SetLocalRotation(float degrees) {
 
 void GameObject::LocalTransformChanged(uint8_t own, uint8_t below) {
     worldKept_ &= static_cast<uint8_t>(~own);
-    for (auto& ch : children_) ch->DropWorldValues(below);
+    // Asked here rather than in the call: most children of a moving object keep nothing.
+    for (auto& ch : children_)
+        if (ch->worldKeptBelow_ & below) ch->DropWorldValues(below);
     // What no descendant keeps any more, this object no longer keeps below unless it keeps it itself.
     worldKeptBelow_ &= static_cast<uint8_t>(~(below & ~worldKept_));
 }
@@ -171,7 +173,8 @@ void GameObject::DropWorldValues(uint8_t kinds) {
     if (worldKept_ & kept) ++transformStamp_;
     worldKept_ &= static_cast<uint8_t>(~kept);
     worldKeptBelow_ &= static_cast<uint8_t>(~kept);
-    for (auto& ch : children_) ch->DropWorldValues(kept);
+    for (auto& ch : children_)
+        if (ch->worldKeptBelow_ & kept) ch->DropWorldValues(kept);
 }
 
 void GameObject::MarkWorldValue(uint8_t kind) const {
@@ -205,6 +208,14 @@ Vec3 GameObject::TransformPoint(Vec3 local) const {
     Vec3 p = local;
     for (const GameObject* g = this; g; g = g->parent_) p = g->ToParentSpace(p);
     return p;
+}
+
+Vec2 GameObject::TransformPointXY(Vec2 local) const {
+    const Vec3 p = ToParentSpace({local.x, local.y, 0});
+    // Where p's x and y are the local position's very bits, the walk above gives the world
+    // position's x and y: each level's x and y come from the x and y below alone.
+    if (SameBits(p.x, localPosition_.x) && SameBits(p.y, localPosition_.y)) return position().xy();
+    return (parent_ ? parent_->TransformPoint(p) : p).xy();
 }
 
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const {

@@ -69,6 +69,9 @@ public:
     void SetRotation(float degrees);
     Vec3 lossyScale() const { return worldKept_ & kWorldScale ? worldScale_ : WorkOutScale(); }
     Vec3 TransformPoint(Vec3 local) const;
+    // TransformPoint's x and y (which no z changes), bit for bit, from the kept world position
+    // when the point lands on this object's own origin: a collider without an offset.
+    Vec2 TransformPointXY(Vec2 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
     // A count that moves on whenever this object's world transform may change. Reading it keeps
     // the world values, so that a change above reaches this object: the same count read twice

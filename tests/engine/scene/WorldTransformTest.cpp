@@ -201,4 +201,33 @@ TEST(WorldTransformTest, ReadsAgreeWithTheWalkThroughALongRunOfChanges) {
     EXPECT_EQ(CheckAll(tree, false), "");
 }
 
+TEST(WorldTransformTest, TransformPointXYIsTheWalkBitForBitWhateverIsKept) {
+    // The point at an object's origin is read from its kept world position; -0 positions,
+    // mirrored and flattened scales and turns must still give what the walk gives.
+    Tree tree;
+    std::mt19937 rng(777);
+    auto pick = [&](size_t n) { return static_cast<size_t>(rng() % n); };
+    const std::vector<float> values = {0.0f, -0.0f, 1.0f, -2.5f, 0.1f, 90.0f, 33.3f, -1.0f};
+    auto value = [&] { return values[pick(values.size())]; };
+    const eng::Vec2 points[] = {{0, 0}, {-0.0f, 0}, {0, -0.0f}, {0.5f, -1}, {-0.0f, 2}};
+    for (int step = 0; step < 3000; ++step) {
+        GameObject& g = *tree.all[pick(tree.all.size())];
+        switch (pick(8)) {
+            case 0: g.SetLocalPosition({value(), value(), value()}); break;
+            case 1: g.SetLocalRotation(value()); break;
+            case 2: g.SetLocalScale({value(), value(), value()}); break;
+            case 3: g.SetParent(pick(4) == 0 ? nullptr : tree.all[pick(tree.all.size())]); break;
+            case 4: (void)g.position(); break;  // keeps it, or not, on some objects
+            default:
+                for (const eng::Vec2 p : points) {
+                    const Vec3 walked = WalkToWorld(&g, {p.x, p.y, 0});
+                    const eng::Vec2 read = g.TransformPointXY(p);
+                    ASSERT_EQ(BitsOf({read.x, read.y, 0}), BitsOf({walked.x, walked.y, 0}))
+                        << "step " << step << ", " << g.name() << " at " << p.x << "," << p.y;
+                }
+                break;
+        }
+    }
+}
+
 }  // namespace
