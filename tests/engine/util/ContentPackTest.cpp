@@ -214,6 +214,12 @@ TEST(ContentPackTest, APackWithADamagedTreeIsNotRead) {
         {"nested past the limit", std::string(ContentPack::kMaxPackedDepth + 1, '\x91') + '\xc0'},
         {"not MessagePack", "\xc1"},
         {"cut short", "\x82\xa4name"},
+        {"a key cut short", std::string("\x81\xa4na")},
+        {"a short string cut short", std::string("\xa4na")},
+        {"a string of a one-byte length cut short", std::string("\xd9\x05" "ab")},
+        {"a string of a two-byte length cut short", std::string("\xda\x00\x05" "ab", 5)},
+        {"a string of a four-byte length cut short", std::string("\xdb\x00\x00\x00\x05" "ab", 7)},
+        {"a list longer than the pack", std::string("\xdd\xff\xff\xff\xff\xc0", 6)},
         {"bytes after the value", "\xc0\xc0"},
         {"none", ""},
     };
