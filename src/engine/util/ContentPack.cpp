@@ -209,6 +209,11 @@ bool ContentPack::Write(const std::string& contentDir, const std::vector<std::st
     std::vector<std::string> names;
     for (const std::string& folder : folders) {
         std::error_code ec;
+        if (fs::is_regular_file(root / folder, ec)) {
+            if ((root / folder).extension() == ".json")
+                names.push_back((root / folder).lexically_relative(root).generic_string());
+            continue;
+        }
         if (!fs::is_directory(root / folder, ec)) continue;
         for (fs::recursive_directory_iterator it(root / folder, ec), end; !ec && it != end; it.increment(ec))
             if (it->is_regular_file(ec) && it->path().extension() == ".json")

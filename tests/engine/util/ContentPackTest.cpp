@@ -31,13 +31,27 @@ void WriteText(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-// The .json files below the content folders the build packs, as relative names.
-std::vector<std::string> PackedFolderFiles(const fs::path& root) {
+// What the build packs (tools/CMakeLists.txt): two folders and the content folder's own .json
+// files, named one by one.
+std::vector<std::string> ShippedParts(const fs::path& root) {
+    std::vector<std::string> parts = {"templates", "config"};
+    for (const auto& e : fs::directory_iterator(root))
+        if (e.is_regular_file() && e.path().extension() == ".json") parts.push_back(e.path().filename().string());
+    return parts;
+}
+
+// The .json files of those parts, as relative names.
+std::vector<std::string> PackedFiles(const fs::path& root) {
     std::vector<std::string> names;
-    for (const char* folder : {"templates", "config"})
-        for (const auto& e : fs::recursive_directory_iterator(root / folder))
+    for (const std::string& part : ShippedParts(root)) {
+        if (fs::is_regular_file(root / part)) {
+            names.push_back(part);
+            continue;
+        }
+        for (const auto& e : fs::recursive_directory_iterator(root / part))
             if (e.is_regular_file() && e.path().extension() == ".json")
                 names.push_back(e.path().lexically_relative(root).generic_string());
+    }
     return names;
 }
 
@@ -63,9 +77,9 @@ TEST(ContentPackTest, EveryShippedFileReadsBackFromThePackAsItsTextParses) {
     TempFolder folder;
     const fs::path pack = folder.path() / "content.pack";
     std::string error;
-    ASSERT_TRUE(ContentPack::Write(TOBREL_CONTENT_DIR, {"templates", "config"}, pack.string(), error)) << error;
+    ASSERT_TRUE(ContentPack::Write(TOBREL_CONTENT_DIR, ShippedParts(TOBREL_CONTENT_DIR), pack.string(), error)) << error;
     const ContentPack written(pack.string());
-    const std::vector<std::string> names = PackedFolderFiles(TOBREL_CONTENT_DIR);
+    const std::vector<std::string> names = PackedFiles(TOBREL_CONTENT_DIR);
     ASSERT_GT(names.size(), 100u);
     ASSERT_GT(written.size(), 100u);
     // The build's own pack, the one the game reads, is made the same way.
@@ -91,11 +105,17 @@ TEST(ContentPackTest, AFileIsTakenFromThePackOnlyWhileItsTextIsThePackedText) {
     const std::string text = R"({"name": "Box", "scale": [1, 2, 3]})";
     WriteText(root / "templates/a/Box.json", text);
     WriteText(root / "templates/a/Other.json", R"({"name": "Other"})");
+    // Files named on their own are packed as well, when they are .json files that are there.
+    const std::string layers = R"(["Default", "Fighter"])";
+    WriteText(root / "layers.json", layers);
+    WriteText(root / "notes.txt", layers);
     const fs::path pack = folder.path() / "content.pack";
     std::string error;
-    ASSERT_TRUE(ContentPack::Write(root.string(), {"templates"}, pack.string(), error)) << error;
+    ASSERT_TRUE(ContentPack::Write(root.string(), {"templates", "layers.json", "notes.txt", "missing.json"},
+                                   pack.string(), error))
+        << error;
     const ContentPack p(pack.string());
-    ASSERT_EQ(p.size(), 2u);
+    ASSERT_EQ(p.size(), 3u);
 
     const struct {
         const char* name;
@@ -103,6 +123,8 @@ TEST(ContentPackTest, AFileIsTakenFromThePackOnlyWhileItsTextIsThePackedText) {
         bool taken;
     } cases[] = {
         {"templates/a/Box.json", text, true},
+        {"layers.json", layers, true},
+        {"notes.txt", layers, false},
         {"templates/a/Box.json", R"({"name": "Bax", "scale": [1, 2, 3]})", false},
         {"templates/a/Box.json", text + "\n", false},
         {"templates/a/Box.json", text.substr(0, text.size() - 1), false},
