@@ -145,7 +145,7 @@ Vec3 ReadVec3(const nlohmann::json& j, Vec3 fallback) {
 using Doc = std::shared_ptr<const nlohmann::json>;
 using nlohmann::json;
 
-std::shared_ptr<nlohmann::json> CachedTemplate(std::string_view path, std::string* full = nullptr);
+std::shared_ptr<nlohmann::json> CachedTemplate(std::string_view path);
 void Build(World& world, const json& node, const Doc& doc, GameObject* parent, GameObject*& out);
 
 // The keys an object node may have, found in one pass over it (a node has only a few of them).
@@ -587,17 +587,14 @@ std::shared_ptr<const nlohmann::json> CachedContentJson(std::string_view relativ
 
 namespace {
 
-std::shared_ptr<nlohmann::json> CachedTemplate(std::string_view path, std::string* full) {
+std::shared_ptr<nlohmann::json> CachedTemplate(std::string_view path) {
     std::string key(path);
     if (!Templates::IsPlainName(key)) {
         Log::Error(fmt::format("template name \"{}\" is not a plain name inside templates/; refused", key));
         return nullptr;
     }
     const std::string relative = "templates/" + key + ".json";
-    std::string at = ContentPath(relative);
-    auto cached = ParsedFileAt(at, relative);
-    if (full) *full = std::move(at);
-    if (cached) return cached;
+    if (auto cached = ParsedFileAt(ContentPath(relative), relative)) return cached;
     Log::Error(fmt::format("template \"{}\" not found", key));
     return nullptr;
 }
