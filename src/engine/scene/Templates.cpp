@@ -166,7 +166,8 @@ NodeKeys FindKeys(const json& node) {
     NodeKeys k;
     if (!node.is_object()) return k;
     for (auto it = node.begin(); it != node.end(); ++it) {
-        const std::string& key = it.key();
+        // Compared as views: the length is known, so each test is one short memcmp.
+        const std::string_view key = it.key();
         const json* value = &*it;
         switch (key.size()) {
             case 3:
@@ -218,7 +219,7 @@ void ApplyNode(World& world, const NodeKeys& k, const Doc& doc, GameObject& g) {
                 const TemplateLoading loading(cj, doc);
                 raw->Load(cj);
             }
-            if (cj.contains("enabled")) raw->SetEnabled(cj["enabled"].get<bool>());
+            if (auto enabled = cj.find(std::string_view("enabled")); enabled != cj.end()) raw->SetEnabled(enabled->get<bool>());
         }
     }
     if (const json* placed = k.placed) {
