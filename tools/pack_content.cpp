@@ -1,5 +1,5 @@
 // Writes the pack of pre-parsed content JSON the game reads beside its content (engine/util/
-// ContentPack.h): pack_content <content folder> <pack file> <folder>...
+// ContentPack.h): pack_content <content folder> <pack file> <folder or .json file>...
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s <content folder> <pack file> <folder>...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <content folder> <pack file> <folder or .json file>...\n", argv[0]);
         return 2;
     }
     const std::vector<std::string> folders(argv + 3, argv + argc);

@@ -9,6 +9,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 #include <bit>
 #include <cerrno>
 #include <cstdint>
@@ -74,9 +77,7 @@ struct Utf8Rows {
 };
 constexpr Utf8Rows kUtf8Rows;
 
-bool IsValidUtf8(std::string_view s) {
-    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-    const size_t n = s.size();
+bool IsValidUtf8Bytewise(const unsigned char* p, size_t n) {
     uint64_t state = kAccept;  // only the low six bits count
     size_t i = 0;
     for (; i + 8 <= n; i += 8) {
@@ -88,6 +89,102 @@ bool IsValidUtf8(std::string_view s) {
     }
     for (; i < n; ++i) state = kUtf8Rows.row[p[i]] >> (state & 63);
     return (state & 63) == kAccept;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Sixteen bytes at a time (the language table is mostly letters of two to four bytes): each byte
+// is judged with the one before it through three 16-entry tables, one per nibble, whose entries
+// are sets of error kinds; a pair is wrong when all three tables name a kind in common. Third
+// and fourth bytes of a letter are then the continuations that the pair tables took for errors.
+// The tables are those of Keiser and Lemire's "Validating UTF-8 in less than one instruction per
+// byte".
+class Utf8Blocks {
+public:
+    __attribute__((target("ssse3"))) Utf8Blocks() {
+        constexpr uint8_t kTooShort = 1 << 0;      // a lead or ASCII, then a lead or ASCII
+        constexpr uint8_t kTooLong = 1 << 1;       // ASCII, then a continuation
+        constexpr uint8_t kOverlong3 = 1 << 2;     // E0 80-9F
+        constexpr uint8_t kTooLarge = 1 << 3;      // F4 90-BF, F5-FF 90-BF
+        constexpr uint8_t kSurrogate = 1 << 4;     // ED A0-BF
+        constexpr uint8_t kOverlong2 = 1 << 5;     // C0-C1
+        constexpr uint8_t kTooLarge1000 = 1 << 6;  // F5-FF 80-8F
+        constexpr uint8_t kOverlong4 = 1 << 6;     // F0 80-8F
+        constexpr uint8_t kTwoConts = 1 << 7;      // a continuation, then a continuation
+        constexpr uint8_t kCarry = kTooShort | kTooLong | kTwoConts;
+        constexpr uint8_t kLarge = kCarry | kTooLarge | kTooLarge1000;
+        constexpr uint8_t kCont8 = kTooLong | kOverlong2 | kTwoConts;
+        const uint8_t firstHigh[16] = {kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong,
+                                       kTwoConts, kTwoConts, kTwoConts, kTwoConts, kTooShort | kOverlong2, kTooShort,
+                                       kTooShort | kOverlong3 | kSurrogate,
+                                       kTooShort | kTooLarge | kTooLarge1000 | kOverlong4};
+        const uint8_t firstLow[16] = {kCarry | kOverlong3 | kOverlong2 | kOverlong4, kCarry | kOverlong2, kCarry, kCarry,
+                                      kCarry | kTooLarge, kLarge, kLarge, kLarge, kLarge, kLarge, kLarge, kLarge, kLarge,
+                                      kLarge | kSurrogate, kLarge, kLarge};
+        const uint8_t secondHigh[16] = {kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort,
+                                        kTooShort, kCont8 | kOverlong3 | kTooLarge1000 | kOverlong4,
+                                        kCont8 | kOverlong3 | kTooLarge, kCont8 | kSurrogate | kTooLarge,
+                                        kCont8 | kSurrogate | kTooLarge, kTooShort, kTooShort, kTooShort, kTooShort};
+        firstHigh_ = _mm_loadu_si128(reinterpret_cast<const __m128i*>(firstHigh));
+        firstLow_ = _mm_loadu_si128(reinterpret_cast<const __m128i*>(firstLow));
+        secondHigh_ = _mm_loadu_si128(reinterpret_cast<const __m128i*>(secondHigh));
+    }
+
+    __attribute__((target("ssse3"))) void Check(__m128i in) {
+        if (_mm_movemask_epi8(in) == 0) {
+            error_ = _mm_or_si128(error_, unfinished_);  // plain ASCII: only a letter cut short is wrong
+        } else {
+            const __m128i nibble = _mm_set1_epi8(0x0F);
+            const __m128i prev1 = _mm_alignr_epi8(in, previous_, 15);
+            const __m128i kinds = _mm_and_si128(
+                _mm_and_si128(_mm_shuffle_epi8(firstHigh_, _mm_and_si128(_mm_srli_epi16(prev1, 4), nibble)),
+                              _mm_shuffle_epi8(firstLow_, _mm_and_si128(prev1, nibble))),
+                _mm_shuffle_epi8(secondHigh_, _mm_and_si128(_mm_srli_epi16(in, 4), nibble)));
+            // Bytes two after an E0-FF lead or three after an F0-FF lead must be continuations.
+            const __m128i third = _mm_subs_epu8(_mm_alignr_epi8(in, previous_, 14), _mm_set1_epi8(static_cast<char>(0xE0 - 0x80)));
+            const __m128i fourth = _mm_subs_epu8(_mm_alignr_epi8(in, previous_, 13), _mm_set1_epi8(static_cast<char>(0xF0 - 0x80)));
+            const __m128i mustContinue = _mm_and_si128(_mm_or_si128(third, fourth), _mm_set1_epi8(static_cast<char>(0x80)));
+            error_ = _mm_or_si128(error_, _mm_xor_si128(mustContinue, kinds));
+            // The block's last bytes that start a letter it does not finish.
+            const __m128i lastLeads = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                                                    static_cast<char>(0xF0 - 1), static_cast<char>(0xE0 - 1),
+                                                    static_cast<char>(0xC0 - 1));
+            unfinished_ = _mm_subs_epu8(in, lastLeads);
+        }
+        previous_ = in;
+    }
+
+    __attribute__((target("ssse3"))) bool Valid() const {
+        const __m128i error = _mm_or_si128(error_, unfinished_);
+        return _mm_movemask_epi8(_mm_cmpeq_epi8(error, _mm_setzero_si128())) == 0xFFFF;
+    }
+
+private:
+    __m128i firstHigh_, firstLow_, secondHigh_;
+    __m128i previous_ = _mm_setzero_si128();
+    __m128i unfinished_ = _mm_setzero_si128();
+    __m128i error_ = _mm_setzero_si128();
+};
+
+__attribute__((target("ssse3"))) bool IsValidUtf8Ssse3(const unsigned char* p, size_t n) {
+    Utf8Blocks blocks;
+    size_t i = 0;
+    for (; i + 16 <= n; i += 16) blocks.Check(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)));
+    if (i < n) {
+        unsigned char last[16] = {};  // the rest, then ASCII zeros
+        std::memcpy(last, p + i, n - i);
+        blocks.Check(_mm_loadu_si128(reinterpret_cast<const __m128i*>(last)));
+    }
+    return blocks.Valid();
+}
+#endif
+
+bool IsValidUtf8(std::string_view s) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool ssse3 = __builtin_cpu_supports("ssse3");
+    if (ssse3) return IsValidUtf8Ssse3(p, s.size());
+#endif
+    return IsValidUtf8Bytewise(p, s.size());
 }
 
 // EUC-KR to UTF-8 through the C library; nothing when the decoder is missing or a byte

@@ -1,5 +1,6 @@
 #include "data/tables/LanguageTable.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -24,21 +25,22 @@ struct ColumnNames {
 }  // namespace
 
 struct LanguageTable::Rows {
-    struct Cell {
-        std::string_view text, font;  // into text or cleaned; empty where the row has none
-    };
     std::vector<int> ids;
     // Per language: every row's word, once made.
     std::array<std::vector<LanguageInfo>, kLanguageCount> words;
     std::array<std::once_flag, kLanguageCount> made;
-    // Read from a file: the text, the cells that needed cleaning, and per language every row's
-    // text and font cells, from which the words are made.
+    // Read from a file: the text, the cells that needed cleaning, and every row's cells one row
+    // after another (row i's from cellStart[i] up to cellStart[i + 1]), from which the words are
+    // made.
     std::shared_ptr<const std::string> storage;
     std::string_view text;  // in storage
     std::deque<std::string> cleaned;  // a deque: adding moves no earlier string
-    std::array<std::vector<Cell>, kLanguageCount> cells;
+    std::vector<std::string_view> cells;  // into text or cleaned
+    std::vector<std::size_t> cellStart = {0};
     // Each language's columns in the header: places in the header with its name.
     std::array<std::vector<size_t>, kLanguageCount> textPlaces, fontPlaces;
+    // A row of more cells than this reaches a text column of every language.
+    size_t reachesAll = 0;
     bool placesFound = false;
 };
 
@@ -75,12 +77,15 @@ const LanguageInfo& LanguageTable::Word(std::size_t row, LanguageType language) 
     std::call_once(r.made[k], [&] {
         std::vector<LanguageInfo>& words = r.words[k];
         if (!words.empty()) return;  // made in code
-        words.reserve(r.cells[k].size());
-        for (const Rows::Cell& c : r.cells[k]) {
+        words.reserve(r.ids.size());
+        for (size_t i = 0; i < r.ids.size(); ++i) {
+            const std::span<const std::string_view> cells(r.cells.data() + r.cellStart[i], r.cellStart[i + 1] - r.cellStart[i]);
+            const std::string_view* text = CellAt(r.textPlaces[k], cells);
+            const std::string_view* font = CellAt(r.fontPlaces[k], cells);
             // The font size is optional: an empty or non-integer cell gives 0.
             int fontSize = 0;
-            if (!ParseInt32(c.font, fontSize)) fontSize = 0;
-            words.push_back({CSVValue::TextOf(c.text), fontSize});
+            if (!font || !ParseInt32(*font, fontSize)) fontSize = 0;
+            words.push_back({CSVValue::TextOf(text ? *text : std::string_view()), fontSize});
         }
     });
     return r.words[k][row];
@@ -96,7 +101,7 @@ std::string_view LanguageTable::Reader::text() const { return rows_->text; }
 
 void LanguageTable::Reader::Reserve(std::size_t rows) {
     rows_->ids.reserve(rows);
-    for (auto& cells : rows_->cells) cells.reserve(rows);
+    rows_->cellStart.reserve(rows + 1);
 }
 
 void LanguageTable::Reader::Add(TableRowReader& row, const CSVReader::RowCells& cells) {
@@ -110,24 +115,30 @@ void LanguageTable::Reader::Add(TableRowReader& row, const CSVReader::RowCells& 
                 if (header[j] == names.font[k]) r.fontPlaces[k].push_back(j);
             }
         }
+        for (const auto& places : r.textPlaces)
+            r.reachesAll = std::max(r.reachesAll, places.empty() ? SIZE_MAX : *std::min_element(places.begin(), places.end()));
+        r.cells.reserve(r.ids.capacity() * header.size());
         r.placesFound = true;
     }
     r.ids.push_back(row.Int("ID"));
+    // The row's errors, as reading the text of every language gives them.
+    if (cells.cells.size() <= r.reachesAll)
+        for (size_t k = 0; k < kLanguageCount; ++k)
+            if (!CellAt(r.textPlaces[k], cells.cells)) row.TextCell(names.text[k]);
     // A cell as the table keeps it: a cleaned one lives in the row reader's buffer only until the
     // next row, so it is copied (a cell of the text lies within the text's addresses).
     const auto textStart = reinterpret_cast<std::uintptr_t>(r.text.data());
-    const auto kept = [&](const std::string_view* cell) -> std::string_view {
-        if (!cell || cell->empty()) return {};
-        if (cell->size() <= r.text.size() &&
-            reinterpret_cast<std::uintptr_t>(cell->data()) - textStart <= r.text.size() - cell->size())
-            return *cell;
-        return r.cleaned.emplace_back(*cell);
+    const auto inText = [&](std::string_view cell) {
+        return cell.size() <= r.text.size() &&
+               reinterpret_cast<std::uintptr_t>(cell.data()) - textStart <= r.text.size() - cell.size();
     };
-    for (size_t k = 0; k < kLanguageCount; ++k) {
-        const std::string_view* text = CellAt(r.textPlaces[k], cells.cells);
-        if (!text) row.TextCell(names.text[k]);  // the row's error, as reading the text gives it
-        r.cells[k].push_back({kept(text), kept(CellAt(r.fontPlaces[k], cells.cells))});
+    if (std::all_of(cells.cells.begin(), cells.cells.end(), inText)) {
+        r.cells.insert(r.cells.end(), cells.cells.begin(), cells.cells.end());
+    } else {
+        for (std::string_view cell : cells.cells)
+            r.cells.push_back(cell.empty() ? std::string_view() : inText(cell) ? cell : std::string_view(r.cleaned.emplace_back(cell)));
     }
+    r.cellStart.push_back(r.cells.size());
 }
 
 LanguageTable LanguageTable::Reader::Finish() && {

@@ -160,9 +160,11 @@ std::shared_ptr<const TableData> TableData::LoadShared() {
     // The last complete load and the bytes it came from. Reading 17 small files costs little
     // next to decoding and typing them, and comparing bytes (not paths or file times) means a
     // table edited in place, or another content folder, is never served stale.
+    // Kept to the end of the process and never torn down, as the content parse caches are:
+    // freeing every table at exit would only cost a headless run its last moments.
     static std::mutex mutex;
-    static Sources cachedSources;
-    static std::shared_ptr<const TableData> cached;
+    static Sources& cachedSources = *new Sources;
+    static std::shared_ptr<const TableData>& cached = *new std::shared_ptr<const TableData>;
     Sources last;
     std::shared_ptr<const TableData> lastLoad;
     {

@@ -103,8 +103,9 @@ std::shared_ptr<const TableManager::Dictionaries> Build(const TableData* table) 
 std::shared_ptr<const TableManager::Dictionaries> TableManager::BuildDictionaries() const {
     if (!tableData || !fromContent_) return Build(tableData.get());
     static std::mutex mutex;
-    static std::weak_ptr<const TableData> builtFor;
-    static std::shared_ptr<const Dictionaries> built;
+    // Never torn down, as the table asset they are built from (see TableData::LoadShared).
+    static std::weak_ptr<const TableData>& builtFor = *new std::weak_ptr<const TableData>;
+    static std::shared_ptr<const Dictionaries>& built = *new std::shared_ptr<const Dictionaries>;
     std::lock_guard lock(mutex);
     if (!built || builtFor.lock() != tableData) {
         built = Build(tableData.get());

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 
@@ -53,21 +54,48 @@ std::vector<std::shared_ptr<nlohmann::json>>& Retired() {
     return *r;
 }
 
+// A file's size and modification time, as the parse cache tells an unchanged file by.
+struct FileStamp {
+    std::int64_t size = -1;
+    std::int64_t mtimeSec = 0;
+    std::int64_t mtimeNsec = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+bool StampOf(const std::string& full, FileStamp& out) {
+    struct stat st {};
+    if (::stat(full.c_str(), &st) != 0) return false;
+    out = {st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+    return true;
+}
+
+// The cache's document of the file while it still has that stamp; null otherwise.
+std::shared_ptr<nlohmann::json> CachedAt(const std::string& full, const FileStamp& stamp) {
+    auto it = Cache().find(full);
+    if (it == Cache().end() || !it->second.doc) return nullptr;
+    const ParsedFile& e = it->second;
+    return FileStamp{e.size, e.mtimeSec, e.mtimeNsec} == stamp ? e.doc : nullptr;
+}
+
+// The file's document parsed with the file at that stamp, kept in the cache from now on.
+void Keep(const std::string& full, const FileStamp& stamp, std::shared_ptr<nlohmann::json> doc) {
+    ParsedFile& entry = Cache()[full];
+    if (entry.doc) Retired().push_back(std::move(entry.doc));
+    entry = {stamp.size, stamp.mtimeSec, stamp.mtimeNsec, std::move(doc)};
+}
+
 // content/<relative> parsed once per process while the file keeps its size and time; null,
 // without a log line, when it is missing or not JSON (LoadContentJson logs bad JSON).
 std::shared_ptr<nlohmann::json> ParsedFileAt(const std::string& full, std::string_view relative) {
-    struct stat st {};
-    if (::stat(full.c_str(), &st) != 0) return nullptr;
-    ParsedFile& entry = Cache()[full];
-    if (entry.doc && entry.size == st.st_size && entry.mtimeSec == st.st_mtim.tv_sec &&
-        entry.mtimeNsec == st.st_mtim.tv_nsec)
-        return entry.doc;
+    FileStamp stamp;
+    if (!StampOf(full, stamp)) return nullptr;
+    if (auto doc = CachedAt(full, stamp)) return doc;
     bool ok = false;
     auto j = LoadContentJson(relative, &ok);
     if (!ok) return nullptr;
-    if (entry.doc) Retired().push_back(std::move(entry.doc));
-    entry = {st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, std::make_shared<nlohmann::json>(std::move(j))};
-    return entry.doc;
+    auto doc = std::make_shared<nlohmann::json>(std::move(j));
+    Keep(full, stamp, doc);
+    return doc;
 }
 
 std::shared_ptr<nlohmann::json> ParsedTemplateFile(const std::string& relative) {
@@ -117,7 +145,7 @@ Vec3 ReadVec3(const nlohmann::json& j, Vec3 fallback) {
 using Doc = std::shared_ptr<const nlohmann::json>;
 using nlohmann::json;
 
-std::shared_ptr<nlohmann::json> CachedTemplate(std::string_view path, std::string* full = nullptr);
+std::shared_ptr<nlohmann::json> CachedTemplate(std::string_view path);
 void Build(World& world, const json& node, const Doc& doc, GameObject* parent, GameObject*& out);
 
 // The keys an object node may have, found in one pass over it (a node has only a few of them).
@@ -138,7 +166,8 @@ NodeKeys FindKeys(const json& node) {
     NodeKeys k;
     if (!node.is_object()) return k;
     for (auto it = node.begin(); it != node.end(); ++it) {
-        const std::string& key = it.key();
+        // Compared as views: the length is known, so each test is one short memcmp.
+        const std::string_view key = it.key();
         const json* value = &*it;
         switch (key.size()) {
             case 3:
@@ -190,7 +219,7 @@ void ApplyNode(World& world, const NodeKeys& k, const Doc& doc, GameObject& g) {
                 const TemplateLoading loading(cj, doc);
                 raw->Load(cj);
             }
-            if (cj.contains("enabled")) raw->SetEnabled(cj["enabled"].get<bool>());
+            if (auto enabled = cj.find(std::string_view("enabled")); enabled != cj.end()) raw->SetEnabled(enabled->get<bool>());
         }
     }
     if (const json* placed = k.placed) {
@@ -247,19 +276,32 @@ public:
     using Used = std::vector<std::pair<std::string, std::shared_ptr<json>>>;
     const Used& used() const { return used_; }
 
-    bool Expand(const json& node, json& out, int depth) {
+    bool Expand(const json& node, json& out, int depth) { return ExpandNode(node, out, depth); }
+    // The same from a tree no one else keeps: its values are moved into the expansion, not
+    // copied, and what is left of it is of no use.
+    bool ExpandTaking(json& node, json& out, int depth) { return ExpandNode(node, out, depth); }
+
+private:
+    // Node is a const json (read and copied) or a json (taken from).
+    template <class Node>
+    bool ExpandNode(Node& node, json& out, int depth) {
+        constexpr bool take = !std::is_const_v<Node>;
         if (depth > Templates::kMaxTemplateDepth)
             return Fail(fmt::format("nests deeper than {} levels", Templates::kMaxTemplateDepth));
         if (!node.is_object()) return Fail("has an object node that is not a JSON object");
         if (auto it = node.find("template"); it != node.end()) return ExpandInclude(node, *it, out, depth);
         if (ExpandsToItself(node, depth)) {
-            out = node;  // copied whole: nothing below it is expanded
+            // Whole: nothing below it is expanded.
+            if constexpr (take) out = std::move(node);
+            else out = node;
             return true;
         }
         out = json::object();
         for (auto it = node.begin(); it != node.end(); ++it) {
             if (it.key() == "children") {
                 if (!ExpandChildren(*it, out["children"], depth)) return false;
+            } else if constexpr (take) {
+                out[it.key()] = std::move(*it);
             } else {
                 out[it.key()] = *it;
             }
@@ -267,7 +309,6 @@ public:
         return true;
     }
 
-private:
     bool ExpandInclude(const json& node, const json& ref, json& out, int depth) {
         if (!ref.is_string()) return Fail("has a template reference that is not a name");
         const std::string name = ref.get<std::string>();
@@ -365,12 +406,13 @@ private:
         components.push_back(c);
     }
 
-    bool ExpandChildren(const json& children, json& out, int depth) {
+    template <class Children>
+    bool ExpandChildren(Children& children, json& out, int depth) {
         if (!children.is_array()) return Fail("has children that are not a list");
         out = json::array();
-        for (const auto& child : children) {
+        for (auto& child : children) {
             json made;
-            if (!Expand(child, made, depth + 1)) return false;
+            if (!ExpandNode(child, made, depth + 1)) return false;
             out.push_back(std::move(made));
         }
         return true;
@@ -407,43 +449,68 @@ private:
 };
 
 // A template's expanded root, kept while every file it was expanded from is unchanged (the
-// parse cache hands out the same document): instantiating it again copies nothing, and a template
-// edited in place, or one of its includes, is expanded again.
+// template's own file keeps its size and time, and the parse cache hands out the same document
+// of each include): instantiating it again copies nothing, and a template edited in place, or one
+// of its includes, is expanded again. A template that includes others is expanded from a parse
+// of its own, taken apart into the expansion, unless the parse cache holds its tree already (it
+// was found): the cache's trees are only ever copied.
 Doc ExpandedTemplate(std::string_view path) {
-    // A file the expansion read: the template's own first, then its includes. They lie in the
-    // content folder of the entry's own path, so their paths hold as long as the entry does.
+    // An include the expansion read. It lies in the content folder of the entry's own path, so
+    // its path holds as long as the entry does.
     struct Source {
         std::string full;
         std::string relative;
         std::shared_ptr<json> doc;
     };
     struct Expanded {
+        FileStamp own;  // the template's own file as it was expanded
         std::vector<Source> from;
         Doc doc;
     };
     static auto& expanded = *new std::unordered_map<std::string, Expanded>;  // kept to the end, as Cache()
     const std::string key(path);
-    std::string full;
-    auto base = CachedTemplate(key, &full);
-    if (!base) return nullptr;
+    if (!Templates::IsPlainName(key)) {
+        Log::Error(fmt::format("template name \"{}\" is not a plain name inside templates/; refused", key));
+        return nullptr;
+    }
+    const std::string relative = "templates/" + key + ".json";
+    const std::string full = ContentPath(relative);
+    const auto missing = [&key] {
+        Log::Error(fmt::format("template \"{}\" not found", key));
+        return nullptr;
+    };
+    FileStamp stamp;
+    if (!StampOf(full, stamp)) return missing();
     Expanded& entry = expanded[full];
-    const bool current = entry.doc && !entry.from.empty() && entry.from.front().doc == base &&
-                         std::all_of(entry.from.begin() + 1, entry.from.end(),
+    const bool current = entry.doc && entry.own == stamp &&
+                         std::all_of(entry.from.begin(), entry.from.end(),
                                      [](const Source& u) { return ParsedFileAt(u.full, u.relative) == u.doc; });
     if (current) return entry.doc;
-    entry.from = {{full, "templates/" + key + ".json", base}};
-    if (ExpandsToItself(*base, 0)) {
-        // Most templates include none: the parsed file is the tree the objects keep.
+    entry = {stamp, {}, nullptr};
+    auto base = CachedAt(full, stamp);
+    std::shared_ptr<json> own;
+    if (!base) {
+        bool ok = false;
+        json j = LoadContentJson(relative, &ok);
+        if (!ok) return missing();
+        own = std::make_shared<json>(std::move(j));
+        if (ExpandsToItself(*own, 0)) {
+            // Most templates include none: the parsed file is the tree the objects keep, and the
+            // one Find hands out.
+            Keep(full, stamp, own);
+            entry.doc = own;
+            return entry.doc;
+        }
+    } else if (ExpandsToItself(*base, 0)) {
         entry.doc = base;
         return entry.doc;
     }
-    entry.doc = nullptr;
     Expander expander(fmt::format("template \"{}\"", key));
     auto out = std::make_shared<json>();
-    if (!expander.Expand(*base, *out, 0)) return nullptr;
+    if (!(own ? expander.ExpandTaking(*own, *out, 0) : expander.Expand(*base, *out, 0))) return nullptr;
     for (const auto& [name, doc] : expander.used()) {
-        std::string relative = "templates/" + name + ".json";
-        entry.from.push_back({ContentPath(relative), std::move(relative), doc});
+        std::string includeRelative = "templates/" + name + ".json";
+        entry.from.push_back({ContentPath(includeRelative), std::move(includeRelative), doc});
     }
     entry.doc = out;
     return out;
@@ -521,17 +588,14 @@ std::shared_ptr<const nlohmann::json> CachedContentJson(std::string_view relativ
 
 namespace {
 
-std::shared_ptr<nlohmann::json> CachedTemplate(std::string_view path, std::string* full) {
+std::shared_ptr<nlohmann::json> CachedTemplate(std::string_view path) {
     std::string key(path);
     if (!Templates::IsPlainName(key)) {
         Log::Error(fmt::format("template name \"{}\" is not a plain name inside templates/; refused", key));
         return nullptr;
     }
     const std::string relative = "templates/" + key + ".json";
-    std::string at = ContentPath(relative);
-    auto cached = ParsedFileAt(at, relative);
-    if (full) *full = std::move(at);
-    if (cached) return cached;
+    if (auto cached = ParsedFileAt(ContentPath(relative), relative)) return cached;
     Log::Error(fmt::format("template \"{}\" not found", key));
     return nullptr;
 }

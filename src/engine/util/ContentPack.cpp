@@ -12,7 +12,9 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
 #include <system_error>
+#include <type_traits>
 
 #include "engine/store/Files.h"
 #include "engine/util/JsonDepth.h"
@@ -40,35 +42,131 @@ void AppendU32(std::string& out, std::uint32_t v) {
     out.append(b, sizeof v);
 }
 
-// nlohmann's own tree builder, refusing a tree nested deeper than any packed one: the reader
-// goes down a call per level, so a damaged pack must not lead it down without end.
-class TreeBuilder : public nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
+// Builds the tree nlohmann's own builder would, for nlohmann's MessagePack reader, with less
+// copying: strings and keys are moved in, not copied, and each key goes in at the end of its
+// object (a packed object's keys come in order, as its map held them), not searched for from
+// the root of the map. A tree nested deeper than any packed one is refused: the reader goes down
+// a call per level, so a damaged pack must not lead it down without end.
+class TreeBuilder {
 public:
-    using Base = nlohmann::detail::json_sax_dom_parser<nlohmann::json>;
-    using Base::Base;
-    bool start_object(std::size_t n) { return ++depth_ <= ContentPack::kMaxPackedDepth && Base::start_object(n); }
-    bool start_array(std::size_t n) { return ++depth_ <= ContentPack::kMaxPackedDepth && Base::start_array(n); }
-    bool end_object() {
-        --depth_;
-        return Base::end_object();
+    using json = nlohmann::json;
+    TreeBuilder(json& root, size_t bytes) : root_(root), bytes_(bytes) {}
+
+    bool null() { return Put(json(nullptr)); }
+    bool boolean(bool v) { return Put(json(v)); }
+    bool number_integer(json::number_integer_t v) { return Put(json(v)); }
+    bool number_unsigned(json::number_unsigned_t v) { return Put(json(v)); }
+    bool number_float(json::number_float_t v, const json::string_t&) { return Put(json(v)); }
+    bool string(json::string_t& v) { return Put(json(std::move(v))); }
+    bool binary(json::binary_t& v) { return Put(json::binary(std::move(v))); }
+
+    bool start_object(std::size_t) { return Open(json(json::value_t::object)); }
+    bool start_array(std::size_t n) {
+        if (!Open(json(json::value_t::array))) return false;
+        // Each element takes a byte at least: a damaged count cannot ask for more room than that.
+        if (n != static_cast<std::size_t>(-1)) open_.back()->get_ref<json::array_t&>().reserve(std::min(n, bytes_));
+        return true;
     }
-    bool end_array() {
-        --depth_;
-        return Base::end_array();
+    bool key(json::string_t& k) {
+        auto& object = open_.back()->get_ref<json::object_t&>();
+        slot_ = &object.emplace_hint(object.end(), std::move(k), nullptr)->second;
+        return true;
     }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
 
 private:
-    int depth_ = 0;
+    // Where the next value goes: the root, the end of the open array or the slot of the last key.
+    json* Place(json&& v) {
+        if (open_.empty()) {
+            root_ = std::move(v);
+            return &root_;
+        }
+        json& top = *open_.back();
+        if (top.is_array()) {
+            auto& array = top.get_ref<json::array_t&>();
+            array.push_back(std::move(v));
+            return &array.back();
+        }
+        *slot_ = std::move(v);
+        return slot_;
+    }
+    bool Put(json&& v) {
+        Place(std::move(v));
+        return true;
+    }
+    bool Open(json&& v) {
+        if (open_.size() >= static_cast<size_t>(ContentPack::kMaxPackedDepth)) return false;
+        open_.push_back(Place(std::move(v)));
+        return true;
+    }
+    bool Close() {
+        open_.pop_back();
+        return true;
+    }
+
+    json& root_;
+    size_t bytes_;
+    std::vector<json*> open_;
+    json* slot_ = nullptr;
 };
+
+// The pack's bytes as nlohmann's reader takes them: a byte at a time, and a string's bytes at
+// once (see the reader's get_string below).
+struct PackBytes {
+    using char_type = char;
+    const char* at;
+    const char* end;
+    std::char_traits<char>::int_type get_character() {
+        return at != end ? std::char_traits<char>::to_int_type(*at++) : std::char_traits<char>::eof();
+    }
+};
+
+using PackReader = nlohmann::detail::binary_reader<nlohmann::json, PackBytes, TreeBuilder>;
+
+}  // namespace
+}  // namespace eng
+
+// nlohmann's reader takes a string a byte at a time, each byte checked and appended on its own:
+// most of reading a pack back was that. For the pack's own reader a string is appended whole,
+// with what the reader keeps of its place (the bytes read, the last byte) as its own loop leaves
+// them, and a string cut short reported as that loop reports it.
+NLOHMANN_JSON_NAMESPACE_BEGIN
+namespace detail {
+#define TOBREL_PACK_STRING(NumberType)                                                                        \
+    template <>                                                                                              \
+    template <>                                                                                              \
+    bool eng::PackReader::get_string<NumberType>(const input_format_t format, const NumberType len,          \
+                                                 string_t & result) {                                        \
+        const auto have = static_cast<std::size_t>(ia.end - ia.at);                                          \
+        const std::size_t take = std::min<std::size_t>(len, have);                                           \
+        result.append(ia.at, take);                                                                          \
+        ia.at += take;                                                                                       \
+        chars_read += take;                                                                                  \
+        if (take > 0) current = std::char_traits<char>::to_int_type(ia.at[-1]);                              \
+        if (take == len) return true;                                                                        \
+        get();                                                                                               \
+        return unexpect_eof(format, "string");                                                               \
+    }
+TOBREL_PACK_STRING(std::uint8_t)
+TOBREL_PACK_STRING(std::uint16_t)
+TOBREL_PACK_STRING(std::uint32_t)  // also the type of a short string's length (unsigned int)
+static_assert(std::is_same_v<std::uint32_t, unsigned int>);
+#undef TOBREL_PACK_STRING
+}  // namespace detail
+NLOHMANN_JSON_NAMESPACE_END
+
+namespace eng {
+namespace {
 
 // A packed tree read back over MessagePack (from_msgpack would hand back a copy of the tree it
 // built). False when the bytes are not one whole MessagePack value.
 bool ReadTree(std::string_view bytes, nlohmann::json& out) {
     nlohmann::json tree;
-    TreeBuilder builder(tree, /*allow_exceptions=*/false);
-    const bool ok = nlohmann::json::sax_parse(bytes.data(), bytes.data() + bytes.size(), &builder,
-                                              nlohmann::json::input_format_t::msgpack, /*strict=*/true);
-    if (!ok || tree.is_discarded()) return false;
+    TreeBuilder builder(tree, bytes.size());
+    PackReader reader(PackBytes{bytes.data(), bytes.data() + bytes.size()}, nlohmann::json::input_format_t::msgpack);
+    if (!reader.sax_parse(nlohmann::json::input_format_t::msgpack, &builder, /*strict=*/true)) return false;
     out = std::move(tree);
     return true;
 }
@@ -111,6 +209,11 @@ bool ContentPack::Write(const std::string& contentDir, const std::vector<std::st
     std::vector<std::string> names;
     for (const std::string& folder : folders) {
         std::error_code ec;
+        if (fs::is_regular_file(root / folder, ec)) {
+            if ((root / folder).extension() == ".json")
+                names.push_back((root / folder).lexically_relative(root).generic_string());
+            continue;
+        }
         if (!fs::is_directory(root / folder, ec)) continue;
         for (fs::recursive_directory_iterator it(root / folder, ec), end; !ec && it != end; it.increment(ec))
             if (it->is_regular_file(ec) && it->path().extension() == ".json")

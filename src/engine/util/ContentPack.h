@@ -1,9 +1,10 @@
 #pragma once
 // Content JSON parsed ahead by the build. A pack holds, for each .json file of some content
-// folders, the file's text and the tree that text parses to, written as MessagePack (which reads
-// back without lexing a character at a time). The text is the key: a file is taken from the pack
-// only while it reads byte for byte as it was packed, so an edited file, a file of another
-// content folder or one the pack lacks is parsed from its text as before.
+// folders and of a few files named on their own, the file's text and the tree that text parses
+// to, written as MessagePack (which reads back without lexing a character at a time). The text
+// is the key: a file is taken from the pack only while it reads byte for byte as it was packed,
+// so an edited file, a file of another content folder or one the pack lacks is parsed from its
+// text as before.
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
@@ -18,10 +19,11 @@ public:
     // Trees nested deeper than this are left to their text (reading one back recurses per level).
     static constexpr int kMaxPackedDepth = 256;
 
-    // Packs every .json file below the folders (relative to contentDir) whose text parses as the
-    // game parses content, nests no deeper than kMaxPackedDepth and reads back from the pack as
-    // the very same tree; the others are left out. The pack is written whole under a temporary
-    // name and then renamed. False, with the reason in `error`, when it cannot be written.
+    // Packs every .json file below the folders (relative to contentDir; a .json file named in a
+    // folder's place is packed itself) whose text parses as the game parses content, nests no
+    // deeper than kMaxPackedDepth and reads back from the pack as the very same tree; the others
+    // are left out. The pack is written whole under a temporary name and then renamed. False,
+    // with the reason in `error`, when it cannot be written.
     static bool Write(const std::string& contentDir, const std::vector<std::string>& folders,
                       const std::string& packPath, std::string& error);
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -187,6 +189,64 @@ TEST(CSVReaderTest, Utf8IsJudgedTheSameAtEveryPlaceInTheText) {
             }
         }
     }
+}
+
+namespace {
+
+// UTF-8 as the standard words it, one letter at a time: the judge the block-wise check must
+// agree with.
+bool PlainUtf8(std::string_view s) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    for (size_t i = 0, n = s.size(); i < n;) {
+        const unsigned b = p[i];
+        size_t len = 0;
+        unsigned lo = 0x80, hi = 0xBF;  // the second byte's range
+        if (b < 0x80) len = 1;
+        else if (b >= 0xC2 && b <= 0xDF) len = 2;
+        else if (b >= 0xE0 && b <= 0xEF) len = 3, lo = b == 0xE0 ? 0xA0 : 0x80, hi = b == 0xED ? 0x9F : 0xBF;
+        else if (b >= 0xF0 && b <= 0xF4) len = 4, lo = b == 0xF0 ? 0x90 : 0x80, hi = b == 0xF4 ? 0x8F : 0xBF;
+        else return false;
+        if (i + len > n) return false;
+        for (size_t k = 1; k < len; ++k) {
+            const unsigned c = p[i + k];
+            if (k == 1 ? (c < lo || c > hi) : (c < 0x80 || c > 0xBF)) return false;
+        }
+        i += len;
+    }
+    return true;
+}
+
+}  // namespace
+
+// Texts of every length up to a few blocks, made of good letters of each length, plain text and
+// now and then a byte that breaks a letter or stands alone, wherever it falls against the
+// sixteen-byte blocks the check reads.
+TEST(CSVReaderTest, Utf8IsJudgedAsTheStandardJudgesIt) {
+    eng::LogCapture log;
+    const char* letters[] = {"a", "\xC3\xA9", "\xD0\x96", "\xE0\xA4\x85", "\xED\x9F\xBF", "\xEA\xB5\xAD",
+                             "\xF0\x90\x80\x80", "\xF4\x8F\xBF\xBF", "\xEF\xBF\xBF", "\xE1\x80\x80"};
+    const unsigned char odd[] = {0x80, 0xBF, 0xC0, 0xC1, 0xC2, 0xE0, 0xED, 0xF0, 0xF4, 0xF5, 0xFF, 0x9F, 0xA0, 0x8F, 0x90};
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](std::uint32_t bound) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % bound;
+    };
+    int valid = 0, invalid = 0;
+    for (int round = 0; round < 4000; ++round) {
+        std::string text;
+        const size_t length = next(70);
+        while (text.size() < length) {
+            if (next(20) == 0) text += static_cast<char>(odd[next(sizeof odd)]);
+            else text += letters[next(std::size(letters))];
+        }
+        if (next(4) == 0 && !text.empty()) text.pop_back();  // now and then a letter cut short
+        const bool expected = PlainUtf8(text);
+        (expected ? valid : invalid) += 1;
+        ASSERT_EQ(CSVReader::DecodeBytes("\xEF\xBB\xBF" + text, "t").has_value(), expected)
+            << "round " << round << ", " << text.size() << " bytes";
+    }
+    EXPECT_GT(valid, 500);
+    EXPECT_GT(invalid, 500);
 }
 
 TEST(CSVReaderTest, MissingFileCallsBackOnceWithNoRows) {

@@ -86,3 +86,50 @@ TEST_F(TemplateCacheTest, ObjectsAndFoundNodesOutliveAReadAgainFile) {
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->templateSource()->value("name", ""), "Old");
 }
+
+// A template that includes another is expanded again when its own file or the include changes,
+// and Find still hands out its tree as written, whether it is asked before or after the
+// template is first made.
+TEST_F(TemplateCacheTest, TemplateWithAnIncludeIsExpandedAgainWhenEitherFileChanges) {
+    const fs::path folder = dirs_[0] / "templates" / "cache";
+    const auto write = [](const fs::path& file, const std::string& text) {
+        const bool existed = fs::exists(file);
+        const auto before = existed ? fs::last_write_time(file) : fs::file_time_type();
+        std::ofstream(file) << text;
+        // The file's time moves on as it would between two edits.
+        if (existed) fs::last_write_time(file, before + std::chrono::seconds(1));
+    };
+    const auto made = [this](const std::string& path) {
+        std::string names;
+        eng::GameObject* g = eng::Templates::Instantiate(t.world, path);
+        if (!g) return names;
+        names = g->name();
+        for (const auto& c : g->children()) {
+            names += "/" + c->name();
+            for (const auto& cc : c->children()) names += "." + cc->name();
+        }
+        return names;
+    };
+    write(folder / "Lid.json", R"({"name": "Lid"})");
+    write(folder / "Crate.json", R"({"name": "Crate", "children": [{"template": "cache/Lid", "name": "Top"}]})");
+    write(folder / "Found.json", R"({"name": "Found", "children": [{"template": "cache/Lid"}]})");
+    ASSERT_TRUE(eng::Templates::Find("cache/Found"));  // found first: the expansion copies it
+    EXPECT_EQ(made("cache/Crate"), "Crate/Top");
+    EXPECT_EQ(made("cache/Found"), "Found/Lid");
+
+    write(folder / "Lid.json", R"({"name": "Lid", "children": [{"name": "Knob"}]})");
+    EXPECT_EQ(made("cache/Crate"), "Crate/Top.Knob");
+    EXPECT_EQ(made("cache/Found"), "Found/Lid.Knob");
+    write(folder / "Crate.json", R"({"name": "Crate", "children": [{"template": "cache/Lid", "name": "Cover"}]})");
+    EXPECT_EQ(made("cache/Crate"), "Crate/Cover.Knob");
+    EXPECT_EQ(made("cache/Crate"), "Crate/Cover.Knob");
+
+    for (const char* path : {"cache/Crate", "cache/Found"}) {
+        SCOPED_TRACE(path);
+        const nlohmann::json* found = eng::Templates::Find(path);
+        ASSERT_TRUE(found);
+        EXPECT_EQ((*found)["children"][0].value("template", ""), "cache/Lid");
+        EXPECT_FALSE((*found)["children"][0].contains("children"));
+    }
+    EXPECT_EQ(made("cache/Found"), "Found/Lid.Knob");
+}

@@ -31,13 +31,27 @@ void WriteText(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-// The .json files below the content folders the build packs, as relative names.
-std::vector<std::string> PackedFolderFiles(const fs::path& root) {
+// What the build packs (tools/CMakeLists.txt): two folders and the content folder's own .json
+// files, named one by one.
+std::vector<std::string> ShippedParts(const fs::path& root) {
+    std::vector<std::string> parts = {"templates", "config"};
+    for (const auto& e : fs::directory_iterator(root))
+        if (e.is_regular_file() && e.path().extension() == ".json") parts.push_back(e.path().filename().string());
+    return parts;
+}
+
+// The .json files of those parts, as relative names.
+std::vector<std::string> PackedFiles(const fs::path& root) {
     std::vector<std::string> names;
-    for (const char* folder : {"templates", "config"})
-        for (const auto& e : fs::recursive_directory_iterator(root / folder))
+    for (const std::string& part : ShippedParts(root)) {
+        if (fs::is_regular_file(root / part)) {
+            names.push_back(part);
+            continue;
+        }
+        for (const auto& e : fs::recursive_directory_iterator(root / part))
             if (e.is_regular_file() && e.path().extension() == ".json")
                 names.push_back(e.path().lexically_relative(root).generic_string());
+    }
     return names;
 }
 
@@ -63,9 +77,9 @@ TEST(ContentPackTest, EveryShippedFileReadsBackFromThePackAsItsTextParses) {
     TempFolder folder;
     const fs::path pack = folder.path() / "content.pack";
     std::string error;
-    ASSERT_TRUE(ContentPack::Write(TOBREL_CONTENT_DIR, {"templates", "config"}, pack.string(), error)) << error;
+    ASSERT_TRUE(ContentPack::Write(TOBREL_CONTENT_DIR, ShippedParts(TOBREL_CONTENT_DIR), pack.string(), error)) << error;
     const ContentPack written(pack.string());
-    const std::vector<std::string> names = PackedFolderFiles(TOBREL_CONTENT_DIR);
+    const std::vector<std::string> names = PackedFiles(TOBREL_CONTENT_DIR);
     ASSERT_GT(names.size(), 100u);
     ASSERT_GT(written.size(), 100u);
     // The build's own pack, the one the game reads, is made the same way.
@@ -91,11 +105,17 @@ TEST(ContentPackTest, AFileIsTakenFromThePackOnlyWhileItsTextIsThePackedText) {
     const std::string text = R"({"name": "Box", "scale": [1, 2, 3]})";
     WriteText(root / "templates/a/Box.json", text);
     WriteText(root / "templates/a/Other.json", R"({"name": "Other"})");
+    // Files named on their own are packed as well, when they are .json files that are there.
+    const std::string layers = R"(["Default", "Fighter"])";
+    WriteText(root / "layers.json", layers);
+    WriteText(root / "notes.txt", layers);
     const fs::path pack = folder.path() / "content.pack";
     std::string error;
-    ASSERT_TRUE(ContentPack::Write(root.string(), {"templates"}, pack.string(), error)) << error;
+    ASSERT_TRUE(ContentPack::Write(root.string(), {"templates", "layers.json", "notes.txt", "missing.json"},
+                                   pack.string(), error))
+        << error;
     const ContentPack p(pack.string());
-    ASSERT_EQ(p.size(), 2u);
+    ASSERT_EQ(p.size(), 3u);
 
     const struct {
         const char* name;
@@ -103,6 +123,8 @@ TEST(ContentPackTest, AFileIsTakenFromThePackOnlyWhileItsTextIsThePackedText) {
         bool taken;
     } cases[] = {
         {"templates/a/Box.json", text, true},
+        {"layers.json", layers, true},
+        {"notes.txt", layers, false},
         {"templates/a/Box.json", R"({"name": "Bax", "scale": [1, 2, 3]})", false},
         {"templates/a/Box.json", text + "\n", false},
         {"templates/a/Box.json", text.substr(0, text.size() - 1), false},
@@ -214,6 +236,12 @@ TEST(ContentPackTest, APackWithADamagedTreeIsNotRead) {
         {"nested past the limit", std::string(ContentPack::kMaxPackedDepth + 1, '\x91') + '\xc0'},
         {"not MessagePack", "\xc1"},
         {"cut short", "\x82\xa4name"},
+        {"a key cut short", std::string("\x81\xa4na")},
+        {"a short string cut short", std::string("\xa4na")},
+        {"a string of a one-byte length cut short", std::string("\xd9\x05" "ab")},
+        {"a string of a two-byte length cut short", std::string("\xda\x00\x05" "ab", 5)},
+        {"a string of a four-byte length cut short", std::string("\xdb\x00\x00\x00\x05" "ab", 7)},
+        {"a list longer than the pack", std::string("\xdd\xff\xff\xff\xff\xc0", 6)},
         {"bytes after the value", "\xc0\xc0"},
         {"none", ""},
     };
