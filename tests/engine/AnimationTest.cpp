@@ -194,6 +194,40 @@ TEST(AnimationTest, APoseFollowsItsPathWhenTheTreeChanges) {
     EXPECT_FLOAT_EQ(x(h1), 0);
 }
 
+// An object a track switches on may change the tree in its hooks: the very next track follows
+// its path in the tree so changed, in the same frame.
+TEST(AnimationTest, ATrackFollowsTheTreeThatASwitchJustBeforeItChanged) {
+    struct Swapper : eng::Component {
+        eng::GameObject* arm = nullptr;
+        eng::GameObject* made = nullptr;
+        void OnEnable() override {
+            arm->FindChild("Hand")->SetName("Glove");
+            made = world().CreateObject("Hand", arm);
+        }
+    };
+    TestWorld t;
+    auto j = nlohmann::json::parse(R"({
+        "clips": [{"name": "open", "length": 1, "wrap": "Loop",
+                   "tracks": [{"path": "Gate", "property": "active", "curve": {"keys": [[0, 1, 0, 0]]}},
+                              {"path": "Arm/Hand", "property": "position.x", "curve": {"keys": [[0, 5, 0, 0]]}}]}],
+        "clip": "open"})");
+    auto* g = t.world.CreateObject("Fighter");
+    auto* gate = t.world.CreateObject("Gate", g);
+    auto* arm = t.world.CreateObject("Arm", g);
+    auto* hand = t.world.CreateObject("Hand", arm);
+    gate->SetActive(false);
+    auto* swapper = gate->AddComponent<Swapper>();
+    swapper->arm = arm;
+    g->SetActive(false);
+    g->AddComponent<eng::Animation>()->Load(j);
+    g->SetActive(true);
+    t.Frames(1);
+    ASSERT_TRUE(gate->activeSelf());
+    ASSERT_NE(swapper->made, nullptr);
+    EXPECT_FLOAT_EQ(swapper->made->localPosition().x, 5);
+    EXPECT_FLOAT_EQ(hand->localPosition().x, 0);
+}
+
 // The pose remembers what each track sets along with its object: a clip played after another
 // on the same path sets its own property, and the first one's again when it plays back.
 TEST(AnimationTest, ASwitchedClipPosesItsOwnProperties) {
@@ -223,3 +257,4 @@ TEST(AnimationTest, ASwitchedClipPosesItsOwnProperties) {
     t.Frames(2);
     EXPECT_FLOAT_EQ(arm->localRotation(), 30);
 }
+

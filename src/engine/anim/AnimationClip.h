@@ -26,7 +26,7 @@ struct AnimationEvent {
 // compare names every frame.
 enum class TrackProperty : uint8_t { None, PositionX, PositionY, ScaleX, ScaleY, Rotation, Active };
 TrackProperty TrackPropertyFromName(std::string_view name);
-void ApplyTrackValue(GameObject& target, TrackProperty property, float value);
+// ApplyTrackValue (engine/anim/TrackValue.h) sets one on an object.
 
 // One animated value: "position.x", "position.y", "scale.x", "scale.y", "rotation" or "active"
 // of the object at `path` ("" is the clip player's own object).
