@@ -193,7 +193,7 @@ void Animation::AdvanceRepeating(AnimationState& s, const std::shared_ptr<const 
     const float len = clip->length;
     const unsigned gen = generation_;
     s.time = to;
-    Pose(clip, std::fmod(to, len));
+    Pose(clip, CycleTime(to, len));
     if (clip->events.empty()) return;  // most clips only pose
     const int first = static_cast<int>(std::floor(from / len));
     const int last = std::min(static_cast<int>(std::floor(to / len)), first + kMaxCyclesPerStep);
