@@ -138,11 +138,10 @@ void Animation::OnEnable() {
 }
 
 void Animation::Update() {
-    const float dt = unscaledTime ? world().time().unscaledDeltaTime() : world().time().deltaTime();
     for (size_t i = 0; i < states_.size(); ++i)
-        if (states_[i]->playing) {
-            Advance(*states_[i], dt);
-            break;  // one state plays at a time
+        if (states_[i]->playing) {  // one state plays at a time
+            Advance(*states_[i], unscaledTime ? world().time().unscaledDeltaTime() : world().time().deltaTime());
+            return;
         }
 }
 
