@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -194,6 +198,40 @@ TEST(AnimationTest, APoseFollowsItsPathWhenTheTreeChanges) {
     EXPECT_FLOAT_EQ(x(h1), 0);
 }
 
+// An object a track switches on may change the tree in its hooks: the very next track follows
+// its path in the tree so changed, in the same frame.
+TEST(AnimationTest, ATrackFollowsTheTreeThatASwitchJustBeforeItChanged) {
+    struct Swapper : eng::Component {
+        eng::GameObject* arm = nullptr;
+        eng::GameObject* made = nullptr;
+        void OnEnable() override {
+            arm->FindChild("Hand")->SetName("Glove");
+            made = world().CreateObject("Hand", arm);
+        }
+    };
+    TestWorld t;
+    auto j = nlohmann::json::parse(R"({
+        "clips": [{"name": "open", "length": 1, "wrap": "Loop",
+                   "tracks": [{"path": "Gate", "property": "active", "curve": {"keys": [[0, 1, 0, 0]]}},
+                              {"path": "Arm/Hand", "property": "position.x", "curve": {"keys": [[0, 5, 0, 0]]}}]}],
+        "clip": "open"})");
+    auto* g = t.world.CreateObject("Fighter");
+    auto* gate = t.world.CreateObject("Gate", g);
+    auto* arm = t.world.CreateObject("Arm", g);
+    auto* hand = t.world.CreateObject("Hand", arm);
+    gate->SetActive(false);
+    auto* swapper = gate->AddComponent<Swapper>();
+    swapper->arm = arm;
+    g->SetActive(false);
+    g->AddComponent<eng::Animation>()->Load(j);
+    g->SetActive(true);
+    t.Frames(1);
+    ASSERT_TRUE(gate->activeSelf());
+    ASSERT_NE(swapper->made, nullptr);
+    EXPECT_FLOAT_EQ(swapper->made->localPosition().x, 5);
+    EXPECT_FLOAT_EQ(hand->localPosition().x, 0);
+}
+
 // The pose remembers what each track sets along with its object: a clip played after another
 // on the same path sets its own property, and the first one's again when it plays back.
 TEST(AnimationTest, ASwitchedClipPosesItsOwnProperties) {
@@ -222,4 +260,37 @@ TEST(AnimationTest, ASwitchedClipPosesItsOwnProperties) {
     anim->Play("turn");
     t.Frames(2);
     EXPECT_FLOAT_EQ(arm->localRotation(), 30);
+}
+
+namespace {
+
+bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+
+}  // namespace
+
+// A looping clip poses at its time within the cycle: that must be fmod's answer to the bit, for
+// the times a clip reaches frame by frame, at and beside every cycle's start, and past the
+// range the shortcut takes (far on, before the start, infinite, not a number).
+TEST(AnimationTest, CycleTimeIsFmodToTheBit) {
+    const float lengths[] = {1.0f, 0.3f, 1.2f, 0.1f, 1.0f / 3, 7.77f, 1e-3f, 0.4999999f, 3e-39f};
+    int checked = 0;
+    for (float len : lengths) {
+        std::vector<float> times = {0.0f, -0.0f, len, 2 * len, -len, 1e30f, 4e7f * len, 1.6e7f * len, -1e-3f,
+                                    std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN(),
+                                    std::numeric_limits<float>::denorm_min()};
+        for (int k = 1; k < 3000; k += 7)
+            for (float at : {static_cast<float>(k) * len, static_cast<float>(k) * static_cast<float>(k) * len}) {
+                times.push_back(at);
+                times.push_back(std::nextafter(at, 0.0f));
+                times.push_back(std::nextafter(at, 1e38f));
+            }
+        for (float t = 0, dt = 1.0f / 60; t < 200 * len && t < 600; t += dt) times.push_back(t);
+        for (float t : times) {
+            const float want = std::fmod(t, len), got = eng::CycleTime(t, len);
+            ASSERT_TRUE(SameBits(got, want) || (std::isnan(got) && std::isnan(want)))
+                << "time " << t << " length " << len << ": " << got << " against " << want;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 20000);
 }

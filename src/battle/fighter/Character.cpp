@@ -1,9 +1,16 @@
 #include "battle/fighter/Character.h"
 
+#include <bit>
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 #include "battle/effects/EffectManager.h"
 #include "engine/physics/Rigidbody.h"
+
+namespace {
+bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+}  // namespace
 
 void Character::Load(const nlohmann::json& values) {
     playerID = values.value("playerID", playerID);
@@ -19,11 +26,16 @@ void Character::OnFrame() {
     eng::GameObject* model = PlayerModel.get();
     if (!model || !objectRigidobody2d) return;
     const eng::Vec2 v = objectRigidobody2d->velocity();
+    // The model mostly faces the way it already does: asked first, that costs no setter call.
+    const auto face = [model](float x) {
+        const eng::Vec3 s = model->localScale();
+        if (!(SameBits(s.x, x) && SameBits(s.y, 1) && SameBits(s.z, 1))) model->SetLocalScale({x, 1, 1});
+    };
     if (v.x > 0) {
-        model->SetLocalScale({1, 1, 1});
+        face(1);
         Direction = 1;
     } else if (v.x < 0) {
-        model->SetLocalScale({-1, 1, 1});
+        face(-1);
         Direction = -1;
     }
     DirectionUPDown = v.y > 0 ? "Up" : "Down";

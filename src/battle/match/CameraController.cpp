@@ -57,8 +57,8 @@ void CameraController::Follow() {
     const float dt = world().time().deltaTime();
     if (dt <= 0) return;  // paused: nothing moves
     eng::Vec3 p = gameObject().position();
+    // The height is kept as it is: smoothed toward itself from rest a value stays to the bit.
     p.x = SmoothDamp(p.x, targetX, xVelocity, SmoothTime, dt);
-    p.y = SmoothDamp(p.y, p.y, yVelocity, SmoothTime, dt);
     gameObject().SetPosition(p);
 }
 

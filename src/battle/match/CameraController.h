@@ -44,7 +44,6 @@ private:
 
     std::string bluePath_, redPath_;
     eng::WeakRef<eng::GameObject> PlayerBlue, PlayerRed;
-    float yVelocity = 0;
     float xVelocity = 0;
     bool shakeMode = false;
     float updateTime = 0;

@@ -19,7 +19,8 @@ public:
     }
 
 private:
-    I* Find(const eng::World& world) {
+    // Out of line, so that the remembered answer costs the callers no call.
+    [[gnu::noinline]] I* Find(const eng::World& world) {
         target_ = world.FindObjectOfType<I>();
         owner_ = target_ ? dynamic_cast<eng::Component*>(target_) : nullptr;
         if (!owner_) target_ = nullptr;

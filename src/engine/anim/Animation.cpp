@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/TrackValue.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/util/Log.h"
@@ -92,22 +93,35 @@ bool Animation::IsPlaying(std::string_view name) const {
     return false;
 }
 
-void Animation::Pose(const std::shared_ptr<const AnimationClip>& clip, float time) {
+void Animation::FindPosedTracks(const std::shared_ptr<const AnimationClip>& clip, uint64_t version) {
     GameObject& root = gameObject();
+    posedTracks_.clear();
+    for (const AnimationTrack& t : clip->tracks) {
+        PosedTrack p{t.path.empty() ? &root : root.FindChild(t.path), &t.curve, 0, TrackPropertyFromName(t.property)};
+        if (t.curve.length() <= 1) {  // a held value: the same at every time
+            p.held = t.curve.Evaluate(0);
+            p.curve = nullptr;
+        }
+        posedTracks_.push_back(p);
+    }
+    posed_ = clip;
+    posedVersion_ = version;
+}
+
+void Animation::Pose(const std::shared_ptr<const AnimationClip>& clip, float time) {
     const World& w = world();
-    for (size_t i = 0; i < clip->tracks.size(); ++i) {
-        // Asked before every track: posing one may switch on objects that change the tree.
-        const uint64_t version = w.hierarchyVersion();
-        if (posed_ != clip || posedVersion_ != version) {
-            posedTracks_.clear();
-            for (const AnimationTrack& t : clip->tracks)
-                posedTracks_.push_back({t.path.empty() ? &root : root.FindChild(t.path),
-                                        TrackPropertyFromName(t.property)});
-            posed_ = clip;
-            posedVersion_ = version;
+    const size_t count = clip->tracks.size();
+    // Only the hooks of an object switched on or off can change the tree (or pose another clip
+    // here), so the paths are asked again before the first track and after such a switch.
+    bool treeMayChange = true;
+    for (size_t i = 0; i < count; ++i) {
+        if (treeMayChange) {
+            const uint64_t version = w.hierarchyVersion();
+            if (posed_ != clip || posedVersion_ != version) FindPosedTracks(clip, version);
         }
         const PosedTrack& p = posedTracks_[i];
-        if (p.target) ApplyTrackValue(*p.target, p.property, clip->tracks[i].curve.Evaluate(time));
+        treeMayChange =
+            p.target && ApplyTrackValue(*p.target, p.property, p.curve ? p.curve->Evaluate(time) : p.held);
     }
 }
 
@@ -124,11 +138,10 @@ void Animation::OnEnable() {
 }
 
 void Animation::Update() {
-    const float dt = unscaledTime ? world().time().unscaledDeltaTime() : world().time().deltaTime();
     for (size_t i = 0; i < states_.size(); ++i)
-        if (states_[i]->playing) {
-            Advance(*states_[i], dt);
-            break;  // one state plays at a time
+        if (states_[i]->playing) {  // one state plays at a time
+            Advance(*states_[i], unscaledTime ? world().time().unscaledDeltaTime() : world().time().deltaTime());
+            return;
         }
 }
 
@@ -179,7 +192,7 @@ void Animation::AdvanceRepeating(AnimationState& s, const std::shared_ptr<const 
     const float len = clip->length;
     const unsigned gen = generation_;
     s.time = to;
-    Pose(clip, std::fmod(to, len));
+    Pose(clip, CycleTime(to, len));
     if (clip->events.empty()) return;  // most clips only pose
     const int first = static_cast<int>(std::floor(from / len));
     const int last = std::min(static_cast<int>(std::floor(to / len)), first + kMaxCyclesPerStep);

@@ -70,13 +70,16 @@ private:
     // The caller holds the clip through the handlers the pose may set off.
     void Pose(const std::shared_ptr<const AnimationClip>& clip, float time);
 
-    // The objects the last posed clip's tracks lead to and what each sets, by track: found by
-    // path, kept until the tree changes or another clip poses (held, so no other clip can take
-    // its address).
+    // The objects the last posed clip's tracks lead to, what each sets and its curve (or the one
+    // value a single-key curve holds), by track: found by path, kept until the tree changes or
+    // another clip poses (held, so no other clip can take its address).
     struct PosedTrack {
         GameObject* target;
+        const AnimationCurve* curve;  // null for a held value
+        float held;
         TrackProperty property;
     };
+    void FindPosedTracks(const std::shared_ptr<const AnimationClip>& clip, uint64_t version);
     std::shared_ptr<const AnimationClip> posed_;
     uint64_t posedVersion_ = 0;
     std::vector<PosedTrack> posedTracks_;

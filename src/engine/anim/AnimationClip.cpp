@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/TrackValue.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/TemplateKept.h"
 #include "engine/util/JsonMember.h"
@@ -38,39 +39,6 @@ TrackProperty TrackPropertyFromName(std::string_view name) {
     if (name == "rotation") return TrackProperty::Rotation;
     if (name == "active") return TrackProperty::Active;
     return TrackProperty::None;
-}
-
-void ApplyTrackValue(GameObject& g, TrackProperty property, float v) {
-    switch (property) {
-        case TrackProperty::PositionX: {
-            const Vec3 p = g.localPosition();
-            g.SetLocalPosition({v, p.y, p.z});
-            break;
-        }
-        case TrackProperty::PositionY: {
-            const Vec3 p = g.localPosition();
-            g.SetLocalPosition({p.x, v, p.z});
-            break;
-        }
-        case TrackProperty::ScaleX: {
-            const Vec3 s = g.localScale();
-            g.SetLocalScale({v, s.y, s.z});
-            break;
-        }
-        case TrackProperty::ScaleY: {
-            const Vec3 s = g.localScale();
-            g.SetLocalScale({s.x, v, s.z});
-            break;
-        }
-        case TrackProperty::Rotation:
-            g.SetLocalRotation(v);
-            break;
-        case TrackProperty::Active:
-            g.SetActive(v >= 0.5f);
-            break;
-        case TrackProperty::None:
-            break;
-    }
 }
 
 void AnimationClip::AddEvent(AnimationEvent e) {

@@ -3,6 +3,7 @@
 // call named handlers on its object, and optional property tracks on the object or a child.
 #include <nlohmann/json_fwd.hpp>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,7 +27,7 @@ struct AnimationEvent {
 // compare names every frame.
 enum class TrackProperty : uint8_t { None, PositionX, PositionY, ScaleX, ScaleY, Rotation, Active };
 TrackProperty TrackPropertyFromName(std::string_view name);
-void ApplyTrackValue(GameObject& target, TrackProperty property, float value);
+// ApplyTrackValue (engine/anim/TrackValue.h) sets one on an object.
 
 // One animated value: "position.x", "position.y", "scale.x", "scale.y", "rotation" or "active"
 // of the object at `path` ("" is the clip player's own object).
@@ -38,6 +39,26 @@ struct AnimationTrack {
     // The same on the object the path already led to.
     void ApplyTo(GameObject& target, float time) const;
 };
+
+// std::fmod(time, length) for a length > 0, without the library call for the times a playing
+// clip has (at or after its start, fewer than 2^24 cycles in). fmod's answer is exact, and so is
+// this: the cycle count and its product with the length are exact in double, and so is the
+// difference, which fmod's float answer is.
+inline float CycleTime(float time, float length) {
+    if (time >= 0 && time < length) return time;
+    const double t = time, len = length;
+    if (!(time >= 0 && t < len * 16777216.0)) return std::fmod(time, length);
+    double cycles = std::floor(t / len);  // the quotient rounded may be one off either way
+    double in = t - cycles * len;
+    if (in < 0) {
+        cycles -= 1;
+        in = t - cycles * len;
+    } else if (in >= len) {
+        cycles += 1;
+        in = t - cycles * len;
+    }
+    return static_cast<float>(in);
+}
 
 struct AnimationClip {
     std::string name;

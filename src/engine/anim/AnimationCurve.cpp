@@ -62,6 +62,8 @@ float AnimationCurve::Interpolate(float time) const {
     size_t next = nextKey_;
     // The first key later than the time, as a search from the start would find it.
     if (next >= keys_.size() || !(keys_[next - 1].time <= time && time < keys_[next].time)) {
+        // At or past the last key (a clip held on its last frame): the search would end there.
+        if (time >= keys_.back().time) return keys_.back().value;
         next = std::upper_bound(keys_.begin(), keys_.end(), time,
                                 [](float t, const Keyframe& k) { return t < k.time; }) -
                keys_.begin();

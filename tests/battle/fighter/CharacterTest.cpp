@@ -97,6 +97,9 @@ TEST(Character, FacingFollowsTheHorizontalVelocity) {
     f.a.Frames(1);
     EXPECT_EQ(f.character->Direction, 1);
     EXPECT_EQ(model->localScale(), eng::Vec3(1, 1, 1));
+    model->SetLocalScale({1, 2, 1});  // stretched by something else while facing the same way
+    f.a.Frames(1);
+    EXPECT_EQ(model->localScale(), eng::Vec3(1, 1, 1));
 }
 
 TEST(Character, KnockBackDirectionByImpactKind) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <limits>
+
 #include "battle/match/MatchFixture.h"
 #include "battle/match/CameraController.h"
 #include "battle/match/GameStage.h"
@@ -120,6 +124,20 @@ TEST(ArenaCamera, TheFollowSettlesOnTheTargetWithoutPassingIt) {
         }
         EXPECT_NEAR(x, target, 1e-3f);
     }
+}
+
+// The camera keeps its height without smoothing it: from rest, a value smoothed toward itself
+// stays to the bit and at rest, whatever the value and the step.
+TEST(ArenaCamera, SmoothingAValueTowardItselfFromRestLeavesItAsItIs) {
+    const float inf = std::numeric_limits<float>::infinity();
+    for (float y : {0.0f, -0.0f, 1e-30f, 3.5f, -7.25f, 1e30f, -inf, inf, std::numeric_limits<float>::quiet_NaN()})
+        for (float dt : {1.0f / 60.0f, 1e-6f, 0.5f, 1e30f, inf})
+            for (float smooth : {0.3f, 0.0f, 1e-30f}) {
+                float v = 0;
+                const float out = CameraController::SmoothDamp(y, y, v, smooth, dt);
+                EXPECT_EQ(std::bit_cast<uint32_t>(out), std::bit_cast<uint32_t>(y)) << y << " dt " << dt;
+                EXPECT_EQ(std::bit_cast<uint32_t>(v), 0u) << y << " dt " << dt;
+            }
 }
 
 TEST(ArenaHazard, HurtsAFighterOnlyWhileTheRoundIsFought) {
