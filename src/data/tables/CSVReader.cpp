@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <iconv.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -291,9 +292,30 @@ void CSVReader::ReadNew(std::string_view name, const Callback& callback) {
 
 std::optional<CSVReader::Rows> CSVReader::ReadFile(std::string_view name) { return ParseFile(ReadBytes(name), name); }
 
+namespace {
+
+CSVReader::File::Stamp StampOf(const struct stat& st) {
+    return {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino),
+            static_cast<long long>(st.st_size), st.st_mtim.tv_sec, st.st_mtim.tv_nsec, st.st_ctim.tv_sec,
+            st.st_ctim.tv_nsec};
+}
+
+// File times come from a clock that may lag by a tick, and some file systems keep them to two
+// seconds: a file last changed this long before it was read gets a later change time from any
+// change after the read. (A change time cannot be set by hand, unlike the modification time.)
+constexpr long long kSettledSeconds = 3;
+
+bool SettledBefore(const struct stat& st, const timespec& readAt) {
+    return st.st_ctim.tv_sec + kSettledSeconds < readAt.tv_sec;
+}
+
+}  // namespace
+
 CSVReader::File CSVReader::ReadBytes(std::string_view name) {
     File file;
     const std::string path = eng::ContentPath(std::string(name) + ".csv");
+    timespec readAt {};
+    ::clock_gettime(CLOCK_REALTIME, &readAt);  // before the open: a change while reading is after it
     // One open, one size and one read. A folder (or anything else that is not a file) in the
     // table's place is no table file; non-blocking so a pipe there cannot hold the start up.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -316,12 +338,18 @@ CSVReader::File CSVReader::ReadBytes(std::string_view name) {
     ::close(fd);
     file.read = got == size;
     if (!file.read) file.bytes.clear();
+    file.stamp = StampOf(st);
+    file.settled = file.read && SettledBefore(st, readAt);
     return file;
 }
 
 bool CSVReader::StillHolds(std::string_view name, const File& file) {
     if (!file.found || !file.read) return false;
     const std::string path = eng::ContentPath(std::string(name) + ".csv");
+    if (file.settled) {
+        struct stat now {};
+        if (::stat(path.c_str(), &now) == 0 && S_ISREG(now.st_mode) && StampOf(now) == file.stamp) return true;
+    }
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false;
     struct stat st {};

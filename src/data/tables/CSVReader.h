@@ -36,11 +36,21 @@ public:
         bool found = false;
         bool read = false;
         std::string bytes;
-        bool operator==(const File&) const = default;
+        // The file as it stood when it was read. Settled: its last change was long enough before
+        // the read that any later change gives it another change time.
+        struct Stamp {
+            unsigned long long device = 0, inode = 0;
+            long long size = -1, mtimeSec = 0, mtimeNsec = 0, ctimeSec = 0, ctimeNsec = 0;
+            bool operator==(const Stamp&) const = default;
+        } stamp;
+        bool settled = false;
+        // Two reads are the same file when they found the same bytes, whatever their stamps.
+        bool operator==(const File& o) const { return found == o.found && read == o.read && bytes == o.bytes; }
     };
     static File ReadBytes(std::string_view name);
     // Whether ReadBytes would now give exactly this file read whole, found out without keeping
-    // what is read; false (so the caller reads it) for a file that was missing or cut short.
+    // what is read; false (so the caller reads it) for a file that was missing or cut short. A
+    // settled file whose stamp is the same is not read again.
     static bool StillHolds(std::string_view name, const File& file);
     static std::optional<Rows> ParseFile(const File& file, std::string_view name);
     // The CSV rules over a whole text.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -301,20 +302,30 @@ TEST(CSVReaderTest, StillHoldsOnlyWhatAReadNowWouldGiveEveryByteOf) {
     };
     const std::vector<Case> cases = {
         {"unchanged", [] {}, true},
-        {"its last byte changed", [&] { write(bytes.substr(0, bytes.size() - 1) + "b"); }, false},
+        {"its last byte changed", [&] {
+             // The same size; its time moves on as it does for any change of a settled file.
+             const auto written = std::filesystem::last_write_time(path);
+             write(bytes.substr(0, bytes.size() - 1) + "b");
+             std::filesystem::last_write_time(path, written + std::chrono::seconds(1));
+         }, false},
         {"one byte longer", [&] { write(bytes + "a"); }, false},
         {"cut short", [&] { write(bytes.substr(0, 50000)); }, false},
         {"removed", [&] { std::filesystem::remove(path); }, false},
         {"a folder in its place", [&] { std::filesystem::remove(path); std::filesystem::create_directory(path); }, false},
     };
-    for (const auto& c : cases) {
-        std::filesystem::remove_all(path);
-        write(bytes);
-        const CSVReader::File read = CSVReader::ReadBytes("Big");
-        ASSERT_TRUE(read.found && read.read);
-        c.change();
-        EXPECT_EQ(CSVReader::StillHolds("Big", read), c.holds) << c.what;
-        EXPECT_EQ(CSVReader::StillHolds("Big", read), CSVReader::ReadBytes("Big") == read) << c.what;
-    }
+    // A file written just now is compared byte for byte; one read long after its last change
+    // (as the shipped tables are) is taken as it is while its stamp is the same.
+    for (const bool settled : {false, true})
+        for (const auto& c : cases) {
+            std::filesystem::remove_all(path);
+            write(bytes);
+            CSVReader::File read = CSVReader::ReadBytes("Big");
+            ASSERT_TRUE(read.found && read.read);
+            EXPECT_FALSE(read.settled) << "written a moment ago";
+            read.settled = settled;
+            c.change();
+            EXPECT_EQ(CSVReader::StillHolds("Big", read), c.holds) << c.what << (settled ? ", settled" : "");
+            EXPECT_EQ(CSVReader::StillHolds("Big", read), CSVReader::ReadBytes("Big") == read) << c.what;
+        }
     EXPECT_FALSE(CSVReader::StillHolds("Big", CSVReader::File{})) << "a file that was missing is read again";
 }
