@@ -92,6 +92,25 @@ TEST(CoroutineTest, StopsWhenOwnerDeactivatedOrDestroyed) {
     EXPECT_FALSE(h2.Running());
 }
 
+// Stopping remembers that nothing of the owner's runs any more; a sequence started after a stop
+// must still end with its owner.
+TEST(CoroutineTest, ASequenceStartedAfterAStopStillStopsWithItsOwner) {
+    TestWorld t;
+    auto* go = t.world.CreateObject("O");
+    auto* o = go->AddComponent<Owner>();
+    int ticks = 0;
+    o->StartCoroutine(Counter(ticks));
+    o->StopAllCoroutines();
+    auto again = o->StartCoroutine(Counter(ticks));
+    t.Frames(2);
+    EXPECT_EQ(ticks, 4);
+    go->SetActive(false);
+    EXPECT_FALSE(again.Running());
+    go->SetActive(true);
+    t.Frames(2);
+    EXPECT_EQ(ticks, 4);
+}
+
 TEST(CoroutineTest, NestedTasksRunInsideTheSequenceAndStopTogether) {
     TestWorld t;
     auto* o = t.world.CreateObject("O")->AddComponent<Owner>();

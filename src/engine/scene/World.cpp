@@ -79,7 +79,7 @@ void World::Deactivate(Component& c) {
     pruneDue_ = true;
     if (c.destroyed_) return;
     if (c.awoken_ && c.enabled_) c.OnDisable();
-    coroutines_.StopOwnedBy(&c);  // sequences stop with their owner
+    c.StopOwnSequences();  // sequences stop with their owner
 }
 
 std::unique_ptr<GameObject> World::Detach(GameObject& g) {
@@ -128,7 +128,7 @@ void World::DestroyComponentNow(Component& c) {
     c.RefreshActiveAndEnabled();
     ++hierarchyVersion_;
     if (wasActive) c.OnDisable();
-    coroutines_.StopOwnedBy(&c);
+    c.StopOwnSequences();
     if (c.awoken_) c.OnDestroy();
     for (auto* s : systems_) s->OnComponentDestroyed(c);
     auto live = std::lower_bound(live_.begin(), live_.end(), c.order_,
