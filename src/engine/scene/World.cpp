@@ -143,6 +143,10 @@ void World::DestroyComponentNow(Component& c) {
 
 void World::FlushDestroys() {
     const bool destroyed = !pendingComponentDestroys_.empty() || !pendingObjectDestroys_.empty() || !graveyard_.empty();
+    if (!destroyed) {  // most frames
+        PruneUpdaters();
+        return;
+    }
     while (!pendingComponentDestroys_.empty()) {
         auto pending = std::move(pendingComponentDestroys_);
         pendingComponentDestroys_.clear();
@@ -160,7 +164,7 @@ void World::FlushDestroys() {
         for (GameObject* g : pending) DestroyImmediate(g);
     }
     FreeGraveyard();
-    if (destroyed) std::erase_if(live_, [](const Live& l) { return !l.component; });  // skipped until then
+    std::erase_if(live_, [](const Live& l) { return !l.component; });  // the destroyed components
     PruneUpdaters();
 }
 
