@@ -76,6 +76,23 @@ TEST(AudioTest, SourcePlaysLoopsLayersOneShotsAndStopsWhenSwitchedOff) {
     EXPECT_EQ(audio.Count(Kind::Stop), 1);
 }
 
+// Every sound played is named in the log, whatever the length of its name.
+TEST(AudioTest, PlayedSoundsAreNamedInTheLog) {
+    for (const std::string& name : {std::string("bgm"), std::string(121, 'a'), std::string(122, 'b'),
+                                    std::string(300, 'c')}) {
+        TestWorld t;
+        eng::Audio::UseSilence();
+        auto* src = t.world.CreateObject("Speaker")->AddComponent<eng::AudioSource>();
+        eng::LogCapture log;
+        src->clip = {name, 2};
+        src->Play();
+        src->PlayOneShot({name, 0.1f});
+        ASSERT_EQ(log.Lines().size(), 2u) << name.size();
+        EXPECT_EQ(log.Lines()[0], "sound: " + name) << name.size();
+        EXPECT_EQ(log.Lines()[1], "sound: " + name) << name.size();
+    }
+}
+
 TEST(AudioTest, OnceSoundEndsAfterItsLength) {
     TestWorld t;
     eng::Audio::UseSilence();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,56 @@ TEST(CoroutineTest, StopsWhenOwnerDeactivatedOrDestroyed) {
     t.world.Destroy(go);
     t.Frames(1);
     EXPECT_FALSE(h2.Running());
+}
+
+// Stopping remembers that nothing of the owner's runs any more; a sequence started after a stop
+// must still end with its owner.
+TEST(CoroutineTest, ASequenceStartedAfterAStopStillStopsWithItsOwner) {
+    TestWorld t;
+    auto* go = t.world.CreateObject("O");
+    auto* o = go->AddComponent<Owner>();
+    int ticks = 0;
+    o->StartCoroutine(Counter(ticks));
+    o->StopAllCoroutines();
+    auto again = o->StartCoroutine(Counter(ticks));
+    t.Frames(2);
+    EXPECT_EQ(ticks, 4);
+    go->SetActive(false);
+    EXPECT_FALSE(again.Running());
+    go->SetActive(true);
+    t.Frames(2);
+    EXPECT_EQ(ticks, 4);
+}
+
+// Frames of many sizes, a kept block's size and one far beyond every kept size among them, are
+// made again from freed ones: each sequence keeps its own locals across its waits.
+template <size_t N>
+eng::Task FillWaitSum(int seed, int& sum) {
+    std::array<int, N> local{};
+    for (size_t i = 0; i < N; ++i) local[i] = seed + static_cast<int>(i);
+    co_await eng::NextFrame();
+    co_await eng::NextFrame();
+    sum = 0;
+    for (int v : local) sum += v - seed;
+}
+
+TEST(CoroutineTest, SequencesOfEverySizeKeepTheirOwnLocalsWhenFramesAreMadeAgain) {
+    TestWorld t;
+    auto* o = t.world.CreateObject("O")->AddComponent<Owner>();
+    auto expect = [](size_t n) { return static_cast<int>(n * (n - 1) / 2); };
+    for (int round = 0; round < 3; ++round) {
+        int s1 = -1, s16 = -1, s240 = -1, s2000 = -1;
+        o->StartCoroutine(FillWaitSum<1>(round * 7, s1));
+        o->StartCoroutine(FillWaitSum<16>(round * 7 + 1, s16));
+        o->StartCoroutine(FillWaitSum<240>(round * 7 + 2, s240));
+        o->StartCoroutine(FillWaitSum<2000>(round * 7 + 3, s2000));
+        t.Frames(3);
+        EXPECT_EQ(s1, expect(1)) << "round " << round;
+        EXPECT_EQ(s16, expect(16)) << "round " << round;
+        EXPECT_EQ(s240, expect(240)) << "round " << round;
+        EXPECT_EQ(s2000, expect(2000)) << "round " << round;
+        EXPECT_EQ(t.world.coroutines().Count(), 0u) << "round " << round;
+    }
 }
 
 TEST(CoroutineTest, NestedTasksRunInsideTheSequenceAndStopTogether) {

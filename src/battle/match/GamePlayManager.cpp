@@ -403,7 +403,6 @@ bool GamePlayManager::TutorialRunning() {
     return flow && flow->IsTutorialState();
 }
 
-GameMode GamePlayManager::gameMode() const { return matchInfo ? matchInfo->gameMode : GameMode::Mode_Battle; }
 bool GamePlayManager::IsSurvivalMode() const { return gameMode() == GameMode::Mode_BattleSurvival; }
 bool GamePlayManager::IsTeamBattleMode() const { return gameMode() == GameMode::Mode_Battle3VS3; }
 

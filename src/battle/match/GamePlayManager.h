@@ -67,7 +67,7 @@ public:
 
     // Read by the match end, the display and the revive offer.
     const GameMatchInfo* matchInfoPtr() const { return matchInfo.get(); }
-    GameMode gameMode() const;
+    GameMode gameMode() const { return matchInfo ? matchInfo->gameMode : GameMode::Mode_Battle; }
     GameResultInfo& resultInfo() { return gameResultInfo; }
     int defeatSide() const { return defeatTeamSide; }
     int blueScore() const { return PlayerBlueScore; }

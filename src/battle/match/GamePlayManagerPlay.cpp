@@ -88,14 +88,16 @@ void GamePlayManager::AttackPlayer() {
 }
 
 Character* GamePlayManager::GetEnemy(Character* fighter, int team) {
-    if (IsTeamBattleMode()) {
+    // Asked at every AI step: the mode is read once.
+    const GameMode mode = gameMode();
+    if (mode == GameMode::Mode_Battle3VS3) {
         if (team == static_cast<int>(PlayerID::red)) return Nearest(fighter, {&PlayerBlueActiveList}, false);
         if (team == static_cast<int>(PlayerID::blue)) return Nearest(fighter, {&PlayerRedActiveList}, false);
         return nullptr;
     }
-    if (IsSurvivalMode()) {
+    if (mode == GameMode::Mode_BattleSurvival) {
         if (team == static_cast<int>(PlayerID::blue)) return Nearest(fighter, {&PlayerRedActiveList}, false);
-        // Asked at every AI step: both sides are walked where they are, not copied into one list.
+        // Both sides are walked where they are, not copied into one list.
         return Nearest(fighter, {&PlayerBlueActiveList, &PlayerRedActiveList}, true);
     }
     if (team == static_cast<int>(PlayerID::blue)) return PlayerRedActiveList.empty() ? nullptr : PlayerRedActiveList.front();

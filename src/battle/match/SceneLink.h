@@ -19,7 +19,7 @@ public:
     }
 
 private:
-    // Out of line, so that the remembered answer costs the callers no call.
+    // Out of line, so that Get is small enough to be inlined wherever it is asked.
     [[gnu::noinline]] I* Find(const eng::World& world) {
         target_ = world.FindObjectOfType<I>();
         owner_ = target_ ? dynamic_cast<eng::Component*>(target_) : nullptr;

@@ -1,5 +1,9 @@
 #include "engine/audio/AudioSource.h"
 
+#include <cstring>
+#include <string>
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/Audio.h"
@@ -7,6 +11,23 @@
 #include "engine/util/Log.h"
 
 namespace eng {
+namespace {
+
+// Every sound played is named in the log: the line is put together on the stack, as most runs
+// drop it at once.
+void LogSound(std::string_view name) {
+    constexpr std::string_view kPrefix = "sound: ";
+    char line[128];
+    if (kPrefix.size() + name.size() > sizeof line) {
+        Log::Info(std::string(kPrefix).append(name));
+        return;
+    }
+    std::memcpy(line, kPrefix.data(), kPrefix.size());
+    std::memcpy(line + kPrefix.size(), name.data(), name.size());
+    Log::Info(std::string_view(line, kPrefix.size() + name.size()));
+}
+
+}  // namespace
 
 void AudioSource::Awake() {
     if (voice_ == 0) voice_ = Audio::NewVoice();
@@ -19,7 +40,7 @@ void AudioSource::OnEnable() {
 void AudioSource::Play() {
     if (voice_ == 0) voice_ = Audio::NewVoice();
     if (clip.empty()) return;
-    Log::Info("sound: " + clip.name);
+    LogSound(clip.name);
     Audio::backend().Play(voice_, clip, loop);
     playing_ = true;
     endsAt_ = world().time().unscaledTime() + clip.length;
@@ -28,7 +49,7 @@ void AudioSource::Play() {
 void AudioSource::PlayOneShot(const AudioClip& oneShot) {
     if (voice_ == 0) voice_ = Audio::NewVoice();
     if (oneShot.empty()) return;
-    Log::Info("sound: " + oneShot.name);
+    LogSound(oneShot.name);
     Audio::backend().PlayOneShot(voice_, oneShot);
 }
 

@@ -26,11 +26,17 @@ void Component::SetEnabled(bool enabled) {
 
 Coroutine Component::StartCoroutine(Task task) {
     if (!owner_ || !owner_->activeInHierarchy()) return {};  // an inactive owner runs nothing
+    mayRunSequences_ = true;
     return world().coroutines().Start(std::move(task), this);
 }
 
 void Component::StopAllCoroutines() {
-    if (owner_) world().coroutines().StopOwnedBy(this);
+    if (owner_) StopOwnSequences();
+}
+
+void Component::StopStartedSequences() {
+    mayRunSequences_ = false;  // before stopping: a sequence started meanwhile sets it again
+    world().coroutines().StopOwnedBy(this);
 }
 
 void Component::BindMessage(std::string name, MessageHandler handler) {

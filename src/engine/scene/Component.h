@@ -82,6 +82,11 @@ private:
     void Expire() { ExpireHandles(); }
     // Enabled, not destroyed, on an object active in the hierarchy.
     void RefreshActiveAndEnabled();
+    // Stops the sequences this component owns, if it ever started one since the last stop.
+    void StopOwnSequences() {
+        if (mayRunSequences_) StopStartedSequences();
+    }
+    void StopStartedSequences();
 
     GameObject* owner_ = nullptr;
     World* world_ = nullptr;  // the owner's, kept here as it is asked for all the time
@@ -94,6 +99,9 @@ private:
     bool inUpdaters_ = false;
     bool inLateUpdaters_ = false;
     bool activeAndEnabled_ = false;
+    // Set when this component starts a sequence, cleared once its sequences are stopped: most
+    // components never start one, and stopping walks every sequence of the world.
+    bool mayRunSequences_ = false;
     uint64_t order_ = 0;  // creation order in its world
     // Shared, so a running handler outlives its rebinding.
     std::vector<std::pair<std::string, std::shared_ptr<const MessageHandler>>> handlers_;

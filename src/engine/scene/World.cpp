@@ -79,7 +79,7 @@ void World::Deactivate(Component& c) {
     pruneDue_ = true;
     if (c.destroyed_) return;
     if (c.awoken_ && c.enabled_) c.OnDisable();
-    coroutines_.StopOwnedBy(&c);  // sequences stop with their owner
+    c.StopOwnSequences();  // sequences stop with their owner
 }
 
 std::unique_ptr<GameObject> World::Detach(GameObject& g) {
@@ -128,7 +128,7 @@ void World::DestroyComponentNow(Component& c) {
     c.RefreshActiveAndEnabled();
     ++hierarchyVersion_;
     if (wasActive) c.OnDisable();
-    coroutines_.StopOwnedBy(&c);
+    c.StopOwnSequences();
     if (c.awoken_) c.OnDestroy();
     for (auto* s : systems_) s->OnComponentDestroyed(c);
     auto live = std::lower_bound(live_.begin(), live_.end(), c.order_,
@@ -143,6 +143,10 @@ void World::DestroyComponentNow(Component& c) {
 
 void World::FlushDestroys() {
     const bool destroyed = !pendingComponentDestroys_.empty() || !pendingObjectDestroys_.empty() || !graveyard_.empty();
+    if (!destroyed) {  // most frames
+        PruneUpdaters();
+        return;
+    }
     while (!pendingComponentDestroys_.empty()) {
         auto pending = std::move(pendingComponentDestroys_);
         pendingComponentDestroys_.clear();
@@ -160,7 +164,7 @@ void World::FlushDestroys() {
         for (GameObject* g : pending) DestroyImmediate(g);
     }
     FreeGraveyard();
-    if (destroyed) std::erase_if(live_, [](const Live& l) { return !l.component; });  // skipped until then
+    std::erase_if(live_, [](const Live& l) { return !l.component; });  // the destroyed components
     PruneUpdaters();
 }
 

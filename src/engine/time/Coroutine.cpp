@@ -2,11 +2,48 @@
 
 #include <algorithm>
 #include <exception>
+#include <new>
 
 #include "engine/scene/World.h"
 #include "engine/util/Log.h"
 
 namespace eng {
+
+namespace sequence_blocks {
+namespace {
+// Kept blocks are 64-byte steps up to 1 KB; larger ones go straight to the heap. A kept block
+// holds the link to the next kept block of its size.
+constexpr std::size_t kStep = 64;
+constexpr std::size_t kSizes = 16;
+struct Kept {
+    Kept* next;
+};
+thread_local constinit Kept* t_kept[kSizes] = {};
+}  // namespace
+
+void* Take(std::size_t size) {
+    const std::size_t k = size == 0 ? 0 : (size - 1) / kStep;
+    if (k >= kSizes) return ::operator new(size);
+    if (Kept* b = t_kept[k]) {
+        t_kept[k] = b->next;
+        return b;
+    }
+    return ::operator new((k + 1) * kStep);
+}
+
+void Give(void* p, std::size_t size) noexcept {
+    if (!p) return;
+    const std::size_t k = size == 0 ? 0 : (size - 1) / kStep;
+    if (k >= kSizes) {
+        ::operator delete(p);
+        return;
+    }
+    auto* b = static_cast<Kept*>(p);
+    b->next = t_kept[k];
+    t_kept[k] = b;
+}
+}  // namespace sequence_blocks
+
 namespace {
 CoroutineRunner* g_current = nullptr;
 // Elapsed time within this much of the wait counts as done: sums of 1/60 never land exactly.
@@ -95,7 +132,8 @@ void CoroutineRunner::Release() {
 }
 
 Coroutine CoroutineScheduler::Start(Task task, Component* owner) {
-    auto runner = std::make_shared<CoroutineRunner>(std::move(task), owner, this);
+    auto runner = std::allocate_shared<CoroutineRunner>(sequence_blocks::Allocator<CoroutineRunner>(),
+                                                        std::move(task), owner, this);
     runners_.push_back(runner);
     runner->Resume();  // runs synchronously up to its first wait
     return Coroutine(runner);

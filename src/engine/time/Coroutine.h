@@ -15,6 +15,7 @@
 // GCC 12 destroys such temporaries of a co_await expression twice; a captured WeakRef then
 // gives up its count twice and frees its object's life record while the object still lives.
 #include <coroutine>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -26,11 +27,37 @@ class Component;
 class CoroutineRunner;
 class CoroutineScheduler;
 
+namespace sequence_blocks {
+// Sequence frames and their runners are made and freed all the time (a projectile, a sound or an
+// effect starts one each): freed blocks are kept by size for the next one of about that size.
+// Blocks are kept per thread; sequences run on the main thread.
+void* Take(std::size_t size);
+void Give(void* p, std::size_t size) noexcept;
+
+template <class T>
+struct Allocator {
+    using value_type = T;
+    Allocator() = default;
+    template <class U>
+    Allocator(const Allocator<U>&) noexcept {}  // NOLINT: rebinding, as allocators do
+    T* allocate(std::size_t n) {
+        static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+        return static_cast<T*>(Take(n * sizeof(T)));
+    }
+    void deallocate(T* p, std::size_t n) noexcept { Give(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const Allocator<U>&) const noexcept { return true; }
+};
+}  // namespace sequence_blocks
+
 class Task {
 public:
     struct promise_type {
         std::coroutine_handle<> continuation;
         bool done = false;
+
+        static void* operator new(std::size_t size) { return sequence_blocks::Take(size); }
+        static void operator delete(void* p, std::size_t size) noexcept { sequence_blocks::Give(p, size); }
 
         Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
