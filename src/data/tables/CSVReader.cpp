@@ -22,6 +22,7 @@
 
 #include "engine/scene/Templates.h"
 #include "engine/util/Log.h"
+#include "engine/util/WatchedStat.h"
 
 namespace {
 
@@ -348,7 +349,7 @@ bool CSVReader::StillHolds(std::string_view name, const File& file) {
     const std::string path = eng::ContentPath(std::string(name) + ".csv");
     if (file.settled) {
         struct stat now {};
-        if (::stat(path.c_str(), &now) == 0 && S_ISREG(now.st_mode) && StampOf(now) == file.stamp) return true;
+        if (eng::WatchedStat(path, now) && S_ISREG(now.st_mode) && StampOf(now) == file.stamp) return true;
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false;

@@ -17,6 +17,7 @@
 #include "engine/scene/World.h"
 #include "engine/util/ContentPack.h"
 #include "engine/util/Log.h"
+#include "engine/util/WatchedStat.h"
 
 namespace eng {
 namespace {
@@ -64,7 +65,7 @@ struct FileStamp {
 
 bool StampOf(const std::string& full, FileStamp& out) {
     struct stat st {};
-    if (::stat(full.c_str(), &st) != 0) return false;
+    if (!WatchedStat(full, st)) return false;
     out = {st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
     return true;
 }
