@@ -83,6 +83,26 @@ TEST(Rigidbody, TransformsFollowEachOtherBothWays) {
     EXPECT_EQ(ball->position().z, 7.0f);  // draw order is not physics
 }
 
+// The body a collider moves with is looked for again whenever a component comes or goes on the
+// way up, and kept while none does.
+TEST(PhysicsWorld, AColliderMovesWithTheBodyItsParentsHaveNow) {
+    PhysicsArena a;
+    eng::GameObject* holder = a.world.CreateObject("Holder");
+    eng::GameObject* blade = a.world.CreateObject("Blade", holder);
+    auto* shape = blade->AddComponent<eng::CircleCollider>();
+    EXPECT_EQ(shape->attachedRigidbody(), nullptr);
+    auto* body = holder->AddComponent<Rigidbody>();
+    EXPECT_EQ(shape->attachedRigidbody(), body) << "a body added above it";
+    auto* own = blade->AddComponent<Rigidbody>();
+    EXPECT_EQ(shape->attachedRigidbody(), own) << "a body of its own comes first";
+    a.world.Destroy(own);
+    a.Frames(1);
+    EXPECT_EQ(shape->attachedRigidbody(), body) << "its own body destroyed";
+    a.world.Destroy(body);
+    a.Frames(1);
+    EXPECT_EQ(shape->attachedRigidbody(), nullptr) << "every body destroyed";
+}
+
 TEST(PhysicsWorld, StepsWithTheFixedStepOfScaledTime) {
     PhysicsArena a;
     a.AddBall("Ball", {0, 5});
