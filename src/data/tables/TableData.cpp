@@ -157,9 +157,9 @@ TableData Parse(const Sources& s) {
 TableData TableData::LoadFromContent() { return Parse(ReadSources()); }
 
 std::shared_ptr<const TableData> TableData::LoadShared() {
-    // The last complete load and the bytes it came from. Reading 17 small files costs little
-    // next to decoding and typing them, and comparing bytes (not paths or file times) means a
-    // table edited in place, or another content folder, is never served stale.
+    // The last complete load and the bytes it came from. Comparing bytes (not paths or file
+    // times) means a table edited in place, or another content folder, is never served stale;
+    // a file long unchanged is only read again once its stamp moves (CSVReader::StillHolds).
     // Kept to the end of the process and never torn down, as the content parse caches are:
     // freeing every table at exit would only cost a headless run its last moments.
     static std::mutex mutex;
