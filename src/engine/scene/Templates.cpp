@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -33,12 +34,18 @@ std::unordered_map<std::string, ComponentRegistry::Factory, NameHash, std::equal
     return f;
 }
 
-// A parsed content file and the file it came from: its full path (so another content folder is
-// another entry) and its size and modification time (so a file edited in place is read again).
-struct ParsedFile {
+// A file's size and modification time, as the parse cache tells an unchanged file by.
+struct FileStamp {
     std::int64_t size = -1;
     std::int64_t mtimeSec = 0;
     std::int64_t mtimeNsec = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+// A parsed content file and the file it came from: its full path (so another content folder is
+// another entry) and its stamp (so a file edited in place is read again).
+struct ParsedFile {
+    FileStamp stamp;
     std::shared_ptr<nlohmann::json> doc;
 };
 
@@ -55,14 +62,6 @@ std::vector<std::shared_ptr<nlohmann::json>>& Retired() {
     return *r;
 }
 
-// A file's size and modification time, as the parse cache tells an unchanged file by.
-struct FileStamp {
-    std::int64_t size = -1;
-    std::int64_t mtimeSec = 0;
-    std::int64_t mtimeNsec = 0;
-    bool operator==(const FileStamp&) const = default;
-};
-
 bool StampOf(const std::string& full, FileStamp& out) {
     struct stat st {};
     if (!WatchedStat(full, st)) return false;
@@ -74,15 +73,14 @@ bool StampOf(const std::string& full, FileStamp& out) {
 std::shared_ptr<nlohmann::json> CachedAt(const std::string& full, const FileStamp& stamp) {
     auto it = Cache().find(full);
     if (it == Cache().end() || !it->second.doc) return nullptr;
-    const ParsedFile& e = it->second;
-    return FileStamp{e.size, e.mtimeSec, e.mtimeNsec} == stamp ? e.doc : nullptr;
+    return it->second.stamp == stamp ? it->second.doc : nullptr;
 }
 
 // The file's document parsed with the file at that stamp, kept in the cache from now on.
 void Keep(const std::string& full, const FileStamp& stamp, std::shared_ptr<nlohmann::json> doc) {
     ParsedFile& entry = Cache()[full];
     if (entry.doc) Retired().push_back(std::move(entry.doc));
-    entry = {stamp.size, stamp.mtimeSec, stamp.mtimeNsec, std::move(doc)};
+    entry = {stamp, std::move(doc)};
 }
 
 // content/<relative> parsed once per process while the file keeps its size and time; null,
@@ -101,6 +99,19 @@ std::shared_ptr<nlohmann::json> ParsedFileAt(const std::string& full, std::strin
 
 std::shared_ptr<nlohmann::json> ParsedTemplateFile(const std::string& relative) {
     return ParsedFileAt(ContentPath(relative), relative);
+}
+
+// A template's file in the content folder, "templates/<name>.json"; none, with a log line, for
+// a name that is not a plain name inside templates/.
+std::optional<std::string> TemplateFile(std::string_view name) {
+    if (Templates::IsPlainName(name)) return "templates/" + std::string(name) + ".json";
+    Log::Error(fmt::format("template name \"{}\" is not a plain name inside templates/; refused", name));
+    return std::nullopt;
+}
+
+std::nullptr_t TemplateMissing(std::string_view name) {
+    Log::Error(fmt::format("template \"{}\" not found", name));
+    return nullptr;
 }
 
 
@@ -469,19 +480,12 @@ Doc ExpandedTemplate(std::string_view path) {
         Doc doc;
     };
     static auto& expanded = *new std::unordered_map<std::string, Expanded>;  // kept to the end, as Cache()
-    const std::string key(path);
-    if (!Templates::IsPlainName(key)) {
-        Log::Error(fmt::format("template name \"{}\" is not a plain name inside templates/; refused", key));
-        return nullptr;
-    }
-    const std::string relative = "templates/" + key + ".json";
+    const std::optional<std::string> file = TemplateFile(path);
+    if (!file) return nullptr;
+    const std::string& relative = *file;
     const std::string full = ContentPath(relative);
-    const auto missing = [&key] {
-        Log::Error(fmt::format("template \"{}\" not found", key));
-        return nullptr;
-    };
     FileStamp stamp;
-    if (!StampOf(full, stamp)) return missing();
+    if (!StampOf(full, stamp)) return TemplateMissing(path);
     Expanded& entry = expanded[full];
     const bool current = entry.doc && entry.own == stamp &&
                          std::all_of(entry.from.begin(), entry.from.end(),
@@ -493,7 +497,7 @@ Doc ExpandedTemplate(std::string_view path) {
     if (!base) {
         bool ok = false;
         json j = LoadContentJson(relative, &ok);
-        if (!ok) return missing();
+        if (!ok) return TemplateMissing(path);
         own = std::make_shared<json>(std::move(j));
         if (ExpandsToItself(*own, 0)) {
             // Most templates include none: the parsed file is the tree the objects keep, and the
@@ -506,7 +510,7 @@ Doc ExpandedTemplate(std::string_view path) {
         entry.doc = base;
         return entry.doc;
     }
-    Expander expander(fmt::format("template \"{}\"", key));
+    Expander expander(fmt::format("template \"{}\"", path));
     auto out = std::make_shared<json>();
     if (!(own ? expander.ExpandTaking(*own, *out, 0) : expander.Expand(*base, *out, 0))) return nullptr;
     for (const auto& [name, doc] : expander.used()) {
@@ -590,15 +594,10 @@ std::shared_ptr<const nlohmann::json> CachedContentJson(std::string_view relativ
 namespace {
 
 std::shared_ptr<nlohmann::json> CachedTemplate(std::string_view path) {
-    std::string key(path);
-    if (!Templates::IsPlainName(key)) {
-        Log::Error(fmt::format("template name \"{}\" is not a plain name inside templates/; refused", key));
-        return nullptr;
-    }
-    const std::string relative = "templates/" + key + ".json";
-    if (auto cached = ParsedFileAt(ContentPath(relative), relative)) return cached;
-    Log::Error(fmt::format("template \"{}\" not found", key));
-    return nullptr;
+    const std::optional<std::string> file = TemplateFile(path);
+    if (!file) return nullptr;
+    if (auto cached = ParsedFileAt(ContentPath(*file), *file)) return cached;
+    return TemplateMissing(path);
 }
 
 }  // namespace
